@@ -1,0 +1,78 @@
+// config.xml: the user's prices and last choices, kept in the document for the whole run and
+// written back at close. The program never adds or removes an element: a value whose element
+// is missing reads as 0 and is not saved.
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/catalogue.h"
+#include "xml/xml_document.h"
+
+namespace tessaly {
+
+// The values of config.xml that live in a box of the main window.
+enum class Setting {
+  MaterialType,   // t1_m
+  MaterialCount,  // t1_c
+  SoulOre,        // o1p
+  SpiritOre,      // o2p
+  Travel,         // t1p
+  CrystalD, CrystalC, CrystalB, CrystalA, CrystalS,  // c1p .. c5p
+  RopeD, RopeC, RopeB, RopeA, RopeS,                 // r1p .. r5p
+  Recipe,     // rtl
+  CraftType,  // ctg
+  PackType,   // ptg
+};
+inline constexpr std::size_t kSettingCount = static_cast<std::size_t>(Setting::PackType) + 1;
+
+// The main window's boxes as the settings see them.
+class SettingsControls {
+ public:
+  virtual ~SettingsControls() = default;
+  // Puts a value into its box, which brings it into the box's range. Selecting an entry or an
+  // option runs the box's own handler inside this call, as a user's pick would.
+  virtual void SetSetting(Setting setting, std::int32_t value) = 0;
+  virtual std::int32_t SettingValue(Setting setting) const = 0;
+};
+
+// "Alpha Beta" -> "alpha_beta": the first space becomes "_", then A-Z are lower-cased.
+std::string ProductPriceKey(std::string_view recipeName);
+// The grade with A-Z lower-cased.
+std::string GradeKey(std::string_view grade);
+
+class Settings {
+ public:
+  // Reads the file and fills the material choice, the amount and the prices, in that order.
+  // Throws FatalError when config or prices holds no element; other failures pass on.
+  void Load(const std::string& fileName, SettingsControls& controls);
+  // Selects the stored recipe, craft type and pack type.
+  void RestoreChoices(SettingsControls& controls);
+
+  // The data side of a recipe change: stores the recipe's index.
+  void StoreRecipeIndex(int index);
+  // The stored selling price of a recipe's product, 0 where the file has no element for it.
+  std::int32_t ProductPrice(const TRecipe& recipe) const;
+  // Stores a selling price where the file has an element for it.
+  void StoreProductPrice(const TRecipe& recipe, std::int32_t price);
+
+  // A box whose value the user changed: saved at close even if its load never reached it.
+  void NoteChanged(Setting setting);
+  // Copies the boxes into the document and writes the file. Only boxes that received their
+  // stored value (or that the user changed) are copied, so a load that stopped half-way never
+  // writes a box's initial value over a stored one.
+  void Save(const std::string& fileName, const SettingsControls& controls);
+
+  const TXml& Document() const { return config_; }
+
+ private:
+  void Deliver(SettingsControls& controls, Setting setting, std::int32_t value);
+
+  TXml config_;
+  std::bitset<kSettingCount> reached_;
+};
+
+}  // namespace tessaly
