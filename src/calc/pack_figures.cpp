@@ -1,0 +1,22 @@
+#include "calc/pack_figures.h"
+
+namespace tessaly {
+
+PackSettings PackSettingsFor(const TRecipe& recipe, int packType) {
+  if (packType == 0) return {};
+  if (packType == 1) return {true, 300, recipe.RopeSmallPack};
+  return {true, 1000, recipe.RopeBigPack};
+}
+
+PackFigures ComputePackFigures(const PackSettings& pack, const BatchInputs& inputs,
+                               const BatchFigures& batch) {
+  PackFigures figures;
+  figures.PackCount = batch.Quantity / pack.PackSize;
+  const std::int64_t ropeCost = pack.RopesPerPack * inputs.RopePrice;
+  figures.PackPrice = inputs.ProductPrice * pack.PackSize + ropeCost;
+  figures.PackCost =
+      static_cast<double>(static_cast<Extended>(pack.PackSize) * batch.UnitCost + ropeCost);
+  return figures;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "base/cp1251.h"
+#include "base/failure.h"
+#include "calc/calculation.h"
+
+namespace tessaly {
+namespace {
+
+struct EntriesCase {
+  const char* what;
+  int craftType;
+  int materialCount;
+  int itemCount;
+  int itemCrystals;
+  int itemPrice;
+  bool complete;
+};
+
+void PrintTo(const EntriesCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class EntriesCompleteTest : public ::testing::TestWithParam<EntriesCase> {};
+
+TEST_P(EntriesCompleteTest, ChecksOnlyTheAmountsOfTheChosenCraftType) {
+  const EntriesCase& c = GetParam();
+  CalcEntries entries;
+  entries.craftType = c.craftType;
+  entries.materialCount = c.materialCount;
+  entries.itemCount = c.itemCount;
+  entries.itemCrystals = c.itemCrystals;
+  entries.itemPrice = c.itemPrice;
+  EXPECT_EQ(EntriesComplete(entries), c.complete) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EntriesCompleteTest,
+    ::testing::Values(EntriesCase{"material given", 0, 1, 0, 0, 0, true},
+                      EntriesCase{"no material", 0, 0, 5, 16, 3, false},
+                      EntriesCase{"all item fields", 1, 0, 1, 16, 1, true},
+                      EntriesCase{"no item count", 1, 1000, 0, 16, 1, false},
+                      EntriesCase{"no crystals per item", 1, 1000, 1, 0, 1, false},
+                      EntriesCase{"no item price", 1, 1000, 1, 16, 0, false},
+                      EntriesCase{"no craft type chosen", -1, 0, 0, 0, 0, true}));
+
+TEST(EntriesCompleteTest, PricesOfZeroAreValid) {
+  CalcEntries entries;
+  entries.craftType = 0;
+  entries.materialCount = 1000;
+  EXPECT_TRUE(EntriesComplete(entries));
+}
+
+TEST(IncompleteEntriesWarningTest, IsTheWindows1251Text) {
+  EXPECT_EQ(Cp1251ToUtf8(IncompleteEntriesWarning()),
+            "Не все необходимые для расчетов данные введены.");
+}
+
+TEST(RecipeAtTest, ReturnsTheRecipeAtTheBoxIndex) {
+  std::vector<TRecipe> recipes(2);
+  recipes[0].Name = "first";
+  recipes[1].Name = "second";
+  EXPECT_EQ(RecipeAt(recipes, 0).Name, "first");
+  EXPECT_EQ(RecipeAt(recipes, 1).Name, "second");
+  EXPECT_EQ(&RecipeAt(recipes, 1), &recipes[1]);
+}
+
+TEST(RecipeAtTest, FailsWithNoRecipeSelectedOrPastTheEnd) {
+  const std::vector<TRecipe> recipes(2);
+  for (int index : {-1, 2, 100}) {
+    try {
+      RecipeAt(recipes, index);
+      ADD_FAILURE() << "index " << index << " did not fail";
+    } catch (const Failure& failure) {
+      EXPECT_EQ(std::string(failure.what()),
+                "List index out of bounds (" + std::to_string(index) + ")");
+    }
+  }
+  EXPECT_THROW(RecipeAt({}, 0), Failure);
+}
+
+}  // namespace
+}  // namespace tessaly
