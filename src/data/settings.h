@@ -63,7 +63,8 @@ class Settings {
   void NoteChanged(Setting setting);
   // Copies the boxes into the document and writes the file. Only boxes that received their
   // stored value (or that the user changed) are copied, so a load that stopped half-way never
-  // writes a box's initial value over a stored one.
+  // writes a box's initial value over a stored one. A document that was never read (the file
+  // could not be opened) is not written at all.
   void Save(const std::string& fileName, const SettingsControls& controls);
 
   const TXml& Document() const { return config_; }

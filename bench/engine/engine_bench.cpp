@@ -1,0 +1,199 @@
+// Times the engine's work at start-up and on the window's main events, with catalogues far
+// larger than any real one: the start-up load, the grade selection of a recipe change and one
+// calculation. Each figure is the median of several runs.
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/cp1251.h"
+#include "bench_files.h"
+#include "data/catalogue.h"
+#include "data/settings.h"
+#ifdef TESSALY_BENCH_CALC
+#include "calc/calculation.h"
+#endif
+
+namespace tessaly::bench {
+namespace {
+
+constexpr int kRecipeCount = 1000;
+constexpr int kItemCount = 65536;
+
+using Clock = std::chrono::steady_clock;
+
+// `work` is timed; `tidyUp` runs after each timed run, untimed, so that releasing what a load
+// built does not count as loading.
+double MedianSeconds(
+    int runs, const std::function<void()>& work, const std::function<void()>& tidyUp = [] {}) {
+  std::vector<double> seconds;
+  for (int run = 0; run < runs; ++run) {
+    const auto start = Clock::now();
+    work();
+    seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    tidyUp();
+  }
+  std::nth_element(seconds.begin(), seconds.begin() + runs / 2, seconds.end());
+  return seconds[runs / 2];
+}
+
+// The boxes, keeping values only; the recipe box runs the recipe change as the window does.
+class Boxes : public SettingsControls {
+ public:
+  void SetSetting(Setting setting, std::int32_t value) override {
+    values_[static_cast<std::size_t>(setting)] = value;
+    if (setting == Setting::Recipe && onRecipe) onRecipe(value);
+  }
+  std::int32_t SettingValue(Setting setting) const override {
+    return values_[static_cast<std::size_t>(setting)];
+  }
+  std::function<void(int)> onRecipe;
+
+ private:
+  std::int32_t values_[kSettingCount] = {};
+};
+
+// What the main window's creation does with the three files.
+struct Startup {
+  Settings settings;
+  TXml recipesXml;
+  TXml itemsXml;
+  std::vector<TRecipe> recipes;
+  std::vector<TItem> items;
+  std::vector<std::string> recipeEntries;
+  std::vector<const TItem*> gradeItems;
+  Boxes boxes;
+
+  void Run(const std::string& folder) {
+    boxes.onRecipe = [this](int index) {
+      if (index < 0 || index >= static_cast<int>(recipes.size())) return;
+      const TRecipe& recipe = recipes[index];
+      settings.StoreRecipeIndex(index);
+      settings.StoreProductPrice(recipe, settings.ProductPrice(recipe));
+      gradeItems = GradeItemsOf(items, recipe.Grade);
+    };
+    settings.Load(folder + "/config.xml", boxes);
+    LoadRecipes(recipesXml, folder + "/recipes.xml", recipes,
+                [this](const std::string& entry) { recipeEntries.push_back(entry); });
+    LoadItems(itemsXml, folder + "/items.xml", items);
+    settings.RestoreChoices(boxes);
+  }
+};
+
+#ifdef TESSALY_BENCH_CALC
+class Lines : public ReportSink {
+ public:
+  void Clear() override { lines.clear(); }
+  void AddResultLine(const std::string& line) override { lines.push_back(line); }
+  std::vector<std::string> lines;
+};
+#endif
+
+void Print(const char* what, double seconds, const char* target) {
+  std::printf("%-44s %12.3f us   (target %s)\n", what, seconds * 1e6, target);
+}
+
+// Where the start-up load spends its time: each file, and for the largest one the reader alone.
+void PrintParts(const std::string& folder) {
+  std::unique_ptr<Startup> data;
+  const auto fresh = [&] { data = std::make_unique<Startup>(); };
+  const auto release = [&] { data.reset(); };
+  const auto renew = [&] {
+    release();
+    fresh();
+  };
+  fresh();
+  const double config = MedianSeconds(
+      11, [&] { data->settings.Load(folder + "/config.xml", data->boxes); }, renew);
+  const double recipes = MedianSeconds(
+      11,
+      [&] {
+        LoadRecipes(data->recipesXml, folder + "/recipes.xml", data->recipes,
+                    [](const std::string&) {});
+      },
+      renew);
+  const double items = MedianSeconds(
+      11, [&] { LoadItems(data->itemsXml, folder + "/items.xml", data->items); }, renew);
+  const double itemsReader = MedianSeconds(
+      11, [&] { data->itemsXml.LoadFromFile(folder + "/items.xml"); }, renew);
+  std::printf(
+      "  config.xml %.3f ms, recipes.xml %.3f ms, items.xml %.3f ms"
+      " (of which the XML reader %.3f ms)\n",
+      config * 1e3, recipes * 1e3, items * 1e3, itemsReader * 1e3);
+  data->Run(folder);
+  const double teardown = MedianSeconds(11, release, [&] {
+    fresh();
+    data->Run(folder);
+  });
+  std::printf("  (releasing it all at close, not counted above: %.3f ms)\n", teardown * 1e3);
+}
+
+int Main() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "tessaly-bench-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) return 1;
+  const std::string folder = pattern;
+  WriteDataFiles(folder, kRecipeCount, kItemCount);
+  std::printf("%d recipes, %d items (items.xml %ju bytes)\n", kRecipeCount, kItemCount,
+              static_cast<std::uintmax_t>(std::filesystem::file_size(folder + "/items.xml")));
+
+  std::size_t loadedItems = 0;
+  auto loaded = std::make_unique<Startup>();
+  const double load = MedianSeconds(
+      11,
+      [&] {
+        loaded->Run(folder);
+        loadedItems = loaded->items.size() + loaded->gradeItems.size();
+      },
+      [&] { loaded = std::make_unique<Startup>(); });
+  Print("start-up load (three files, restore)", load, "50 ms");
+  PrintParts(folder);
+
+  Startup startup;
+  startup.Run(folder);
+  std::size_t selected = 0;
+  const double selection = MedianSeconds(
+      201, [&] { selected += GradeItemsOf(startup.items, startup.recipes[0].Grade).size(); });
+  Print("grade selection over every item", selection, "1 ms");
+
+#ifdef TESSALY_BENCH_CALC
+  CalcEntries entries;
+  entries.recipeIndex = 0;
+  entries.packType = 1;
+  entries.materialCount = 1000;
+  entries.crystalPrices[0] = 100;
+  entries.ropePrices[0] = 2000;
+  entries.soulOrePrice = 10;
+  entries.productPrice = 7;
+  entries.travelCost = 500;
+  Lines sink;
+  // One report is too short for the clock: time a thousand and take the mean of each.
+  constexpr int kReportsPerRun = 1000;
+  const double reports = MedianSeconds(21, [&] {
+    for (int i = 0; i < kReportsPerRun; ++i) {
+      BuildReport(startup.recipes[0], entries, ',', sink);
+    }
+  });
+  Print("one calculation with packing (BuildReport)", reports / kReportsPerRun, "10 us");
+  std::printf("  %zu report lines, the first: %s\n", sink.lines.size(),
+              sink.lines.empty() ? "" : Cp1251ToUtf8(sink.lines[0]).c_str());
+#else
+  std::printf("one calculation: the calculation library is not built\n");
+#endif
+
+  std::printf("(checks: %zu loaded, %zu selected)\n", loadedItems, selected);
+  std::filesystem::remove_all(folder);
+  return 0;
+}
+
+}  // namespace
+}  // namespace tessaly::bench
+
+int main() {
+  return tessaly::bench::Main();
+}

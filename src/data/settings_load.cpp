@@ -1,0 +1,50 @@
+#include "base/failure.h"
+#include "data/settings.h"
+#include "data/settings_paths.h"
+#include "data/startup_messages.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr Setting kPriceSettings[] = {
+    Setting::SoulOre,  Setting::SpiritOre, Setting::Travel,   Setting::CrystalD, Setting::CrystalC,
+    Setting::CrystalB, Setting::CrystalA,  Setting::CrystalS, Setting::RopeD,    Setting::RopeC,
+    Setting::RopeB,    Setting::RopeA,     Setting::RopeS,
+};
+
+void RequireSection(const TXml& document, std::string_view name) {
+  if (SectionWithData(document.Nodes, name) == nullptr) {
+    throw FatalError(NoDataMessage("config.xml"));
+  }
+}
+
+}  // namespace
+
+void Settings::Load(const std::string& fileName, SettingsControls& controls) {
+  config_.LoadFromFile(fileName);
+  RequireSection(config_, "config");
+  for (Setting setting : {Setting::MaterialType, Setting::MaterialCount}) {
+    Deliver(controls, setting, AsInteger(FindElement(config_.Nodes, PathOf(setting))));
+  }
+  RequireSection(config_, "prices");
+  for (Setting setting : kPriceSettings) {
+    Deliver(controls, setting, AsInteger(FindElement(config_.Nodes, PathOf(setting))));
+  }
+}
+
+void Settings::RestoreChoices(SettingsControls& controls) {
+  for (Setting setting : {Setting::Recipe, Setting::CraftType, Setting::PackType}) {
+    Deliver(controls, setting, AsInteger(FindElement(config_.Nodes, PathOf(setting))));
+  }
+}
+
+// A box counts as holding its stored value only once the setter has returned: a value that
+// failed to convert, or a handler that failed inside the setter, leaves the box unrecorded and
+// so its stored value safe from the save.
+void Settings::Deliver(SettingsControls& controls, Setting setting, std::int32_t value) {
+  controls.SetSetting(setting, value);
+  reached_.set(static_cast<std::size_t>(setting));
+}
+
+}  // namespace tessaly

@@ -1,0 +1,162 @@
+// Reading config.xml into the boxes, and the selling prices kept under the product keys.
+#include <gtest/gtest.h>
+
+#include "base/cp1251.h"
+#include "base/failure.h"
+#include "data/settings.h"
+#include "data/startup_messages.h"
+#include "data_test_support.h"
+
+namespace tessaly {
+namespace {
+
+using testing::Crlf;
+using testing::FakeControls;
+using testing::Fixture;
+using testing::ScratchDir;
+using testing::WriteBytes;
+using Sets = std::vector<std::pair<Setting, std::int32_t>>;
+
+TEST(SettingsLoad, FillsTheBoxesInOrder) {
+  Settings settings;
+  FakeControls controls;
+  controls.recipeCount = 2;
+  settings.Load(Fixture("config_full.xml"), controls);
+  const Sets loaded = {
+      {Setting::MaterialType, 1}, {Setting::MaterialCount, 2500}, {Setting::SoulOre, 300},
+      {Setting::SpiritOre, 250},  {Setting::Travel, 5000},        {Setting::CrystalD, 110},
+      {Setting::CrystalC, 230},   {Setting::CrystalB, 480},       {Setting::CrystalA, 900},
+      {Setting::CrystalS, 1700},  {Setting::RopeD, 1200},         {Setting::RopeC, 1300},
+      {Setting::RopeB, 1400},     {Setting::RopeA, 1500},         {Setting::RopeS, 1600},
+  };
+  EXPECT_EQ(controls.sets, loaded);
+
+  controls.sets.clear();
+  settings.RestoreChoices(controls);
+  const Sets restored = {{Setting::Recipe, 1}, {Setting::CraftType, 1}, {Setting::PackType, 2}};
+  EXPECT_EQ(controls.sets, restored);
+}
+
+struct FatalCase {
+  const char* what;
+  const char* text;
+  std::size_t setsBeforeStop;
+};
+
+TEST(SettingsLoad, WithoutConfigOrPricesDataTheStartUpEnds) {
+  const char* const config = "<config>\n  <recipe>0</recipe>\n</config>\n";
+  const char* const prices = "<prices>\n  <travel>1</travel>\n</prices>\n";
+  const FatalCase cases[] = {
+      {"empty file", "", 0},
+      {"no config", prices, 0},
+      {"config without children", "<config>5</config>\n<prices>\n  <travel>1</travel>\n</prices>\n",
+       0},
+      {"config in another case",
+       "<Config>\n  <recipe>0</recipe>\n</Config>\n<prices>\n  <travel>1</travel>\n</prices>\n", 0},
+      {"no prices", config, 2},
+      {"prices without children",
+       "<config>\n  <recipe>0</recipe>\n</config>\n<prices>\n</prices>\n", 2},
+  };
+  for (const FatalCase& c : cases) {
+    ScratchDir dir;
+    WriteBytes(dir.File("config.xml"), Crlf(c.text));
+    Settings settings;
+    FakeControls controls;
+    try {
+      settings.Load(dir.File("config.xml"), controls);
+      ADD_FAILURE() << c.what << ": loaded";
+    } catch (const FatalError& fatal) {
+      EXPECT_EQ(fatal.what(), NoDataMessage("config.xml")) << c.what;
+    }
+    // The material choice and the amount come in before prices is checked.
+    EXPECT_EQ(controls.sets.size(), c.setsBeforeStop) << c.what;
+  }
+}
+
+TEST(SettingsLoad, MissingElementsReadAsZeroAndValuesPassRaw) {
+  ScratchDir dir;
+  WriteBytes(dir.File("config.xml"),
+             Crlf("<prices>\n  <travel>7</travel>\n  <crystal>\n    <S>9</S>\n  </crystal>\n"
+                  "</prices>\n<config>\n  <material>\n    <type>5</type>\n  </material>\n"
+                  "</config>\n"));
+  Settings settings;
+  FakeControls controls;
+  settings.Load(dir.File("config.xml"), controls);
+  ASSERT_EQ(controls.sets.size(), 15u);
+  for (const auto& [setting, value] : controls.sets) {
+    const std::int32_t expected = setting == Setting::MaterialType ? 5
+                                  : setting == Setting::Travel     ? 7
+                                                                   : 0;
+    EXPECT_EQ(value, expected) << static_cast<int>(setting);
+  }
+  // The material box has two entries: an index naming neither selects nothing.
+  EXPECT_EQ(controls.Value(Setting::MaterialType), -1);
+}
+
+TEST(SettingsLoad, ABadNumberStopsTheLoadAtThatPrice) {
+  Settings settings;
+  FakeControls controls;
+  try {
+    settings.Load(Fixture("config_stops_at_crystal_price.xml"), controls);
+    FAIL() << "loaded past a bad number";
+  } catch (const Failure& failure) {
+    EXPECT_STREQ(failure.what(), "'23O' is not a valid integer value");
+  }
+  ASSERT_EQ(controls.sets.size(), 6u);
+  EXPECT_EQ(controls.sets.back(), std::make_pair(Setting::CrystalD, 110));
+}
+
+TEST(SettingsLoad, AFileThatCannotBeOpenedIsAnOrdinaryFailure) {
+  ScratchDir dir;
+  Settings settings;
+  FakeControls controls;
+  EXPECT_THROW(settings.Load(dir.File("config.xml"), controls), Failure);
+  EXPECT_TRUE(controls.sets.empty());
+}
+
+struct PriceCase {
+  std::string name;
+  std::string grade;
+  std::int32_t price;
+};
+
+TEST(ProductPrice, FoundUnderTheLowerCaseKeyAndGrade) {
+  Settings settings;
+  FakeControls controls;
+  settings.Load(Fixture("config_full.xml"), controls);
+  const PriceCase cases[] = {
+      {"Alpha Beta", "C", 40},
+      {"Alpha Beta", "c", 40},
+      {"Alpha Beta Gamma", "C", 50},  // the second space stays in the key
+      {"alpha beta", "C", 40},
+      {"Alpha", "C", 0},       // no element for it
+      {"Alpha_Beta", "D", 0},  // the file's Alpha_Beta is never found
+      {"Alpha Beta", "", 0},
+      {"Crystal", "B", 480},      // a product key may meet the crystal prices
+      {"Rope of Magic", "A", 0},  // key rope_of magic: none
+      {"Rope_of_magic", "A", 1500},
+      {"Soul Ore", "D", 0},            // soul_ore holds a number, no grade element
+      {"Заряд Души"_cp1251, "D", 70},  // Cyrillic letters keep their case
+      {"заряд души"_cp1251, "D", 0},
+  };
+  for (const PriceCase& c : cases) {
+    EXPECT_EQ(settings.ProductPrice(TRecipe{.Name = c.name, .Grade = c.grade}), c.price)
+        << c.name << " " << c.grade;
+  }
+}
+
+TEST(ProductPrice, StoredWhereTheElementExistsOnly) {
+  Settings settings;
+  FakeControls controls;
+  settings.Load(Fixture("config_full.xml"), controls);
+  const TRecipe alphaBeta{.Name = "Alpha Beta", .Grade = "C"};
+  const TRecipe alpha{.Name = "Alpha", .Grade = "C"};
+  settings.StoreProductPrice(alphaBeta, 45);
+  settings.StoreProductPrice(alpha, 45);
+  EXPECT_EQ(settings.ProductPrice(alphaBeta), 45);
+  EXPECT_EQ(settings.ProductPrice(alpha), 0);
+  EXPECT_EQ(alphaBeta.Name, "Alpha Beta");
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,169 @@
+// Writing config.xml at close: which boxes are copied, in which order, and what is never added.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/failure.h"
+#include "data/settings.h"
+#include "data_test_support.h"
+
+namespace tessaly {
+namespace {
+
+using testing::CopyFixture;
+using testing::Crlf;
+using testing::FakeControls;
+using testing::ReadBytes;
+using testing::ScratchDir;
+using testing::WriteBytes;
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+TEST(SettingsSave, AfterACompleteLoadTheFileComesBackAsItWas) {
+  ScratchDir dir;
+  const std::string file = CopyFixture(dir, "config_full.xml");
+  const std::string before = ReadBytes(file);
+  Settings settings;
+  FakeControls controls;
+  controls.recipeCount = 2;
+  settings.Load(file, controls);
+  settings.RestoreChoices(controls);
+  controls.reads.clear();
+  settings.Save(file, controls);
+  EXPECT_EQ(ReadBytes(file), before);
+  const std::vector<Setting> order = {
+      Setting::CraftType, Setting::PackType, Setting::MaterialType, Setting::MaterialCount,
+      Setting::Travel,    Setting::SoulOre,  Setting::SpiritOre,    Setting::CrystalD,
+      Setting::CrystalC,  Setting::CrystalB, Setting::CrystalA,     Setting::CrystalS,
+      Setting::RopeD,     Setting::RopeC,    Setting::RopeB,        Setting::RopeA,
+      Setting::RopeS,
+  };
+  EXPECT_EQ(controls.reads, order);
+}
+
+TEST(SettingsSave, WritesTheBoxesAndWhatChangedDuringTheRun) {
+  ScratchDir dir;
+  const std::string file = CopyFixture(dir, "config_full.xml");
+  const std::string before = ReadBytes(file);
+  Settings settings;
+  FakeControls controls;
+  controls.recipeCount = 2;
+  const TRecipe alphaBeta{.Name = "Alpha Beta", .Grade = "C"};
+  // The recipe box's change: the index and the selling price go into the document at once.
+  controls.onRecipeChange = [&](int index) {
+    settings.StoreRecipeIndex(index);
+    settings.StoreProductPrice(alphaBeta, settings.ProductPrice(alphaBeta));
+  };
+  settings.Load(file, controls);
+  settings.RestoreChoices(controls);
+  controls.onRecipeChange(0);
+  settings.StoreProductPrice(alphaBeta, 41);
+  controls.UserSets(Setting::SoulOre, 333);
+  settings.NoteChanged(Setting::SoulOre);
+  controls.UserSets(Setting::CraftType, 0);
+  settings.NoteChanged(Setting::CraftType);
+  settings.Save(file, controls);
+
+  std::string expected = Replaced(before, "<recipe>1</recipe>", "<recipe>0</recipe>");
+  expected = Replaced(expected, "<craft_type>1</craft_type>", "<craft_type>0</craft_type>");
+  expected = Replaced(expected, "<soul_ore>300</soul_ore>", "<soul_ore>333</soul_ore>");
+  expected = Replaced(expected, "<c>40</c>", "<c>41</c>");
+  EXPECT_EQ(ReadBytes(file), expected);
+}
+
+TEST(SettingsSave, ValuesOutsideTheBoxesRangesAreSavedAsTheBoxesHoldThem) {
+  ScratchDir dir;
+  const std::string file = dir.File("config.xml");
+  const std::string text =
+      "<?xml version=\"1.0\"?>\n<config>\n  <material>\n    <type>5</type>\n"
+      "    <count>-7</count>\n  </material>\n  <craft_type>7</craft_type>\n"
+      "  <pack_type>-3</pack_type>\n</config>\n<prices>\n  <soul_ore>2000000</soul_ore>\n"
+      "  <spirit_ore>-5</spirit_ore>\n</prices>\n";
+  WriteBytes(file, Crlf(text));
+  Settings settings;
+  FakeControls controls;
+  settings.Load(file, controls);
+  settings.RestoreChoices(controls);
+  settings.Save(file, controls);
+  EXPECT_EQ(ReadBytes(file),
+            Crlf("<?xml version=\"1.0\"?>\n<config>\n  <material>\n    <type>-1</type>\n"
+                 "    <count>0</count>\n  </material>\n  <craft_type>1</craft_type>\n"
+                 "  <pack_type>-1</pack_type>\n</config>\n<prices>\n"
+                 "  <soul_ore>1000000</soul_ore>\n  <spirit_ore>0</spirit_ore>\n</prices>\n"));
+}
+
+TEST(SettingsSave, MissingElementsAreNeverAdded) {
+  ScratchDir dir;
+  const std::string file = dir.File("config.xml");
+  // Three recipes and a stored index of 3: no recipe is selected, the index stays.
+  const std::string text =
+      "<?xml version=\"1.0\"?>\n<config>\n  <recipe>3</recipe>\n</config>\n"
+      "<prices>\n  <travel>7</travel>\n  <crystal>\n    <D>5</D>\n  </crystal>\n</prices>\n";
+  WriteBytes(file, Crlf(text));
+  Settings settings;
+  FakeControls controls;
+  controls.recipeCount = 3;
+  controls.onRecipeChange = [](int) { ADD_FAILURE() << "a recipe was selected"; };
+  settings.Load(file, controls);
+  settings.RestoreChoices(controls);
+  EXPECT_EQ(controls.Value(Setting::Recipe), -1);
+  settings.StoreProductPrice(TRecipe{.Name = "Soulshot", .Grade = "D"}, 12);
+  controls.UserSets(Setting::RopeD, 800);
+  settings.NoteChanged(Setting::RopeD);
+  settings.Save(file, controls);
+  EXPECT_EQ(ReadBytes(file), Crlf(text));
+}
+
+// A load that stopped at a bad crystal price: the prices after it never reached the window, and
+// the boxes' initial zeros must not replace them.
+TEST(SettingsSave, AfterALoadStoppedAtAPriceTheLaterPricesStayAsStored) {
+  ScratchDir dir;
+  const std::string file = CopyFixture(dir, "config_stops_at_crystal_price.xml");
+  const std::string before = ReadBytes(file);
+  Settings settings;
+  FakeControls controls;
+  EXPECT_THROW(settings.Load(file, controls), Failure);
+  controls.UserSets(Setting::RopeD, 777);
+  settings.NoteChanged(Setting::RopeD);
+  controls.UserSets(Setting::MaterialCount, 40);
+  settings.NoteChanged(Setting::MaterialCount);
+  settings.Save(file, controls);
+
+  std::string expected = Replaced(before, "<count>2500</count>", "<count>40</count>");
+  expected = Replaced(expected, "<d>1200</d>", "<d>777</d>");
+  EXPECT_EQ(ReadBytes(file), expected);
+}
+
+TEST(SettingsSave, AFileThatCouldNotBeReadIsNotReplaced) {
+  ScratchDir dir;
+  const std::string file = dir.File("config.xml");
+  Settings settings;
+  FakeControls controls;
+  EXPECT_THROW(settings.Load(file, controls), Failure);
+  controls.UserSets(Setting::Travel, 5);
+  settings.NoteChanged(Setting::Travel);
+  settings.Save(file, controls);
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST(SettingsSave, AFailedWriteCanBeRepeated) {
+  ScratchDir dir;
+  const std::string file = CopyFixture(dir, "config_full.xml");
+  const std::string before = ReadBytes(file);
+  Settings settings;
+  FakeControls controls;
+  controls.recipeCount = 2;
+  settings.Load(file, controls);
+  settings.RestoreChoices(controls);
+  EXPECT_THROW(settings.Save(dir.File("missing/config.xml"), controls), Failure);
+  settings.Save(file, controls);
+  EXPECT_EQ(ReadBytes(file), before);
+}
+
+}  // namespace
+}  // namespace tessaly
