@@ -1,0 +1,262 @@
+// Runs each case in a fresh process of its own, several times, and prints the medians.
+//
+//   shell_bench                 all cases, with the data of examples/
+//   shell_bench --child CASE DIR  one run of one case (used by the above)
+//
+// Start-up is measured from just before the process is started to the moment the main window
+// is shown and its event loop first waits for input; memory is the process's peak resident set.
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/cp1251.h"
+#include "data/catalogue.h"
+#include "shell/application.h"
+#include "shell/form_main.h"
+#include "shell/form_output.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+double NowMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+long PeakResidentKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  }
+  return -1;
+}
+
+// Calls `then` once, the first time the event loop is about to wait for input.
+void WhenIdle(std::function<void()> then) {
+  auto* dispatcher = QAbstractEventDispatcher::instance();
+  auto connection = std::make_shared<QMetaObject::Connection>();
+  *connection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [=] {
+    QObject::disconnect(*connection);
+    then();
+  });
+}
+
+void PrintChildResult(double idleMs, double extraMs) {
+  std::printf("%.3f %ld %.3f\n", idleMs, PeakResidentKb(), extraMs);
+  std::fflush(stdout);
+}
+
+int RunBare(int argc, char** argv) {
+  QApplication application(argc, argv);
+  tessaly::InitApplication(application);
+  QWidget window;
+  window.setWindowTitle(QStringLiteral("Tessaly"));
+  window.setFixedSize(496, 342);
+  auto* button = new QPushButton(QStringLiteral("Button"), &window);
+  button->setGeometry(5, 316, 101, 26);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    window.move(screen->availableGeometry().center() - window.rect().center());
+  }
+  window.show();
+  WhenIdle([] {
+    PrintChildResult(NowMs(), 0);
+    QApplication::exit(0);
+  });
+  application.exec();
+  return 0;
+}
+
+int RunProgram(int argc, char** argv, bool click) {
+  QApplication application(argc, argv);
+  tessaly::InitApplication(application);
+  tessaly::Application program;
+  if (!program.Start()) return 1;
+  program.ShowMain();
+  WhenIdle([&] {
+    const double idle = NowMs();
+    if (!click) {
+      PrintChildResult(idle, 0);
+      QApplication::exit(0);
+      return;
+    }
+    // From the click to the report shown: the results window's own loop waiting for input.
+    const double clicked = NowMs();
+    double shown = 0;
+    WhenIdle([&] {
+      shown = NowMs();
+      program.Output().reject();
+    });
+    program.Main().b_calc->click();
+    PrintChildResult(idle, shown - clicked);
+    QApplication::exit(0);
+  });
+  application.exec();
+  return 0;
+}
+
+// The engine's part of a large catalogue: reading items.xml alone, without any window.
+int RunItemsLoad() {
+  const double started = NowMs();
+  tessaly::TXml document;
+  std::vector<tessaly::TItem> items;
+  tessaly::LoadItems(document, "items.xml", items);
+  const double loaded = NowMs();
+  PrintChildResult(loaded, loaded - started);
+  return 0;
+}
+
+struct Sample {
+  double startMs = 0;
+  long peakKb = 0;
+  double extraMs = 0;
+};
+
+Sample RunChild(const std::string& self, const std::string& kind, const fs::path& folder) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) std::exit(2);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+  const std::string folderText = folder.string();
+  std::vector<char*> args = {const_cast<char*>(self.c_str()), const_cast<char*>("--child"),
+                             const_cast<char*>(kind.c_str()), const_cast<char*>(folderText.c_str()),
+                             nullptr};
+  pid_t child = 0;
+  const double started = NowMs();
+  if (posix_spawn(&child, self.c_str(), &actions, nullptr, args.data(), environ) != 0) {
+    std::exit(2);
+  }
+  close(pipeFds[1]);
+  std::string output;
+  char buffer[256];
+  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, n);
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  posix_spawn_file_actions_destroy(&actions);
+  Sample sample;
+  double idle = 0;
+  std::istringstream(output) >> idle >> sample.peakKb >> sample.extraMs;
+  sample.startMs = idle - started;
+  return sample;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+struct Figures {
+  double startMs;
+  double peakMb;
+  double extraMs;
+};
+
+Figures Measure(const std::string& self, const std::string& kind, const fs::path& folder,
+                int runs) {
+  std::vector<double> starts, peaks, extras;
+  RunChild(self, kind, folder);  // warms the file cache
+  for (int run = 0; run < runs; ++run) {
+    const Sample sample = RunChild(self, kind, folder);
+    starts.push_back(sample.startMs);
+    peaks.push_back(sample.peakKb / 1024.0);
+    extras.push_back(sample.extraMs);
+  }
+  return {Median(starts), Median(peaks), Median(extras)};
+}
+
+fs::path SeededFolder(const std::string& name) {
+  const fs::path folder = fs::temp_directory_path() / name;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  for (const char* file : {"config.xml", "recipes.xml", "items.xml"}) {
+    fs::copy_file(fs::path(TESSALY_EXAMPLES_DIR) / file, folder / file);
+  }
+  return folder;
+}
+
+// The examples' items followed by as many generated ones as make 65,536 in all.
+void WriteLargeCatalogue(const fs::path& folder, int count) {
+  std::ostringstream text;
+  text << "<?xml version=\"1.0\"?>\r\n<items>\r\n";
+  const char* grades[] = {"d", "c", "b", "a", "s"};
+  for (int k = 0; k < count; ++k) {
+    text << "  <item name=\"" << tessaly::Utf8ToCp1251("Предмет ") << k << "\">\r\n"
+         << "    <grade>" << grades[k % 5] << "</grade>\r\n"
+         << "    <crystals>" << (k % 900 + 1) << "</crystals>\r\n"
+         << "    <price>" << (k % 5000 + 1) << "</price>\r\n"
+         << "  </item>\r\n";
+  }
+  text << "</items>\r\n";
+  std::ofstream(folder / "items.xml", std::ios::binary | std::ios::trunc) << text.str();
+}
+
+int RunAll(const std::string& self) {
+  if (std::getenv("DISPLAY") == nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  }
+  constexpr int kRuns = 15;
+  constexpr int kLargeCatalogue = 65536;
+  const fs::path examples = SeededFolder("tessaly-bench-examples");
+  const fs::path large = SeededFolder("tessaly-bench-large");
+  WriteLargeCatalogue(large, kLargeCatalogue);
+
+  const Figures bare = Measure(self, "bare", examples, kRuns);
+  const Figures program = Measure(self, "program", examples, kRuns);
+  const Figures largeProgram = Measure(self, "program", large, kRuns);
+  const Figures click = Measure(self, "click", examples, kRuns);
+  const Figures itemsLoad = Measure(self, "items", large, kRuns);
+
+  std::printf("platform: %s, median of %d runs each\n",
+              std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "default", kRuns);
+  std::printf("start-up to idle   bare window %8.1f ms   Tessaly %8.1f ms   ratio %.2f\n",
+              bare.startMs, program.startMs, program.startMs / bare.startMs);
+  std::printf("peak memory        bare window %8.1f MB   Tessaly %8.1f MB   ratio %.2f\n",
+              bare.peakMb, program.peakMb, program.peakMb / bare.peakMb);
+  std::printf("65,536 items       start-up %8.1f ms   added %+.1f ms   peak %.1f MB\n",
+              largeProgram.startMs, largeProgram.startMs - program.startMs, largeProgram.peakMb);
+  std::printf("                   of which reading items.xml in the engine %.1f ms\n",
+              itemsLoad.extraMs);
+  std::printf("click to report    %.2f ms (b_calc click to the results window shown and idle)\n",
+              click.extraMs);
+  fs::remove_all(examples);
+  fs::remove_all(large);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::strcmp(argv[1], "--child") == 0) {
+    fs::current_path(argv[3]);
+    const std::string kind = argv[2];
+    int qtArgc = 1;
+    if (kind == "bare") return RunBare(qtArgc, argv);
+    if (kind == "items") return RunItemsLoad();
+    return RunProgram(qtArgc, argv, kind == "click");
+  }
+  return RunAll(fs::canonical("/proc/self/exe").string());
+}

@@ -1,0 +1,44 @@
+// The drop-down list: entries the user can only pick from, in the order they were added.
+//
+// Its change event runs whenever the text it shows changes, whether the user picked another
+// entry or the program set the selection; picking an entry that reads the same as the shown
+// one runs nothing, and so does selecting no entry.
+#pragma once
+
+#include <QComboBox>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QStringListModel;
+
+namespace tessaly {
+
+class DropDownList : public QComboBox {
+ public:
+  explicit DropDownList(QWidget* parent);
+
+  int ItemIndex() const { return currentIndex(); }
+  // Selects an entry; -1 or an index that names no entry selects none and runs nothing.
+  void SetItemIndex(int index);
+  void AddItem(const std::string& text);
+  // Replaces an entry's text in place; the selection stays where it is.
+  void SetItemText(int index, const std::string& text);
+  void Clear();
+  // Clear, then AddItem for each text, in one step: the item list may hold thousands.
+  void SetItems(const std::vector<std::string>& texts);
+
+  void SetChangeHandler(std::function<void()> handler) { change_ = std::move(handler); }
+  // Runs when a pick of the user changed the shown text, before the change event.
+  void SetUserChangeHandler(std::function<void()> handler) { userChange_ = std::move(handler); }
+
+ private:
+  void TakeUserPick();
+
+  QStringListModel* entries_;
+  QString shown_;
+  std::function<void()> change_;
+  std::function<void()> userChange_;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,10 @@
+#include "shell/application.h"
+
+// Whatever happened, the program ends with exit code 0.
+int main(int argc, char** argv) {
+  try {
+    return tessaly::Tessaly(argc, argv);
+  } catch (...) {
+    return 0;
+  }
+}

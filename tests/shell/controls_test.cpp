@@ -1,0 +1,86 @@
+// The drop-down list and the radio group: which changes run their events.
+#include <gtest/gtest.h>
+#include <QRadioButton>
+#include <QTest>
+
+#include "base/cp1251.h"
+#include "shell/drop_down_list.h"
+#include "shell/radio_group.h"
+#include "shell_test_support.h"
+
+namespace tessaly::test {
+namespace {
+
+TEST(DropDownList, ChangeRunsOnlyWhenTheShownTextChanges) {
+  QWidget window;
+  DropDownList list(&window);
+  window.show();
+  int changes = 0;
+  list.SetChangeHandler([&] { ++changes; });
+  list.AddItem("same");
+  list.AddItem("same");
+  list.AddItem(Utf8ToCp1251("другой"));
+  EXPECT_EQ(list.currentIndex(), -1);  // adding entries selects none
+
+  list.SetItemIndex(0);
+  EXPECT_EQ(changes, 1);
+  PickWithKeys(&list, 1);  // reads the same: the index moves, nothing runs
+  EXPECT_EQ(list.currentIndex(), 1);
+  EXPECT_EQ(changes, 1);
+  PickWithKeys(&list, 2);
+  EXPECT_EQ(changes, 2);
+  list.SetItemIndex(7);  // names no entry: selects none, runs nothing
+  EXPECT_EQ(list.currentIndex(), -1);
+  EXPECT_EQ(changes, 2);
+  list.SetItemIndex(2);
+  EXPECT_EQ(changes, 3);
+  list.SetItemText(2, "renamed");
+  EXPECT_EQ(list.currentIndex(), 2);
+  EXPECT_EQ(list.currentText(), "renamed");
+  EXPECT_EQ(changes, 3);
+  list.Clear();
+  list.AddItem("only");
+  EXPECT_EQ(list.currentIndex(), -1);
+  list.SetItemIndex(0);
+  list.SetItems({"first", "second"});  // replaces every entry and selects none
+  EXPECT_EQ(list.count(), 2);
+  EXPECT_EQ(list.currentIndex(), -1);
+  EXPECT_EQ(changes, 4);
+  list.SetItemIndex(0);
+  EXPECT_EQ(changes, 5);
+}
+
+TEST(RadioGroup, IndexIsClampedAndClicksRunOnlyForANewMark) {
+  QWidget window;
+  RadioGroup group("Caption", {"a", "b", "c"}, &window);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  int clicks = 0;
+  group.SetClickHandler([&] { ++clicks; });
+
+  group.SetItemIndex(9);
+  EXPECT_EQ(group.ItemIndex(), 2);
+  EXPECT_TRUE(group.Option(2)->isChecked());
+  EXPECT_EQ(clicks, 1);
+  group.SetItemIndex(2);
+  EXPECT_EQ(clicks, 1);
+  group.SetItemIndex(-5);
+  EXPECT_EQ(group.ItemIndex(), -1);
+  EXPECT_FALSE(group.Option(0)->isChecked() || group.Option(1)->isChecked() ||
+               group.Option(2)->isChecked());
+  EXPECT_EQ(clicks, 1);  // no option marked: no click event
+
+  Click(group.Option(0));
+  EXPECT_EQ(group.ItemIndex(), 0);
+  EXPECT_EQ(clicks, 2);
+  Click(group.Option(0));  // already marked
+  EXPECT_EQ(clicks, 2);
+  group.Option(0)->setFocus();
+  QTest::keyClick(group.Option(0), Qt::Key_Down);  // the keyboard marks the next option
+  EXPECT_EQ(group.ItemIndex(), 1);
+  EXPECT_EQ(clicks, 3);
+}
+
+}  // namespace
+}  // namespace tessaly::test
