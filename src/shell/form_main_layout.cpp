@@ -48,7 +48,11 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const std::string& text, QR
                   QWidget* buddy, Qt::Alignment horizontal = Qt::AlignLeft) {
   auto* label = new QLabel(ToQt(text), parent);
   label->setAlignment(horizontal | Qt::AlignVCenter);
-  label->setBuddy(buddy);
+  if (buddy) {
+    label->setBuddy(buddy);
+    // A screen reader names the field by its label.
+    buddy->setAccessibleName(label->text());
+  }
   return Placed(label, name, place.x(), place.y(), place.width(), place.height());
 }
 
@@ -58,13 +62,16 @@ std::string GradeCaption(int k) {
 }
 
 // A column of five grade prices: labels at x 10, fields at x 70, 25 pixels apart.
-std::array<NumericField*, 5> MakeGradeFields(QWidget* group, char prefix) {
+std::array<NumericField*, 5> MakeGradeFields(QGroupBox* group, char prefix) {
   std::array<NumericField*, 5> fields{};
   for (int k = 0; k < 5; ++k) {
     const std::string field = std::string(1, prefix) + std::to_string(k + 1) + "p";
     const std::string label = field + "_l";
     fields[k] = MakeField(group, field.c_str(), kPriceMaximum, QRect(70, 20 + 25 * k, 51, 20));
     MakeLabel(group, label.c_str(), GradeCaption(k), QRect(10, 20 + 25 * k, 46, 21), fields[k]);
+    // Both price columns label their rows "D Grade" ... "S Grade": the group tells them apart.
+    fields[k]->setAccessibleName(group->title() + QStringLiteral(": ") +
+                                 fields[k]->accessibleName());
   }
   return fields;
 }
@@ -90,6 +97,7 @@ void TMain::BuildLayout() {
 void TMain::BuildRecipeBox() {
   rtg = MakeGroupBox(this, "rtg", "Рецепт"_cp1251, QRect(5, 5, 226, 71));
   rtl = Placed(new DropDownList(rtg), "rtl", 5, 20, 216, 20);
+  rtl->setAccessibleName(rtg->title());
   s1p = MakeField(rtg, "s1p", kPriceMaximum, QRect(175, 46, 46, 20));
   s1p_l =
       MakeLabel(rtg, "s1p_l", "Цена одной единицы продукта:"_cp1251, QRect(10, 45, 161, 21), s1p);

@@ -58,6 +58,8 @@ TOutput::TOutput(QWidget* parent)
   resize(kClientWidth, kClientHeight);
 
   Info = MakeInfo(this);
+  // A disabled list stays in the accessibility tree: a screen reader reads the report's lines.
+  Info->setAccessibleName(windowTitle());
   b_close = new QPushButton(ToQt("Закрыть"_cp1251), this);
   b_close->setObjectName(QStringLiteral("b_close"));
   b_close->setGeometry(kClosePlace);

@@ -248,5 +248,16 @@ TEST_F(MainWindow, TabVisitsTheControlsInTheirOrder) {
   EXPECT_EQ(chain, expected);
 }
 
+TEST_F(MainWindow, FieldsAreNamedForScreenReadersByTheirLabels) {
+  Start();
+  for (auto* field : Main().findChildren<QLineEdit*>()) {
+    EXPECT_FALSE(field->accessibleName().isEmpty()) << field->objectName().toStdString();
+  }
+  EXPECT_EQ(Named<QLineEdit>(Main(), "s1p")->accessibleName(), U("Цена одной единицы продукта:"));
+  EXPECT_EQ(Named<QLineEdit>(Main(), "c1p")->accessibleName(), U("Цены на кристаллы: D Grade"));
+  EXPECT_EQ(Named<QLineEdit>(Main(), "r5p")->accessibleName(), U("Цены на Rope of Magic: S Grade"));
+  EXPECT_EQ(Named<QComboBox>(Main(), "rtl")->accessibleName(), U("Рецепт"));
+}
+
 }  // namespace
 }  // namespace tessaly::test
