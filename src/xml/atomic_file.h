@@ -1,0 +1,15 @@
+// Replacing a file's contents so that a failure at any point leaves the old file as it was.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tessaly {
+
+// Writes bytes as the named file: into a temporary file in the same folder, flushed to disk,
+// then renamed over the target, keeping its permission bits and writing through symbolic links.
+// Throws FileCreateError (with the system's error number) when the file cannot be written; the
+// old file then stays unchanged and no temporary file is left behind.
+void ReplaceFileContents(const std::string& fileName, std::string_view bytes);
+
+}  // namespace tessaly

@@ -1,0 +1,24 @@
+// Reading a whole file into memory.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tessaly {
+
+// A file's bytes, in a buffer left uninitialised before the read: files can be large.
+class FileBytes {
+ public:
+  std::string_view View() const { return {data_.get(), size_}; }
+
+ private:
+  friend FileBytes ReadWholeFile(const std::string& fileName);
+  std::unique_ptr<char[]> data_;
+  std::size_t size_ = 0;
+};
+
+// Throws FileOpenError when the file cannot be opened or read, or is a folder.
+FileBytes ReadWholeFile(const std::string& fileName);
+
+}  // namespace tessaly
