@@ -42,6 +42,8 @@ void AppendUtf8(std::string& out, char32_t code) {
 
 char ByteOf(char32_t code) {
   if (code < 0x80) return static_cast<char>(code);
+  // The Russian alphabet, all but Ё and ё, lies in one run: the common case needs no search.
+  if (code >= 0x410 && code <= 0x44F) return static_cast<char>(0xC0 + (code - 0x410));
   const auto found = std::find(kUpperHalf.begin(), kUpperHalf.end(), code);
   if (found == kUpperHalf.end()) return '?';
   return static_cast<char>(0x80 + (found - kUpperHalf.begin()));
