@@ -1,0 +1,37 @@
+// A disk that fills while config.xml is written at close, played by a file-size limit on the
+// program's process: the save fails with the system's own words, the window stays open, and
+// the old config.xml stays whole with no temporary file beside it.
+#include "hostile_case.h"
+
+namespace tessaly::hostile {
+namespace {
+
+DriverLimits FileSizeLimit(rlim_t bytes) {
+  DriverLimits limits;
+  limits.fileSize = bytes;
+  return limits;
+}
+
+const std::string kTooLarge =
+    ErrorBox("Cannot create file \"{folder}/config.xml\". File too large.");
+
+const HostileCase kFullDisks[] = {
+    // Room for part of the file: the write stops half-way.
+    {"FillsHalfWay",
+     [](const SpoiledFolder&) {},
+     {kMainUp, kTooLarge, kStayedOpen},
+     ConfigAfter::Kept,
+     {},
+     FileSizeLimit(512)},
+    {"AlreadyFull",
+     [](const SpoiledFolder&) {},
+     {kMainUp, kTooLarge, kStayedOpen},
+     ConfigAfter::Kept,
+     {},
+     FileSizeLimit(0)},
+};
+
+INSTANTIATE_TEST_SUITE_P(FullDisk, HostileData, ::testing::ValuesIn(kFullDisks), CaseName);
+
+}  // namespace
+}  // namespace tessaly::hostile

@@ -1,0 +1,70 @@
+// Files far larger or deeper than any the program writes: they must neither exhaust the stack
+// nor take the time limit, and config.xml must come back whole.
+#include <filesystem>
+
+#include "hostile_case.h"
+
+namespace tessaly::hostile {
+namespace {
+
+constexpr int kChainDepth = 1000000;
+
+// Everything after the first recipe's grade nests inside a chain of self-closing tags, each of
+// which stays open.
+void DeepChainInRecipes(const SpoiledFolder& folder) {
+  std::string chain;
+  chain.reserve(4 * kChainDepth + 2);
+  for (int k = 0; k < kChainDepth; ++k) chain += "<x/>";
+  folder.Insert("recipes.xml", "<grade>D</grade>\r\n", chain + "\r\n");
+}
+
+// More items of one grade than a 16-bit index counts.
+void SeventyThousandItems(const SpoiledFolder& folder) {
+  std::string items = "<?xml version=\"1.0\"?>\r\n<items>\r\n";
+  for (int k = 0; k < 70000; ++k) {
+    items += "  <item name=\"Item " + std::to_string(k) + "\">\r\n    <grade>D</grade>\r\n" +
+             "    <crystals>" + std::to_string(k % 1000) + "</crystals>\r\n    <price>" +
+             std::to_string(k % 5000) + "</price>\r\n  </item>\r\n";
+  }
+  folder.Write("items.xml", items + "</items>\r\n");
+}
+
+// A name that reaches the recipe box and the price key: ten megabytes of words, so that it has
+// spaces.
+void HugeRecipeName(const SpoiledFolder& folder) {
+  std::string name;
+  while (name.size() < (10u << 20)) name += "Soulshot ";
+  folder.Replace("recipes.xml", "name=\"Soulshot\"", "name=\"" + name + "\"");
+}
+
+const HostileCase kSizesAndDepths[] = {
+    // An element the program never reads, in a catalogue that is never written back.
+    {"HugeTextInItems",
+     [](const SpoiledFolder& folder) {
+       folder.InsertPadding("items.xml", "<item name=\"Brandish\">\r\n", "    <notes>",
+                            BigMegabytes(), "</notes>\r\n");
+     },
+     {kMainUp},
+     ConfigAfter::SavedAsSample},
+    // The same in config.xml, which the close writes back with it.
+    {"HugeTextInConfig",
+     [](const SpoiledFolder& folder) {
+       folder.InsertPadding("config.xml", "<pack_type>0</pack_type>\r\n", "  <notes>",
+                            BigMegabytes(), "</notes>\r\n");
+     },
+     {kMainUp},
+     ConfigAfter::Saved,
+     {{{"prices", "travel"}, "500"}},
+     {},
+     [](const SpoiledFolder& folder) {
+       EXPECT_GT(std::filesystem::file_size(folder.Path("config.xml")), BigMegabytes() << 20);
+     }},
+    {"HugeRecipeName", HugeRecipeName, {kMainUp}, ConfigAfter::SavedAsSample},
+    {"DeepChainInRecipes", DeepChainInRecipes, {kMainUp}, ConfigAfter::SavedAsSample},
+    {"SeventyThousandItems", SeventyThousandItems, {kMainUp}, ConfigAfter::SavedAsSample},
+};
+
+INSTANTIATE_TEST_SUITE_P(SizeAndDepth, HostileData, ::testing::ValuesIn(kSizesAndDepths), CaseName);
+
+}  // namespace
+}  // namespace tessaly::hostile
