@@ -1,4 +1,5 @@
 // The writer: one line for a leaf, an opening line, the children and a closing line otherwise.
+#include <algorithm>
 #include <vector>
 
 #include "xml/atomic_file.h"
@@ -10,8 +11,16 @@ namespace {
 
 // The parts of a line, appended in place: a large document has millions of lines, and each
 // part built as a string of its own would cost an allocation more per line.
+//
+// Indentation stops growing past kDeepestIndentedLevel. A run of self-closing tags nests as deep
+// as the file is long, and two blanks more at every level would make the saved file grow with
+// the square of that depth: a 4 MB chain would take a terabyte and could never be saved. Real
+// files nest a few levels, and the reader ignores indentation, so no tree changes.
+constexpr int kDeepestIndentedLevel = 64;
+
 std::size_t IndentSize(const TXml& document, int depth) {
-  return document.AutoIndent && depth > 0 ? 2 * static_cast<std::size_t>(depth) : 0;
+  if (!document.AutoIndent || depth <= 0) return 0;
+  return 2 * static_cast<std::size_t>(std::min(depth, kDeepestIndentedLevel));
 }
 
 void AppendOpeningTag(std::string& line, const TXmlNode& node) {

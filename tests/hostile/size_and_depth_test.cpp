@@ -9,13 +9,21 @@ namespace {
 
 constexpr int kChainDepth = 1000000;
 
-// Everything after the first recipe's grade nests inside a chain of self-closing tags, each of
-// which stays open.
-void DeepChainInRecipes(const SpoiledFolder& folder) {
+// A chain of self-closing tags, each of which stays open: what follows nests inside it.
+std::string Chain() {
   std::string chain;
   chain.reserve(4 * kChainDepth + 2);
   for (int k = 0; k < kChainDepth; ++k) chain += "<x/>";
-  folder.Insert("recipes.xml", "<grade>D</grade>\r\n", chain + "\r\n");
+  return chain + "\r\n";
+}
+
+void DeepChainInRecipes(const SpoiledFolder& folder) {
+  folder.Insert("recipes.xml", "<grade>D</grade>\r\n", Chain());
+}
+
+// After the settings, so that they still load; the close writes the chain back with them.
+void DeepChainInConfig(const SpoiledFolder& folder) {
+  folder.Insert("config.xml", "</prices>\r\n", Chain());
 }
 
 // More items of one grade than a 16-bit index counts.
@@ -61,6 +69,18 @@ const HostileCase kSizesAndDepths[] = {
      }},
     {"HugeRecipeName", HugeRecipeName, {kMainUp}, ConfigAfter::SavedAsSample},
     {"DeepChainInRecipes", DeepChainInRecipes, {kMainUp}, ConfigAfter::SavedAsSample},
+    {"DeepChainInConfig",
+     DeepChainInConfig,
+     {kMainUp},
+     ConfigAfter::Saved,
+     {{{"prices", "travel"}, "500"}},
+     {},
+     [](const SpoiledFolder& folder) {
+       // Saved whole, in a size that grows with the depth, not with its square: two lines per
+       // element, each indented by at most 128 blanks.
+       EXPECT_LT(std::filesystem::file_size(folder.Path("config.xml")),
+                 std::uintmax_t{kChainDepth} * 2 * (128 + 16));
+     }},
     {"SeventyThousandItems", SeventyThousandItems, {kMainUp}, ConfigAfter::SavedAsSample},
 };
 

@@ -2,6 +2,8 @@
 // nest as deep as it is long. Reading, writing and freeing must not recurse over that depth.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "xml/XmlParser.h"
 #include "xml_test_support.h"
 
@@ -28,6 +30,13 @@ int ChainLength(const TXml& document) {
   return length;
 }
 
+// Two blanks of indentation per level up to this depth, and no more below it.
+constexpr int kDeepestIndentedLevel = 64;
+
+std::string Indent(int depth) {
+  return std::string(2 * std::min(depth, kDeepestIndentedLevel), ' ');
+}
+
 TEST(DeepChain, AMillionNestedElementsLoadSaveAndFree) {
   constexpr int kLength = 1'000'000;
   ScratchFolder folder;
@@ -39,17 +48,18 @@ TEST(DeepChain, AMillionNestedElementsLoadSaveAndFree) {
     EXPECT_EQ(ChainLength(document), kLength);
     EXPECT_EQ(document.Nodes.Current->Depth(), kLength - 1);
 
-    // Indented, the lines would hold a trillion blanks; unindented the output grows linearly.
-    document.AutoIndent = false;
+    // With indentation growing at every level the lines would hold a trillion blanks; as it
+    // stops growing, the output grows linearly with the depth.
     document.SaveToFile(file);
     EXPECT_EQ(document.Lines.size(), 2u * kLength);
     EXPECT_EQ(document.Lines[1], "<a/>");
     // The innermost element keeps the carriage return of the final line end as its text.
-    EXPECT_EQ(document.Lines[kLength], "<a/>\r</a/>");
+    EXPECT_EQ(document.Lines[kLength], Indent(kLength - 1) + "<a/>\r</a/>");
     EXPECT_EQ(document.Lines.back(), "</a/>");
   }
-  const std::size_t header = 21 + 2, opening = 4 + 2, closing = 5 + 2, innermost = 10 + 2;
-  const std::size_t expectedSize = header + (kLength - 1) * (opening + closing) + innermost;
+  std::size_t expectedSize = 21 + 2;  // the header line
+  for (int depth = 0; depth < kLength - 1; ++depth) expectedSize += 2 * Indent(depth).size() + 13;
+  expectedSize += Indent(kLength - 1).size() + 12;
   const std::string saved = ReadBytes(file);
   EXPECT_EQ(saved.size(), expectedSize);
 
@@ -59,17 +69,19 @@ TEST(DeepChain, AMillionNestedElementsLoadSaveAndFree) {
   EXPECT_EQ(reread.Nodes.Current, nullptr);  // the saved file is balanced
 }
 
-TEST(DeepChain, IndentationFollowsTheDepth) {
+TEST(DeepChain, IndentationFollowsTheDepthUpToItsLimit) {
   constexpr int kLength = 2000;
   TXml document;
   document.LoadFromBytes(Chain(kLength));
   document.BuildText(false);
-  for (int depth : {0, 1, 7, kLength - 1}) {
+  for (int depth : {0, 1, 7, kDeepestIndentedLevel, kDeepestIndentedLevel + 1, kLength - 1}) {
     EXPECT_EQ(document.Lines[1 + depth],
-              std::string(2 * depth, ' ') + (depth == kLength - 1 ? "<a/>\r</a/>" : "<a/>"));
+              Indent(depth) + (depth == kLength - 1 ? "<a/>\r</a/>" : "<a/>"));
   }
+  EXPECT_EQ(document.Lines[1 + kDeepestIndentedLevel], std::string(128, ' ') + "<a/>");
+  EXPECT_EQ(document.Lines[1 + kLength - 1].find('<'), 128u);
   EXPECT_EQ(document.Lines.back(), "</a/>");
-  EXPECT_EQ(document.Lines[kLength + 1], std::string(2 * (kLength - 2), ' ') + "</a/>");
+  EXPECT_EQ(document.Lines[kLength + 1], Indent(kLength - 2) + "</a/>");
 }
 
 }  // namespace
