@@ -21,9 +21,15 @@ Failure FileCreateError(const std::string& fileName, int errnum) {
   return Failure("Cannot create file \"" + FullPath(fileName) + "\". " + SystemErrorText(errnum));
 }
 
-Failure IntegerDivisionByZero() { return Failure("Division by zero"); }
-Failure FloatDivisionByZero() { return Failure("Floating point division by zero"); }
-Failure InvalidFloatOperation() { return Failure("Invalid floating point operation"); }
+Failure IntegerDivisionByZero() {
+  return Failure("Division by zero");
+}
+Failure FloatDivisionByZero() {
+  return Failure("Floating point division by zero");
+}
+Failure InvalidFloatOperation() {
+  return Failure("Invalid floating point operation");
+}
 
 std::string FullPath(const std::string& fileName) {
   std::error_code ignored;

@@ -56,6 +56,8 @@ std::int32_t StrToInt(std::string_view text) {
                   : static_cast<std::int32_t>(magnitude);
 }
 
-std::string IntToStr(std::int64_t value) { return std::to_string(value); }
+std::string IntToStr(std::int64_t value) {
+  return std::to_string(value);
+}
 
 }  // namespace tessaly

@@ -21,8 +21,18 @@ enum class Setting {
   SoulOre,        // o1p
   SpiritOre,      // o2p
   Travel,         // t1p
-  CrystalD, CrystalC, CrystalB, CrystalA, CrystalS,  // c1p .. c5p
-  RopeD, RopeC, RopeB, RopeA, RopeS,                 // r1p .. r5p
+  // c1p .. c5p
+  CrystalD,
+  CrystalC,
+  CrystalB,
+  CrystalA,
+  CrystalS,
+  // r1p .. r5p
+  RopeD,
+  RopeC,
+  RopeB,
+  RopeA,
+  RopeS,
   Recipe,     // rtl
   CraftType,  // ctg
   PackType,   // ptg

@@ -34,8 +34,8 @@ class TXml {
 
   // Writer.
   std::string BuildText(bool decode);
-  std::string SaveToString();                     // SaveToStream into memory
-  void SaveToFile(const std::string& fileName);   // atomic replace; throws FileCreateError
+  std::string SaveToString();                    // SaveToStream into memory
+  void SaveToFile(const std::string& fileName);  // atomic replace; throws FileCreateError
   std::string EncodingPart() const;
   std::string IndentFor(int depth) const;
 };

@@ -32,9 +32,9 @@ class TXmlNodeList {
   TXmlNodeList& operator=(const TXmlNodeList&) = delete;
 
   int Count() const;
-  TXmlNode* NodeAt(int index) const;                // throws ListIndexError outside the list
+  TXmlNode* NodeAt(int index) const;                  // throws ListIndexError outside the list
   TXmlNode* NodeByName(std::string_view name) const;  // first exact match, or null
-  int Add(std::unique_ptr<TXmlNode> node);          // appends; gives the node's index
+  int Add(std::unique_ptr<TXmlNode> node);            // appends; gives the node's index
 
   // The reader's moves: open a new element under Current and make it Current; close Current.
   TXmlNode* AddTag(std::string_view tagText);

@@ -29,11 +29,21 @@ class Boxes : public SettingsControls {
   void SetSetting(Setting setting, std::int32_t value) override {
     auto& held = values_[static_cast<std::size_t>(setting)];
     switch (setting) {
-      case Setting::MaterialType: held = value == 0 || value == 1 ? value : -1; break;
-      case Setting::CraftType: held = std::clamp(value, -1, 1); break;
-      case Setting::PackType: held = std::clamp(value, -1, 2); break;
-      case Setting::Recipe: SelectRecipe(value); break;
-      default: held = std::clamp(value, 0, 1000000); break;
+      case Setting::MaterialType:
+        held = value == 0 || value == 1 ? value : -1;
+        break;
+      case Setting::CraftType:
+        held = std::clamp(value, -1, 1);
+        break;
+      case Setting::PackType:
+        held = std::clamp(value, -1, 2);
+        break;
+      case Setting::Recipe:
+        SelectRecipe(value);
+        break;
+      default:
+        held = std::clamp(value, 0, 1000000);
+        break;
     }
   }
   std::int32_t SettingValue(Setting setting) const override {
@@ -63,7 +73,8 @@ bool HoldsData(const TXml& document, const char* name) {
 
 std::string WriteFile(const std::string& name, const std::string& bytes) {
   static const std::filesystem::path folder = [] {
-    auto path = std::filesystem::temp_directory_path() / ("tessaly-fuzz-" + std::to_string(getpid()));
+    auto path =
+        std::filesystem::temp_directory_path() / ("tessaly-fuzz-" + std::to_string(getpid()));
     std::filesystem::create_directories(path);
     return path;
   }();
