@@ -22,7 +22,7 @@ echo "| figure | Tessaly | peer | ratio | target |"
 echo "|---|---|---|---|---|"
 for items in 10000 1000000; do
   row=$(awk -v n="$items" '$1 == n' "$out/xml")
-  read -r _ _ _ load build save pugi ratio <<<"$(echo "$row" | tr -d '|')"
+  read -r _ _ load build save pugi ratio <<<"$(echo "$row" | tr -d '|')"
   echo "| XML parse, $items items | $load MB/s | pugixml $pugi MB/s | $ratio | ≥ 0.5 |"
   echo "| save (SaveToFile), $items items | $save MB/s | text build $build MB/s | | |"
 done
