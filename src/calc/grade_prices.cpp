@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "calc/ascii_case.h"
+#include "base/ascii_case.h"
 
 namespace tessaly {
 

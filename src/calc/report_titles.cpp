@@ -1,6 +1,6 @@
 #include "calc/report_titles.h"
 
-#include "calc/ascii_case.h"
+#include "base/ascii_case.h"
 
 namespace tessaly {
 namespace {

@@ -17,5 +17,9 @@ inline std::string UpperAscii(std::string text) {
   for (char& c : text) c = UpperAscii(c);
   return text;
 }
+inline std::string LowerAscii(std::string text) {
+  for (char& c : text) c = LowerAscii(c);
+  return text;
+}
 
 }  // namespace tessaly
