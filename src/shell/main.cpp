@@ -1,8 +1,13 @@
+#include <iostream>
+
 #include "shell/application.h"
+#include "shell/command_line.h"
 
 // Whatever happened, the program ends with exit code 0.
 int main(int argc, char** argv) {
   try {
+    if (tessaly::AnswerCommandLine(argc, argv, std::cout)) return 0;
+    tessaly::HintDataFolder(std::cerr);
     return tessaly::Tessaly(argc, argv);
   } catch (...) {
     return 0;
