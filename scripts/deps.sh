@@ -6,7 +6,10 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev googletest libpugixml-dev)
 case "${1:-test}" in
   run) packages+=(fonts-dejavu-core fonts-dejavu-extra) ;;
-  test) packages+=(clang libclang-rt-14-dev fonts-dejavu-core fonts-dejavu-extra) ;;
+  test)
+    packages+=(clang libclang-rt-14-dev fonts-dejavu-core fonts-dejavu-extra)
+    # The Debian package's build and checks.
+    packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db) ;;
 esac
 
 missing=()

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Builds Tessaly with every test and runs them through CTest, three times over:
+# Builds Tessaly with every test and runs them through CTest, three times over, and builds and
+# checks the Debian package:
 #   build/           the suite as users get the program;
+#   build-release/   the Debian package, hardened and stripped, that lintian and the AppStream
+#                    and desktop-entry validators must accept; as root it is also installed,
+#                    started and removed again (scripts/package.sh);
 #   build-sanitize/  the same suite under AddressSanitizer, UndefinedBehaviorSanitizer and
 #                    LeakSanitizer: any report fails the run;
 #   build-fuzz/      the libFuzzer targets (clang), each for a bounded time on top of its corpus.
@@ -15,6 +19,9 @@ echo "== Test suite"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== Debian package"
+scripts/package.sh --try-install
 
 echo "== Test suite under the sanitizers"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_SANITIZE=ON \
