@@ -6,7 +6,9 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev googletest libpugixml-dev)
 case "${1:-test}" in
   run) packages+=(fonts-dejavu-core fonts-dejavu-extra) ;;
-  test) packages+=(clang libclang-rt-14-dev fonts-dejavu-core fonts-dejavu-extra) ;;
+  # The screen reader test: a virtual display, a private D-Bus session, the AT-SPI bus and pyatspi.
+  test) packages+=(clang libclang-rt-14-dev fonts-dejavu-core fonts-dejavu-extra
+                   xvfb xauth xdotool dbus at-spi2-core python3-pyatspi) ;;
 esac
 
 missing=()
