@@ -144,7 +144,7 @@ class ScreenReader(unittest.TestCase):
                 check=True,
                 timeout=10,
             )
-            wait_for("the main window to be active", lambda: has_state(cls.main, pyatspi.STATE_ACTIVE))
+            wait_for("an active main window", lambda: has_state(cls.main, pyatspi.STATE_ACTIVE))
         except BaseException:
             cls.stop()
             raise
@@ -154,7 +154,9 @@ class ScreenReader(unittest.TestCase):
         # The program ends as a user ends it, with its accessible interfaces in use.
         try:
             quit_button = next(
-                a for a in descendants(cls.main) if a.name == "Выход" and a.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                a
+                for a in descendants(cls.main)
+                if a.name == "Выход" and a.getRole() == pyatspi.ROLE_PUSH_BUTTON
             )
             quit_button.queryAction().doAction(0)
             code = cls.program.wait(STEP_TIMEOUT)
@@ -203,7 +205,9 @@ class ScreenReader(unittest.TestCase):
 
     def test_no_window_role_below_the_main_window(self):
         self.assertEqual(self.main.getRole(), pyatspi.ROLE_FRAME)
-        inner = [(a.getRoleName(), a.name) for a in descendants(self.main) if a.getRole() in WINDOW_ROLES]
+        inner = [
+            (a.getRoleName(), a.name) for a in descendants(self.main) if a.getRole() in WINDOW_ROLES
+        ]
         self.assertEqual(inner, [])
 
     def test_every_field_and_list_has_a_unique_name_holding_its_label(self):
@@ -234,7 +238,11 @@ class ScreenReader(unittest.TestCase):
         for name, number in SHOWN_NUMBERS.items():
             self.assertEqual(text_of(self.named(name)), number, name)
         for drop_down in self.controls({pyatspi.ROLE_COMBO_BOX}):
-            entries = [item.name for item in descendants(drop_down) if item.getRole() == pyatspi.ROLE_LIST_ITEM]
+            entries = [
+                item.name
+                for item in descendants(drop_down)
+                if item.getRole() == pyatspi.ROLE_LIST_ITEM
+            ]
             self.assertIn(text_of(drop_down), entries, drop_down.name)
 
     def test_tab_walks_the_keyboard_order_of_both_craft_types(self):
@@ -271,7 +279,11 @@ class ScreenReader(unittest.TestCase):
             info = lines[0].parent
             for list_or_line in [info] + lines:
                 states = list_or_line.getState()
-                for state in (pyatspi.STATE_ENABLED, pyatspi.STATE_SENSITIVE, pyatspi.STATE_FOCUSABLE):
+                for state in (
+                    pyatspi.STATE_ENABLED,
+                    pyatspi.STATE_SENSITIVE,
+                    pyatspi.STATE_FOCUSABLE,
+                ):
                     self.assertFalse(states.contains(state), f"{list_or_line.name!r}: {state}")
         finally:
             press(KEY_RETURN)
@@ -280,9 +292,15 @@ class ScreenReader(unittest.TestCase):
     def find_report(self):
         application = self.main.parent
         for window in application:
-            if window is not None and window.getRole() == pyatspi.ROLE_DIALOG and has_state(window, pyatspi.STATE_SHOWING):
+            if window is None or window.getRole() != pyatspi.ROLE_DIALOG:
+                continue
+            if has_state(window, pyatspi.STATE_SHOWING):
                 return window
         return None
+
+
+def give_up(*_):
+    raise TimeoutError(f"the run took more than {RUN_TIMEOUT} s")
 
 
 def main():
@@ -290,7 +308,7 @@ def main():
     if len(sys.argv) != 3:
         sys.exit("usage: screen_reader_test.py PROGRAM EXAMPLES")
     PROGRAM, EXAMPLES = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    signal.signal(signal.SIGALRM, lambda *_: (_ for _ in ()).throw(TimeoutError("run took too long")))
+    signal.signal(signal.SIGALRM, give_up)
     signal.alarm(RUN_TIMEOUT)
     runner = unittest.main(argv=sys.argv[:1], exit=False, verbosity=2)
     sys.exit(0 if runner.result.wasSuccessful() else 1)
