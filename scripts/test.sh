@@ -2,8 +2,7 @@
 # Builds Tessaly with every test and runs them through CTest, three times over:
 #   build/           the suite as users get the program;
 #   build-sanitize/  the same suite under AddressSanitizer, UndefinedBehaviorSanitizer and
-#                    LeakSanitizer: any report fails the run (the screen reader test stays out:
-#                    the AT-SPI stack it runs through is not built with the sanitizers);
+#                    LeakSanitizer: any report fails the run;
 #   build-fuzz/      the libFuzzer targets (clang), each for a bounded time on top of its corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,7 +23,7 @@ cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp":print_suppressions=0 \
-  ctest --test-dir build-sanitize --output-on-failure -j"$jobs" -LE accessibility
+  ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
 echo "== Fuzzing"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_FUZZ=ON \

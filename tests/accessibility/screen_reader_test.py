@@ -178,6 +178,8 @@ class ScreenReader(unittest.TestCase):
 
     @classmethod
     def find_main(cls):
+        if cls.program.poll() is not None:
+            raise AssertionError(f"the program ended with {cls.program.returncode}")
         for application in pyatspi.Registry.getDesktop(0):
             if application is None or application.name != "Tessaly":
                 continue
