@@ -9,7 +9,9 @@ case "${1:-test}" in
   test)
     packages+=(clang libclang-rt-14-dev fonts-dejavu-core fonts-dejavu-extra)
     # The Debian package's build and checks.
-    packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db) ;;
+    packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db)
+    # The screen reader test: a virtual display, a private D-Bus session, the AT-SPI bus and pyatspi.
+    packages+=(xvfb xauth xdotool dbus at-spi2-core python3-pyatspi) ;;
 esac
 
 missing=()

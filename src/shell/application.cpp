@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 
+#include "shell/accessibility.h"
 #include "shell/form_main.h"
 #include "shell/form_output.h"
 
@@ -45,6 +46,7 @@ void InitApplication(QApplication& application) {
   QApplication::setApplicationName(QStringLiteral("Tessaly"));
   QApplication::setStyle(new TessalyStyle);
   QApplication::setFont(ProgramFont());
+  InstallAccessibility();
   application.setQuitOnLastWindowClosed(true);
 }
 

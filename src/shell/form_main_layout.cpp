@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "base/cp1251.h"
+#include "shell/accessibility.h"
 #include "shell/drop_down_list.h"
 #include "shell/form_main.h"
 #include "shell/numeric_field.h"
@@ -51,7 +52,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const std::string& text, QR
   if (buddy) {
     label->setBuddy(buddy);
     // A screen reader names the field by its label.
-    buddy->setAccessibleName(label->text());
+    buddy->setAccessibleName(AccessibleLabel(label->text()));
   }
   return Placed(label, name, place.x(), place.y(), place.width(), place.height());
 }
@@ -70,8 +71,7 @@ std::array<NumericField*, 5> MakeGradeFields(QGroupBox* group, char prefix) {
     fields[k] = MakeField(group, field.c_str(), kPriceMaximum, QRect(70, 20 + 25 * k, 51, 20));
     MakeLabel(group, label.c_str(), GradeCaption(k), QRect(10, 20 + 25 * k, 46, 21), fields[k]);
     // Both price columns label their rows "D Grade" ... "S Grade": the group tells them apart.
-    fields[k]->setAccessibleName(group->title() + QStringLiteral(": ") +
-                                 fields[k]->accessibleName());
+    fields[k]->setAccessibleName(AccessibleLabel(group->title(), fields[k]->accessibleName()));
   }
   return fields;
 }
@@ -141,6 +141,12 @@ void TMain::BuildPanels() {
   t2_c2 = MakeField(t2g, "t2_c2", kPriceMaximum, QRect(140, 30, 51, 20));
   t2_c2_l =
       MakeLabel(t2g, "t2_c2_l", "Количество кристаллов:"_cp1251, QRect(10, 30, 126, 21), t2_c2);
+
+  // Each panel is named by its craft type, which tells its two "Количество:" fields apart.
+  t1g->setAccessibleName(ctg->Option(0)->text());
+  t1_c->setAccessibleName(AccessibleLabel(t1g->accessibleName(), t1_c_l->text()));
+  t2g->setAccessibleName(ctg->Option(1)->text());
+  t2_c->setAccessibleName(AccessibleLabel(t2g->accessibleName(), t2_c_l->text()));
 
   // The panel of craft type 0 until the loading shows the stored one.
   t2g->hide();

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
+#include <utility>
 
 #include "shell/drop_down_list.h"
 #include "shell/numeric_field.h"
@@ -250,13 +252,26 @@ TEST_F(MainWindow, TabVisitsTheControlsInTheirOrder) {
 
 TEST_F(MainWindow, FieldsAreNamedForScreenReadersByTheirLabels) {
   Start();
-  for (auto* field : Main().findChildren<QLineEdit*>()) {
-    EXPECT_FALSE(field->accessibleName().isEmpty()) << field->objectName().toStdString();
+  QSet<QString> names;
+  for (QWidget* control : Main().findChildren<QWidget*>()) {
+    if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QComboBox*>(control)) continue;
+    EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+    EXPECT_FALSE(names.contains(control->accessibleName())) << control->objectName().toStdString();
+    names.insert(control->accessibleName());
   }
-  EXPECT_EQ(Named<QLineEdit>(Main(), "s1p")->accessibleName(), U("Цена одной единицы продукта:"));
-  EXPECT_EQ(Named<QLineEdit>(Main(), "c1p")->accessibleName(), U("Цены на кристаллы: D Grade"));
-  EXPECT_EQ(Named<QLineEdit>(Main(), "r5p")->accessibleName(), U("Цены на Rope of Magic: S Grade"));
-  EXPECT_EQ(Named<QComboBox>(Main(), "rtl")->accessibleName(), U("Рецепт"));
+  // Labels that repeat in other groups are told apart by their group.
+  const std::pair<const char*, const char*> expected[] = {
+      {"s1p", "Цена одной единицы продукта"},
+      {"c1p", "Цены на кристаллы, D Grade"},
+      {"r5p", "Цены на Rope of Magic, S Grade"},
+      {"t1_c", "Из определенного кол-ва материалов, Количество"},
+      {"t2_c", "С кристаллизацией опред. предмета, Количество"},
+      {"rtl", "Рецепт"},
+      {"t2_i", "Предмет"},
+  };
+  for (const auto& [control, name] : expected) {
+    EXPECT_EQ(Named<QWidget>(Main(), control)->accessibleName(), U(name)) << control;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,320 @@
+#!/usr/bin/python3
+"""Tessaly as a screen reader finds it.
+
+Starts the real program on the AT-SPI bus, walks its accessible tree with pyatspi and drives it
+with synthetic keys, as a screen reader user does. Run it under a display and a private D-Bus
+session (the CTest entry does):
+
+    xvfb-run -a dbus-run-session -- /usr/bin/python3 screen_reader_test.py PROGRAM EXAMPLES
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+import pyatspi
+
+PROGRAM = ""
+EXAMPLES = ""
+
+# Every wait is bounded, and the whole run too: a hung program or bus fails the test, not CI.
+STEP_TIMEOUT = 5.0
+RUN_TIMEOUT = 55
+
+KEY_TAB = 0xFF09
+KEY_DOWN = 0xFF54
+KEY_RETURN = 0xFF0D
+KEY_SPACE = 0x20
+
+WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW, pyatspi.ROLE_DIALOG}
+FIELD_ROLES = {pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_COMBO_BOX}
+FOCUS_ROLES = FIELD_ROLES | {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON}
+
+CRYSTALS = "Цены на кристаллы"
+ROPES = "Цены на Rope of Magic"
+GRADES = ["D Grade", "C Grade", "B Grade", "A Grade", "S Grade"]
+# The craft types, in the order of their options; the program starts with the first.
+BY_MATERIAL = "Из определенного кол-ва материалов"
+BY_ITEM = "С кристаллизацией опред. предмета"
+
+# The keyboard order of the main window, by accessible name, from the recipe list round to it.
+LEADING = ["Рецепт", "Цена одной единицы продукта", "Soul Ore", "Spirit Ore"]
+LEADING += [f"{CRYSTALS}, {grade}" for grade in GRADES] + ["Дорога"]
+TRAILING = ["Без упаковки"] + [f"{ROPES}, {grade}" for grade in GRADES]
+TAB_ORDER = {
+    BY_MATERIAL: LEADING
+    + [BY_MATERIAL, "Материал", f"{BY_MATERIAL}, Количество", "Расчет", "Выход"]
+    + TRAILING,
+    BY_ITEM: LEADING
+    + [BY_ITEM, "Расчет", "Выход", "Предмет", "Количество кристаллов", "Цена (к)"]
+    + [f"{BY_ITEM}, Количество"]
+    + TRAILING,
+}
+
+# Numbers that the sample settings put into the fields; "7" and "100" lost their last digit.
+SHOWN_NUMBERS = {
+    "Цена одной единицы продукта": "7",
+    f"{CRYSTALS}, D Grade": "100",
+    f"{ROPES}, S Grade": "3000",
+    f"{BY_MATERIAL}, Количество": "1000",
+}
+
+
+def wait_for(what, probe, timeout=STEP_TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while True:
+        result = probe()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+def descendants(root):
+    for child in root:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def has_state(accessible, state):
+    return accessible.getState().contains(state)
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def label_texts(accessible):
+    """The texts that label `accessible`: its labels, else its group."""
+    labels, groups = [], []
+    for relation in accessible.getRelationSet():
+        if relation.getRelationType() != pyatspi.RELATION_LABELLED_BY:
+            continue
+        for k in range(relation.getNTargets()):
+            target = relation.getTarget(k)
+            (labels if target.getRole() == pyatspi.ROLE_LABEL else groups).append(target.name)
+    return labels or groups
+
+
+def labelled(window):
+    """Every control of `window` and the texts of the labels that point to it."""
+    texts = {}
+    for accessible in descendants(window):
+        for relation in accessible.getRelationSet():
+            if relation.getRelationType() != pyatspi.RELATION_LABEL_FOR:
+                continue
+            for k in range(relation.getNTargets()):
+                texts.setdefault(relation.getTarget(k), []).append(
+                    (accessible.getRole(), accessible.name)
+                )
+    return texts
+
+
+def press(key):
+    pyatspi.Registry.generateKeyboardEvent(key, None, pyatspi.KEY_SYM)
+
+
+class ScreenReader(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.mkdtemp(prefix="tessaly-a11y-")
+        for name in os.listdir(EXAMPLES):
+            shutil.copy(os.path.join(EXAMPLES, name), cls.folder)
+        environment = dict(
+            os.environ,
+            QT_QPA_PLATFORM="xcb",
+            QT_ACCESSIBILITY="1",
+            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+        )
+        cls.program = subprocess.Popen([PROGRAM], cwd=cls.folder, env=environment)
+        try:
+            cls.main = wait_for("the main window on the AT-SPI bus", cls.find_main, 20)
+            # No window manager runs here: give the window the keyboard as one would.
+            subprocess.run(
+                ["xdotool", "search", "--sync", "--name", "^Tessaly$", "windowfocus", "--sync"],
+                check=True,
+                timeout=10,
+            )
+            wait_for("an active main window", lambda: has_state(cls.main, pyatspi.STATE_ACTIVE))
+        except BaseException:
+            cls.stop()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        # The program ends as a user ends it, with its accessible interfaces in use.
+        try:
+            quit_button = next(
+                a
+                for a in descendants(cls.main)
+                if a.name == "Выход" and a.getRole() == pyatspi.ROLE_PUSH_BUTTON
+            )
+            quit_button.queryAction().doAction(0)
+            code = cls.program.wait(STEP_TIMEOUT)
+        finally:
+            cls.stop()
+        if code != 0:
+            raise AssertionError(f"the program ended with {code}")
+
+    @classmethod
+    def stop(cls):
+        if cls.program.poll() is None:
+            cls.program.terminate()
+            try:
+                cls.program.wait(5)
+            except subprocess.TimeoutExpired:
+                cls.program.kill()
+                cls.program.wait()
+        shutil.rmtree(cls.folder, ignore_errors=True)
+
+    @classmethod
+    def find_main(cls):
+        if cls.program.poll() is not None:
+            raise AssertionError(f"the program ended with {cls.program.returncode}")
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is None or application.name != "Tessaly":
+                continue
+            for window in application:
+                if window is not None and window.name == "Tessaly":
+                    return window
+        return None
+
+    def controls(self, roles=FIELD_ROLES, root=None):
+        return [a for a in descendants(root or self.main) if a.getRole() in roles]
+
+    def named(self, name, roles=FOCUS_ROLES):
+        found = [a for a in self.controls(roles) if a.name == name]
+        self.assertEqual(len(found), 1, f"one control named {name!r}")
+        return found[0]
+
+    def focused(self, candidates):
+        focused = [a for a in candidates if has_state(a, pyatspi.STATE_FOCUSED)]
+        return focused[0] if len(focused) == 1 else None
+
+    def focus(self, name, candidates):
+        control = self.named(name)
+        control.queryComponent().grabFocus()
+        wait_for(f"focus on {name!r}", lambda: self.focused(candidates) == control)
+
+    def test_no_window_role_below_the_main_window(self):
+        self.assertEqual(self.main.getRole(), pyatspi.ROLE_FRAME)
+        inner = [
+            (a.getRoleName(), a.name) for a in descendants(self.main) if a.getRole() in WINDOW_ROLES
+        ]
+        self.assertEqual(inner, [])
+
+    def test_every_field_and_list_has_a_unique_name_holding_its_label(self):
+        labels = labelled(self.main)
+        names = []
+        for control in self.controls():
+            name = control.name
+            names.append(name)
+            self.assertTrue(name, f"unnamed {control.getRoleName()}")
+            texts = [text for role, text in labels.get(control, []) if role == pyatspi.ROLE_LABEL]
+            texts = texts or [text for _, text in labels.get(control, [])]
+            self.assertTrue(texts, f"{name!r} has no label")
+            for text in texts:
+                self.assertIn(text.rstrip(":"), name)
+            # A screen reader speaks a label relation in place of the name.
+            self.assertEqual(label_texts(control), [], name)
+        self.assertEqual(len(names), 18 + 3, "numeric fields and drop-down lists")
+        self.assertEqual(len(set(names)), len(names), sorted(names))
+
+    def test_every_field_exposes_its_whole_number(self):
+        for field in self.controls({pyatspi.ROLE_TEXT}):
+            text = field.queryText()
+            shown = text_of(field)
+            self.assertRegex(shown, r"^\d+$", field.name)
+            # A screen reader builds the line from the attribute runs and the line at the caret.
+            self.assertEqual(list(text.getAttributeRun(0, False)[1:]), [0, len(shown)], field.name)
+            self.assertEqual(text.getTextAtOffset(0, pyatspi.TEXT_BOUNDARY_LINE_START)[0], shown)
+        for name, number in SHOWN_NUMBERS.items():
+            self.assertEqual(text_of(self.named(name)), number, name)
+        for drop_down in self.controls({pyatspi.ROLE_COMBO_BOX}):
+            entries = [
+                item.name
+                for item in descendants(drop_down)
+                if item.getRole() == pyatspi.ROLE_LIST_ITEM
+            ]
+            self.assertIn(text_of(drop_down), entries, drop_down.name)
+
+    def test_tab_walks_the_keyboard_order_of_both_craft_types(self):
+        candidates = self.controls(FOCUS_ROLES)
+        for craft_type, order in TAB_ORDER.items():
+            with self.subTest(craft_type=craft_type):
+                option = self.named(craft_type)
+                if not has_state(option, pyatspi.STATE_CHECKED):
+                    # As a user picks it: the arrow key moves the mark to the next option.
+                    self.focus(BY_MATERIAL, candidates)
+                    press(KEY_DOWN)
+                    wait_for(craft_type, lambda: has_state(option, pyatspi.STATE_CHECKED))
+                self.focus(order[0], candidates)
+                walked = []
+                for _ in order:
+                    before = self.focused(candidates)
+                    press(KEY_TAB)
+                    after = wait_for(
+                        "the focus to move", lambda: (f := self.focused(candidates)) != before and f
+                    )
+                    walked.append(after.name)
+                self.assertEqual(walked, order[1:] + order[:1])
+
+    def test_the_report_is_read_when_the_results_window_opens(self):
+        self.focus("Расчет", self.controls({pyatspi.ROLE_PUSH_BUTTON}))
+        press(KEY_SPACE)
+        report = wait_for("the results window", self.find_report)
+        try:
+            self.assertEqual(report.name, "Результаты расчета")
+            lines = [a for a in descendants(report) if a.getRole() == pyatspi.ROLE_LIST_ITEM]
+            shown = [line.name for line in lines if line.name.strip()]
+            self.assertGreater(len(shown), 3)
+            self.assertEqual(report.description, "\n".join(line.strip() for line in shown))
+            info = lines[0].parent
+            for list_or_line in [info] + lines:
+                states = list_or_line.getState()
+                for state in (
+                    pyatspi.STATE_ENABLED,
+                    pyatspi.STATE_SENSITIVE,
+                    pyatspi.STATE_FOCUSABLE,
+                ):
+                    self.assertFalse(states.contains(state), f"{list_or_line.name!r}: {state}")
+        finally:
+            press(KEY_RETURN)
+            wait_for("the results window to close", lambda: self.find_report() is None)
+
+    def find_report(self):
+        application = self.main.parent
+        for window in application:
+            if window is None or window.getRole() != pyatspi.ROLE_DIALOG:
+                continue
+            if has_state(window, pyatspi.STATE_SHOWING):
+                return window
+        return None
+
+
+def give_up(*_):
+    raise TimeoutError(f"the run took more than {RUN_TIMEOUT} s")
+
+
+def main():
+    global PROGRAM, EXAMPLES
+    if len(sys.argv) != 3:
+        sys.exit("usage: screen_reader_test.py PROGRAM EXAMPLES")
+    PROGRAM, EXAMPLES = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    signal.signal(signal.SIGALRM, give_up)
+    signal.alarm(RUN_TIMEOUT)
+    runner = unittest.main(argv=sys.argv[:1], exit=False, verbosity=2)
+    sys.exit(0 if runner.result.wasSuccessful() else 1)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,126 @@
+// The accessible interfaces the program gives its controls, asked in-process as the AT-SPI
+// bridge asks them. The screen reader test (tests/accessibility) asks them over the bus.
+#include <gtest/gtest.h>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "shell/drop_down_list.h"
+#include "shell/form_main.h"
+#include "shell/form_output.h"
+#include "shell/radio_group.h"
+#include "shell_test_support.h"
+
+namespace tessaly::test {
+namespace {
+
+class Accessibility : public ::testing::Test {
+ protected:
+  WorkingFolder folder;
+  ModalAnswerer user;
+  std::unique_ptr<RunningProgram> program;
+
+  void SetUp() override {
+    program = std::make_unique<RunningProgram>();
+    ASSERT_TRUE(program->started);
+  }
+  TMain& Main() { return program->Main(); }
+  static QAccessibleInterface* Of(QObject* object) {
+    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
+    if (found == nullptr) throw std::runtime_error("no accessible interface");
+    return found;
+  }
+  QAccessibleInterface* Of(const char* name) { return Of(Named<QWidget>(Main(), name)); }
+};
+
+TEST_F(Accessibility, PanelsAreGroupingsNamedByTheirCraftType) {
+  EXPECT_EQ(Of(&Main())->role(), QAccessible::Window);
+  const auto* ctg = Named<RadioGroup>(Main(), "ctg");
+  for (int type = 0; type < 2; ++type) {
+    QAccessibleInterface* panel = Of(type == 0 ? "t1g" : "t2g");
+    EXPECT_EQ(panel->role(), QAccessible::Grouping) << type;
+    EXPECT_EQ(panel->text(QAccessible::Name), ctg->Option(type)->text()) << type;
+  }
+}
+
+TEST_F(Accessibility, NumericFieldShowsItsWholeNumberAsOneRun) {
+  for (const char* name : {"s1p", "c1p", "t1_c", "t2_p"}) {
+    SCOPED_TRACE(name);
+    auto* field = Named<QLineEdit>(Main(), name);
+    QAccessibleInterface* accessible = Of(field);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    ASSERT_NE(text, nullptr);
+    const int length = static_cast<int>(field->text().size());
+    EXPECT_EQ(accessible->text(QAccessible::Value), field->text());
+    EXPECT_EQ(text->text(0, text->characterCount()), field->text());
+    for (int offset : {0, length - 1, length}) {
+      int start = -1;
+      int end = -1;
+      text->attributes(offset, &start, &end);
+      EXPECT_EQ(start, 0) << offset;
+      EXPECT_EQ(end, length) << offset;
+    }
+    EXPECT_TRUE(accessible->relations(QAccessible::Label).isEmpty());
+    EXPECT_TRUE(accessible->state().editable);
+  }
+}
+
+TEST_F(Accessibility, DropDownListIsNamedByItsLabelAndReadsItsShownEntry) {
+  auto* t1_m = Named<DropDownList>(Main(), "t1_m");
+  QAccessibleInterface* accessible = Of(t1_m);
+  EXPECT_EQ(accessible->role(), QAccessible::ComboBox);
+  EXPECT_EQ(accessible->text(QAccessible::Name), U("Материал"));
+  EXPECT_TRUE(accessible->relations(QAccessible::Label).isEmpty());
+  ASSERT_EQ(accessible->childCount(), 1);
+  EXPECT_EQ(accessible->child(0)->object(), t1_m->view());
+
+  for (const auto& [index, shown] : {std::pair{1, "Soul Ore"}, std::pair{0, "Crystal"}}) {
+    PickWithKeys(t1_m, index);
+    EXPECT_EQ(accessible->text(QAccessible::Value), U(shown));
+    QAccessibleTextInterface* text = accessible->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()), U(shown));
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(end - start, text->characterCount());
+  }
+}
+
+TEST_F(Accessibility, ReportIsTheResultsWindowsDescriptionAndItsLinesAreDisabled) {
+  Click(Named<QPushButton>(Main(), "b_calc"));
+  ASSERT_EQ(user.reports.size(), 1u);
+  TOutput& output = program->Output();
+  QStringList shown;
+  for (const QString& line : user.reports[0].lines) {
+    if (!line.trimmed().isEmpty()) shown << line.trimmed();
+  }
+  EXPECT_EQ(Of(&output)->text(QAccessible::Description), shown.join(QLatin1Char('\n')));
+
+  QAccessibleInterface* info = Of(output.Info);
+  EXPECT_TRUE(info->state().disabled);
+  ASSERT_EQ(info->childCount(), output.Info->count());
+  for (int row = 0; row < info->childCount(); ++row) {
+    QAccessibleInterface* line = info->child(row);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->role(), QAccessible::ListItem);
+    EXPECT_EQ(line->text(QAccessible::Name), output.Info->item(row)->text());
+    EXPECT_EQ(line->parent(), info);
+    EXPECT_EQ(info->indexOfChild(line), row);
+    EXPECT_TRUE(line->state().disabled) << row;
+    EXPECT_FALSE(line->state().focusable) << row;
+    EXPECT_FALSE(line->state().selectable) << row;
+  }
+
+  // A shorter report leaves the lines past its end without an interface.
+  output.Clear();
+  output.AddResultLine("x");
+  EXPECT_EQ(info->childCount(), 1);
+  EXPECT_EQ(info->child(1), nullptr);
+  EXPECT_EQ(Of(&output)->text(QAccessible::Description), U("x"));
+}
+
+}  // namespace
+}  // namespace tessaly::test
