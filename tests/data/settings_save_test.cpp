@@ -5,17 +5,19 @@
 
 #include "base/failure.h"
 #include "data/settings.h"
-#include "data_test_support.h"
+#include "fake_controls.h"
+#include "file_bytes.h"
+#include "scratch_folder.h"
 
 namespace tessaly {
 namespace {
 
-using testing::CopyFixture;
-using testing::Crlf;
-using testing::FakeControls;
-using testing::ReadBytes;
-using testing::ScratchDir;
-using testing::WriteBytes;
+using test::Crlf;
+using test::FakeControls;
+using test::FixturePath;
+using test::ReadBytes;
+using test::ScratchFolder;
+using test::WriteBytes;
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   const std::size_t at = text.find(from);
@@ -25,8 +27,8 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 }
 
 TEST(SettingsSave, AfterACompleteLoadTheFileComesBackAsItWas) {
-  ScratchDir dir;
-  const std::string file = CopyFixture(dir, "config_full.xml");
+  ScratchFolder dir;
+  const std::string file = dir.CopyIn(FixturePath("data/config_full.xml"));
   const std::string before = ReadBytes(file);
   Settings settings;
   FakeControls controls;
@@ -47,8 +49,8 @@ TEST(SettingsSave, AfterACompleteLoadTheFileComesBackAsItWas) {
 }
 
 TEST(SettingsSave, WritesTheBoxesAndWhatChangedDuringTheRun) {
-  ScratchDir dir;
-  const std::string file = CopyFixture(dir, "config_full.xml");
+  ScratchFolder dir;
+  const std::string file = dir.CopyIn(FixturePath("data/config_full.xml"));
   const std::string before = ReadBytes(file);
   Settings settings;
   FakeControls controls;
@@ -77,7 +79,7 @@ TEST(SettingsSave, WritesTheBoxesAndWhatChangedDuringTheRun) {
 }
 
 TEST(SettingsSave, ValuesOutsideTheBoxesRangesAreSavedAsTheBoxesHoldThem) {
-  ScratchDir dir;
+  ScratchFolder dir;
   const std::string file = dir.File("config.xml");
   const std::string text =
       "<?xml version=\"1.0\"?>\n<config>\n  <material>\n    <type>5</type>\n"
@@ -98,7 +100,7 @@ TEST(SettingsSave, ValuesOutsideTheBoxesRangesAreSavedAsTheBoxesHoldThem) {
 }
 
 TEST(SettingsSave, MissingElementsAreNeverAdded) {
-  ScratchDir dir;
+  ScratchFolder dir;
   const std::string file = dir.File("config.xml");
   // Three recipes and a stored index of 3: no recipe is selected, the index stays.
   const std::string text =
@@ -122,8 +124,8 @@ TEST(SettingsSave, MissingElementsAreNeverAdded) {
 // A load that stopped at a bad crystal price: the prices after it never reached the window, and
 // the boxes' initial zeros must not replace them.
 TEST(SettingsSave, AfterALoadStoppedAtAPriceTheLaterPricesStayAsStored) {
-  ScratchDir dir;
-  const std::string file = CopyFixture(dir, "config_stops_at_crystal_price.xml");
+  ScratchFolder dir;
+  const std::string file = dir.CopyIn(FixturePath("data/config_stops_at_crystal_price.xml"));
   const std::string before = ReadBytes(file);
   Settings settings;
   FakeControls controls;
@@ -140,7 +142,7 @@ TEST(SettingsSave, AfterALoadStoppedAtAPriceTheLaterPricesStayAsStored) {
 }
 
 TEST(SettingsSave, AFileThatCouldNotBeReadIsNotReplaced) {
-  ScratchDir dir;
+  ScratchFolder dir;
   const std::string file = dir.File("config.xml");
   Settings settings;
   FakeControls controls;
@@ -152,8 +154,8 @@ TEST(SettingsSave, AFileThatCouldNotBeReadIsNotReplaced) {
 }
 
 TEST(SettingsSave, AFailedWriteCanBeRepeated) {
-  ScratchDir dir;
-  const std::string file = CopyFixture(dir, "config_full.xml");
+  ScratchFolder dir;
+  const std::string file = dir.CopyIn(FixturePath("data/config_full.xml"));
   const std::string before = ReadBytes(file);
   Settings settings;
   FakeControls controls;
