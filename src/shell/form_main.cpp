@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -36,6 +37,11 @@ constexpr Setting kCrystalSettings[] = {Setting::CrystalD, Setting::CrystalC, Se
                                         Setting::CrystalA, Setting::CrystalS};
 constexpr Setting kRopeSettings[] = {Setting::RopeD, Setting::RopeC, Setting::RopeB, Setting::RopeA,
                                      Setting::RopeS};
+
+// The place of a grade's setting in its row of five, D to S: the place of its field.
+std::size_t GradeIndex(const Setting (&row)[5], Setting setting) {
+  return static_cast<std::size_t>(std::find(std::begin(row), std::end(row), setting) - row);
+}
 
 }  // namespace
 
@@ -117,25 +123,17 @@ TMain::SettingBox TMain::BoxOf(Setting setting) const {
     case Setting::Travel:
       return {.field = t1p};
     case Setting::CrystalD:
-      return {.field = crystalPrices[0]};
     case Setting::CrystalC:
-      return {.field = crystalPrices[1]};
     case Setting::CrystalB:
-      return {.field = crystalPrices[2]};
     case Setting::CrystalA:
-      return {.field = crystalPrices[3]};
     case Setting::CrystalS:
-      return {.field = crystalPrices[4]};
+      return {.field = crystalPrices[GradeIndex(kCrystalSettings, setting)]};
     case Setting::RopeD:
-      return {.field = ropePrices[0]};
     case Setting::RopeC:
-      return {.field = ropePrices[1]};
     case Setting::RopeB:
-      return {.field = ropePrices[2]};
     case Setting::RopeA:
-      return {.field = ropePrices[3]};
     case Setting::RopeS:
-      return {.field = ropePrices[4]};
+      return {.field = ropePrices[GradeIndex(kRopeSettings, setting)]};
   }
   throw std::logic_error("a setting without a box");
 }
