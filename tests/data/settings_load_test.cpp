@@ -22,9 +22,17 @@ using test::ScratchFolder;
 using test::WriteBytes;
 using Sets = std::vector<std::pair<Setting, std::int32_t>>;
 
-TEST(SettingsLoad, FillsTheBoxesInOrder) {
+// A scratch folder for the file, and the settings with the boxes they fill.
+class SettingsFile : public ::testing::Test {
+ protected:
+  ScratchFolder dir;
   Settings settings;
   FakeControls controls;
+};
+class SettingsLoad : public SettingsFile {};
+class ProductPrice : public SettingsFile {};
+
+TEST_F(SettingsLoad, FillsTheBoxesInOrder) {
   controls.recipeCount = 2;
   settings.Load(FixturePath("data/config_full.xml"), controls);
   const Sets loaded = {
@@ -48,7 +56,7 @@ struct FatalCase {
   std::size_t setsBeforeStop;
 };
 
-TEST(SettingsLoad, WithoutConfigOrPricesDataTheStartUpEnds) {
+TEST_F(SettingsLoad, WithoutConfigOrPricesDataTheStartUpEnds) {
   const char* const config = "<config>\n  <recipe>0</recipe>\n</config>\n";
   const char* const prices = "<prices>\n  <travel>1</travel>\n</prices>\n";
   const FatalCase cases[] = {
@@ -62,11 +70,12 @@ TEST(SettingsLoad, WithoutConfigOrPricesDataTheStartUpEnds) {
       {"prices without children",
        "<config>\n  <recipe>0</recipe>\n</config>\n<prices>\n</prices>\n", 2},
   };
+  // Each case loads into settings and boxes of its own.
   for (const FatalCase& c : cases) {
     ScratchFolder dir;
-    WriteBytes(dir.File("config.xml"), Crlf(c.text));
     Settings settings;
     FakeControls controls;
+    WriteBytes(dir.File("config.xml"), Crlf(c.text));
     EXPECT_THAT([&] { settings.Load(dir.File("config.xml"), controls); },
                 FailsWith<FatalError>(NoDataMessage("config.xml")))
         << c.what;
@@ -75,14 +84,11 @@ TEST(SettingsLoad, WithoutConfigOrPricesDataTheStartUpEnds) {
   }
 }
 
-TEST(SettingsLoad, MissingElementsReadAsZeroAndValuesPassRaw) {
-  ScratchFolder dir;
+TEST_F(SettingsLoad, MissingElementsReadAsZeroAndValuesPassRaw) {
   WriteBytes(dir.File("config.xml"),
              Crlf("<prices>\n  <travel>7</travel>\n  <crystal>\n    <S>9</S>\n  </crystal>\n"
                   "</prices>\n<config>\n  <material>\n    <type>5</type>\n  </material>\n"
                   "</config>\n"));
-  Settings settings;
-  FakeControls controls;
   settings.Load(dir.File("config.xml"), controls);
   ASSERT_EQ(controls.sets.size(), 15u);
   for (const auto& [setting, value] : controls.sets) {
@@ -95,9 +101,7 @@ TEST(SettingsLoad, MissingElementsReadAsZeroAndValuesPassRaw) {
   EXPECT_EQ(controls.Value(Setting::MaterialType), -1);
 }
 
-TEST(SettingsLoad, ABadNumberStopsTheLoadAtThatPrice) {
-  Settings settings;
-  FakeControls controls;
+TEST_F(SettingsLoad, ABadNumberStopsTheLoadAtThatPrice) {
   EXPECT_THAT(
       [&] { settings.Load(FixturePath("data/config_stops_at_crystal_price.xml"), controls); },
       FailsWith("'23O' is not a valid integer value"));
@@ -105,10 +109,7 @@ TEST(SettingsLoad, ABadNumberStopsTheLoadAtThatPrice) {
   EXPECT_EQ(controls.sets.back(), std::make_pair(Setting::CrystalD, 110));
 }
 
-TEST(SettingsLoad, AFileThatCannotBeOpenedIsAnOrdinaryFailure) {
-  ScratchFolder dir;
-  Settings settings;
-  FakeControls controls;
+TEST_F(SettingsLoad, AFileThatCannotBeOpenedIsAnOrdinaryFailure) {
   EXPECT_THROW(settings.Load(dir.File("config.xml"), controls), Failure);
   EXPECT_TRUE(controls.sets.empty());
 }
@@ -119,9 +120,7 @@ struct PriceCase {
   std::int32_t price;
 };
 
-TEST(ProductPrice, FoundUnderTheLowerCaseKeyAndGrade) {
-  Settings settings;
-  FakeControls controls;
+TEST_F(ProductPrice, FoundUnderTheLowerCaseKeyAndGrade) {
   settings.Load(FixturePath("data/config_full.xml"), controls);
   const PriceCase cases[] = {
       {"Alpha Beta", "C", 40},
@@ -144,9 +143,7 @@ TEST(ProductPrice, FoundUnderTheLowerCaseKeyAndGrade) {
   }
 }
 
-TEST(ProductPrice, StoredWhereTheElementExistsOnly) {
-  Settings settings;
-  FakeControls controls;
+TEST_F(ProductPrice, StoredWhereTheElementExistsOnly) {
   settings.Load(FixturePath("data/config_full.xml"), controls);
   const TRecipe alphaBeta{.Name = "Alpha Beta", .Grade = "C"};
   const TRecipe alpha{.Name = "Alpha", .Grade = "C"};
