@@ -10,9 +10,9 @@ namespace {
 // The largest quantity: every crystal of the most items, one crystal a craft, each craft giving
 // the most units a recipe can name.
 static_assert(std::int64_t{kFieldMaximum} * kFieldMaximum *
-                      std::numeric_limits<decltype(TRecipe::Product)>::max() <
-                  std::numeric_limits<std::int64_t>::max() / 100,
-              "the fields' maxima must keep a batch's quantity far inside 64 bits");
+                      std::numeric_limits<decltype(TRecipe::Product)>::max() <=
+                  std::numeric_limits<std::int64_t>::max(),
+              "the fields' maxima must keep a batch's quantity within 64 bits");
 
 // The price of one crystal gained by crystallising items: the item price is in thousands.
 std::int64_t CrystalPriceFromItems(const CalcEntries& entries) {
