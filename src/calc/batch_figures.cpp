@@ -1,13 +1,18 @@
 #include "calc/batch_figures.h"
 
+#include <limits>
+
 #include "calc/grade_prices.h"
 
 namespace tessaly {
 namespace {
 
-bool IsSoulOreRecipe(const TRecipe& recipe) {
-  return recipe.Material == 1;
-}
+// The largest quantity: every crystal of the most items, one crystal a craft, each craft giving
+// the most units a recipe can name.
+static_assert(std::int64_t{kFieldMaximum} * kFieldMaximum *
+                      std::numeric_limits<decltype(TRecipe::Product)>::max() <=
+                  std::numeric_limits<std::int64_t>::max(),
+              "the fields' maxima must keep a batch's quantity within 64 bits");
 
 // The price of one crystal gained by crystallising items: the item price is in thousands.
 std::int64_t CrystalPriceFromItems(const CalcEntries& entries) {
@@ -16,25 +21,26 @@ std::int64_t CrystalPriceFromItems(const CalcEntries& entries) {
   return static_cast<std::int64_t>(RoundHalfEven(DivideExtended(numerator, denominator)));
 }
 
-// Any craft type but 0, including none chosen, counts as crystallising items.
+// Any other craft type, including none chosen, counts as crystallising items.
 bool CraftsFromMaterial(const CalcEntries& entries) {
-  return entries.craftType == 0;
+  return entries.craftType == CraftType::FromMaterial;
 }
 
 // The crafts are counted in crystals unless the user gave an amount of ore; crystallising
 // items always counts crystals.
 bool CraftsCountedInCrystals(const CalcEntries& entries) {
-  return entries.material == 0 || entries.craftType == 1;
+  return entries.material == MaterialBox::Crystals ||
+         entries.craftType == CraftType::CrystallisingItems;
 }
 
 }  // namespace
 
 BatchInputs GatherBatchInputs(const TRecipe& recipe, const CalcEntries& entries) {
   BatchInputs inputs;
-  const bool soulOre = IsSoulOreRecipe(recipe);
+  const bool soulOre = TakesSoulOre(recipe);
   inputs.OrePrice = soulOre ? entries.soulOrePrice : entries.spiritOrePrice;
   inputs.OreCount = soulOre ? recipe.SoulOre : recipe.SpiritOre;
-  inputs.OreTitle = soulOre ? "Soul Ore" : "Spirit Ore";
+  inputs.OreTitle = OreTitle(recipe);
   inputs.Crystals = recipe.Crystals;
   inputs.CrystalPrice = CraftsFromMaterial(entries)
                             ? GradePrice(entries.crystalPrices, recipe.Grade)

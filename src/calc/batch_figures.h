@@ -2,9 +2,8 @@
 // and what the batch costs and is worth.
 //
 // Whole numbers are 64-bit so that large entries show their true figures instead of wrapping
-// at 32 bits; within the 32-bit range the results are the same. With the main window's limits
-// (amounts up to 10^6, item price up to 10^8, every other price up to 10^6) the largest of them,
-// Quantity, stays below 7 * 10^16.
+// at 32 bits; within the 32-bit range the results are the same. With the fields' maxima (see
+// entry_codes.h) the largest of them, Quantity, stays below 7 * 10^16.
 #pragma once
 
 #include <cstdint>

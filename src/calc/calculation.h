@@ -7,22 +7,23 @@
 #include <string>
 #include <vector>
 
-#include "data/catalogue.h"
+#include "calc/entry_codes.h"
+#include "data/records.h"
 
 namespace tessaly {
 
 // The entries of the main window that a calculation reads.
 struct CalcEntries {
-  int recipeIndex = -1;             // rtl
-  int craftType = 0;                // ctg: 0 from an amount of material, 1 by crystallising items
-  int packType = 0;                 // ptg: 0 none, 1 packs of 300, 2 packs of 1000
-  int material = 0;                 // t1_m: 0 crystals, 1 the recipe's ore
-  std::int32_t materialCount = 0;   // t1_c
-  std::int32_t itemCount = 1;       // t2_c
-  std::int32_t itemCrystals = 0;    // t2_c2
-  std::int32_t itemPrice = 0;       // t2_p, in thousands
-  std::int32_t soulOrePrice = 0;    // o1p
-  std::int32_t spiritOrePrice = 0;  // o2p
+  int recipeIndex = kNoChoice;                  // rtl
+  int craftType = CraftType::FromMaterial;      // ctg
+  int packType = PackType::None;                // ptg
+  int material = MaterialBox::Crystals;         // t1_m
+  std::int32_t materialCount = 0;               // t1_c
+  std::int32_t itemCount = 1;                   // t2_c
+  std::int32_t itemCrystals = 0;                // t2_c2
+  std::int32_t itemPrice = 0;                   // t2_p, in thousands
+  std::int32_t soulOrePrice = 0;                // o1p
+  std::int32_t spiritOrePrice = 0;              // o2p
   std::array<std::int32_t, 5> crystalPrices{};  // c1p .. c5p: grades D, C, B, A, S
   std::array<std::int32_t, 5> ropePrices{};     // r1p .. r5p
   std::int32_t productPrice = 0;                // s1p

@@ -3,8 +3,8 @@
 namespace tessaly {
 
 PackSettings PackSettingsFor(const TRecipe& recipe, int packType) {
-  if (packType == 0) return {};
-  if (packType == 1) return {true, 300, recipe.RopeSmallPack};
+  if (packType == PackType::None) return {};
+  if (packType == PackType::PacksOf300) return {true, 300, recipe.RopeSmallPack};
   return {true, 1000, recipe.RopeBigPack};
 }
 

@@ -19,8 +19,8 @@ struct PackFigures {
   double PackCost = 0;         // one pack with its ropes
 };
 
-// Pack type 0 chooses no packing, 1 packs of 300; any other, including none chosen, packs of
-// 1000.
+// No packing for PackType::None, packs of 300 for PacksOf300; any other type, including none
+// chosen, packs of 1000.
 PackSettings PackSettingsFor(const TRecipe& recipe, int packType);
 
 // Only the whole packs count; units left over are not packed.

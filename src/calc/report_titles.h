@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "data/catalogue.h"
+#include "data/records.h"
 
 namespace tessaly {
 

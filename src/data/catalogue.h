@@ -1,43 +1,20 @@
-// The recipe and item catalogues: records, their texts in the windows, loading and the grade
+// The recipe and item catalogues: their texts in the windows, their loading and the grade
 // selection.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "data/records.h"
 #include "xml/xml_document.h"
 
 namespace tessaly {
-
-// One recipe of recipes.xml. The numbers keep only the low bits of what the file holds.
-struct TRecipe {
-  std::string Name;
-  std::uint8_t Material = 0;  // 1 Soul Ore, 2 Spirit Ore, 0 neither (read as Spirit Ore)
-  std::uint8_t RopeSmallPack = 0;
-  std::uint8_t RopeBigPack = 0;
-  std::uint16_t SoulOre = 0;
-  std::uint16_t SpiritOre = 0;
-  std::uint16_t Crystals = 0;
-  std::string Grade;
-  std::uint16_t Product = 0;
-};
-
-// One crystallisable item of items.xml; Price is in thousands.
-struct TItem {
-  std::string Name;
-  std::string Grade;
-  std::uint16_t Crystals = 0;
-  std::uint16_t Price = 0;
-};
 
 // " Name: Grade Grade", the recipe's entry in the recipe box.
 std::string RecipeEntry(const TRecipe& recipe);
 // The last entry of the item box, standing for an item that is not in the catalogue.
 std::string OtherItemEntry();
-// "Soul Ore" for a Soul Ore recipe, "Spirit Ore" for every other.
-std::string OreTitle(const TRecipe& recipe);
 
 // Reads recipes.xml into `document` and appends its recipes, calling addEntry with each recipe's
 // entry text before the record is appended. Throws FatalError when the file holds no recipe;

@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 #include "base/failure.h"
 #include "data/startup_messages.h"
@@ -36,6 +38,11 @@ constexpr Setting kCrystalSettings[] = {Setting::CrystalD, Setting::CrystalC, Se
 constexpr Setting kRopeSettings[] = {Setting::RopeD, Setting::RopeC, Setting::RopeB, Setting::RopeA,
                                      Setting::RopeS};
 
+// The place of a grade's setting in its row of five, D to S: the place of its field.
+std::size_t GradeIndex(const Setting (&row)[5], Setting setting) {
+  return static_cast<std::size_t>(std::find(std::begin(row), std::end(row), setting) - row);
+}
+
 }  // namespace
 
 TMain::TMain() : QWidget(nullptr) {
@@ -64,7 +71,7 @@ void TMain::ConnectHandlers() {
   ptg->SetUserChangeHandler(note(Setting::PackType));
   for (Setting setting :
        {Setting::MaterialCount, Setting::SoulOre, Setting::SpiritOre, Setting::Travel}) {
-    FieldOf(setting)->SetUserValueHandler(note(setting));
+    BoxOf(setting).field->SetUserValueHandler(note(setting));
   }
   for (int k = 0; k < 5; ++k) {
     crystalPrices[k]->SetUserValueHandler(note(kCrystalSettings[k]));
@@ -95,74 +102,54 @@ void TMain::Load() {
   ctgClick();
 }
 
-NumericField* TMain::FieldOf(Setting setting) const {
+// The switch names every setting and has no default, so that a new setting is a compile-time
+// warning here instead of a box missing at run time.
+TMain::SettingBox TMain::BoxOf(Setting setting) const {
   switch (setting) {
+    case Setting::Recipe:
+      return {.list = rtl};
+    case Setting::MaterialType:
+      return {.list = t1_m};
+    case Setting::CraftType:
+      return {.options = ctg};
+    case Setting::PackType:
+      return {.options = ptg};
     case Setting::MaterialCount:
-      return t1_c;
+      return {.field = t1_c};
     case Setting::SoulOre:
-      return o1p;
+      return {.field = o1p};
     case Setting::SpiritOre:
-      return o2p;
+      return {.field = o2p};
     case Setting::Travel:
-      return t1p;
+      return {.field = t1p};
     case Setting::CrystalD:
-      return crystalPrices[0];
     case Setting::CrystalC:
-      return crystalPrices[1];
     case Setting::CrystalB:
-      return crystalPrices[2];
     case Setting::CrystalA:
-      return crystalPrices[3];
     case Setting::CrystalS:
-      return crystalPrices[4];
+      return {.field = crystalPrices[GradeIndex(kCrystalSettings, setting)]};
     case Setting::RopeD:
-      return ropePrices[0];
     case Setting::RopeC:
-      return ropePrices[1];
     case Setting::RopeB:
-      return ropePrices[2];
     case Setting::RopeA:
-      return ropePrices[3];
     case Setting::RopeS:
-      return ropePrices[4];
-    default:
-      return nullptr;
+      return {.field = ropePrices[GradeIndex(kRopeSettings, setting)]};
   }
+  throw std::logic_error("a setting without a box");
 }
 
 void TMain::SetSetting(Setting setting, std::int32_t value) {
-  switch (setting) {
-    case Setting::Recipe:
-      rtl->SetItemIndex(value);
-      break;
-    case Setting::MaterialType:
-      t1_m->SetItemIndex(value);
-      break;
-    case Setting::CraftType:
-      ctg->SetItemIndex(value);
-      break;
-    case Setting::PackType:
-      ptg->SetItemIndex(value);
-      break;
-    default:
-      FieldOf(setting)->SetValue(value);
-      break;
-  }
+  const SettingBox box = BoxOf(setting);
+  if (box.list != nullptr) box.list->SetItemIndex(value);
+  if (box.options != nullptr) box.options->SetItemIndex(value);
+  if (box.field != nullptr) box.field->SetValue(value);
 }
 
 std::int32_t TMain::SettingValue(Setting setting) const {
-  switch (setting) {
-    case Setting::Recipe:
-      return rtl->ItemIndex();
-    case Setting::MaterialType:
-      return t1_m->ItemIndex();
-    case Setting::CraftType:
-      return ctg->ItemIndex();
-    case Setting::PackType:
-      return ptg->ItemIndex();
-    default:
-      return FieldOf(setting)->Value();
-  }
+  const SettingBox box = BoxOf(setting);
+  if (box.list != nullptr) return box.list->ItemIndex();
+  if (box.options != nullptr) return box.options->ItemIndex();
+  return box.field->Value();
 }
 
 // The close request of b_quit, the title bar and Alt+F4 alike. A save that fails keeps the
@@ -177,7 +164,7 @@ void TMain::FormClose() {
 }
 
 void TMain::ctgClick() {
-  if (ctg->ItemIndex() == 0) {
+  if (ctg->ItemIndex() == CraftType::FromMaterial) {
     t1g->show();
     t2g->hide();
     return;

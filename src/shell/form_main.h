@@ -99,7 +99,13 @@ class TMain : public QWidget, public SettingsControls {
   void ConnectHandlers();
 
   void Load();
-  NumericField* FieldOf(Setting setting) const;
+  // The box that shows a setting: exactly one of its three pointers is set.
+  struct SettingBox {
+    DropDownList* list = nullptr;
+    RadioGroup* options = nullptr;
+    NumericField* field = nullptr;
+  };
+  SettingBox BoxOf(Setting setting) const;
   CalcEntries GatheredEntries() const;
 
   Settings settings_;

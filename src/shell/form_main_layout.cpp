@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "base/cp1251.h"
+#include "calc/entry_codes.h"
 #include "shell/accessibility.h"
 #include "shell/drop_down_list.h"
 #include "shell/form_main.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr int kClientWidth = 496;
 constexpr int kClientHeight = 342;
-constexpr std::int32_t kPriceMaximum = 1000000;
-constexpr std::int32_t kItemPriceMaximum = 100000000;
 
 template <class Control>
 Control* Placed(Control* control, const char* name, int x, int y, int width, int height) {
@@ -68,7 +67,7 @@ std::array<NumericField*, 5> MakeGradeFields(QGroupBox* group, char prefix) {
   for (int k = 0; k < 5; ++k) {
     const std::string field = std::string(1, prefix) + std::to_string(k + 1) + "p";
     const std::string label = field + "_l";
-    fields[k] = MakeField(group, field.c_str(), kPriceMaximum, QRect(70, 20 + 25 * k, 51, 20));
+    fields[k] = MakeField(group, field.c_str(), kFieldMaximum, QRect(70, 20 + 25 * k, 51, 20));
     MakeLabel(group, label.c_str(), GradeCaption(k), QRect(10, 20 + 25 * k, 46, 21), fields[k]);
     // Both price columns label their rows "D Grade" ... "S Grade": the group tells them apart.
     fields[k]->setAccessibleName(AccessibleLabel(group->title(), fields[k]->accessibleName()));
@@ -98,7 +97,7 @@ void TMain::BuildRecipeBox() {
   rtg = MakeGroupBox(this, "rtg", "Рецепт"_cp1251, QRect(5, 5, 226, 71));
   rtl = Placed(new DropDownList(rtg), "rtl", 5, 20, 216, 20);
   rtl->setAccessibleName(rtg->title());
-  s1p = MakeField(rtg, "s1p", kPriceMaximum, QRect(175, 46, 46, 20));
+  s1p = MakeField(rtg, "s1p", kFieldMaximum, QRect(175, 46, 46, 20));
   s1p_l =
       MakeLabel(rtg, "s1p_l", "Цена одной единицы продукта:"_cp1251, QRect(10, 45, 161, 21), s1p);
 }
@@ -125,20 +124,20 @@ void TMain::BuildPanels() {
   t1_m->AddItem("Soul Ore");
   t1_m->SetItemIndex(0);
   t1_m_l = MakeLabel(t1g, "t1_m_l", "Материал:"_cp1251, QRect(10, 5, 61, 21), t1_m);
-  t1_c = MakeField(t1g, "t1_c", kPriceMaximum, QRect(170, 30, 51, 20));
+  t1_c = MakeField(t1g, "t1_c", kFieldMaximum, QRect(170, 30, 51, 20));
   t1_c_l = MakeLabel(t1g, "t1_c_l", "Количество:"_cp1251, QRect(10, 30, 71, 21), t1_c);
 
   t2g = MakePanel(this, "t2g", QRect(5, 255, 486, 56));
   t2_i = Placed(new DropDownList(t2g), "t2_i", 65, 5, 206, 20);
   t2_i_l = MakeLabel(t2g, "t2_i_l", "Предмет:"_cp1251, QRect(10, 5, 56, 21), t2_i);
-  t2_c = MakeField(t2g, "t2_c", kPriceMaximum, QRect(345, 5, 31, 20));
+  t2_c = MakeField(t2g, "t2_c", kFieldMaximum, QRect(345, 5, 31, 20));
   t2_c->SetValue(1);
   t2_c_l =
       MakeLabel(t2g, "t2_c_l", "Количество:"_cp1251, QRect(275, 5, 66, 21), t2_c, Qt::AlignRight);
   t2_p = MakeField(t2g, "t2_p", kItemPriceMaximum, QRect(430, 5, 51, 20));
   t2_p_l =
       MakeLabel(t2g, "t2_p_l", "Цена (к):"_cp1251, QRect(375, 5, 51, 21), t2_p, Qt::AlignRight);
-  t2_c2 = MakeField(t2g, "t2_c2", kPriceMaximum, QRect(140, 30, 51, 20));
+  t2_c2 = MakeField(t2g, "t2_c2", kFieldMaximum, QRect(140, 30, 51, 20));
   t2_c2_l =
       MakeLabel(t2g, "t2_c2_l", "Количество кристаллов:"_cp1251, QRect(10, 30, 126, 21), t2_c2);
 
@@ -159,13 +158,13 @@ void TMain::BuildPriceBoxes() {
   ropePrices = MakeGradeFields(rpg, 'r');
 
   mpg = MakeGroupBox(this, "mpg", "Цены на материалы"_cp1251, QRect(235, 155, 256, 46));
-  o1p = MakeField(mpg, "o1p", kPriceMaximum, QRect(70, 20, 51, 20));
+  o1p = MakeField(mpg, "o1p", kFieldMaximum, QRect(70, 20, 51, 20));
   MakeLabel(mpg, "o1p_l", "Soul Ore", QRect(10, 20, 51, 21), o1p);
-  o2p = MakeField(mpg, "o2p", kPriceMaximum, QRect(200, 20, 51, 20));
+  o2p = MakeField(mpg, "o2p", kFieldMaximum, QRect(200, 20, 51, 20));
   MakeLabel(mpg, "o2p_l", "Spirit Ore", QRect(140, 20, 51, 21), o2p);
 
   opg = MakeGroupBox(this, "opg", "Другие расходы"_cp1251, QRect(235, 205, 256, 46));
-  t1p = MakeField(opg, "t1p", kPriceMaximum, QRect(70, 20, 51, 20));
+  t1p = MakeField(opg, "t1p", kFieldMaximum, QRect(70, 20, 51, 20));
   MakeLabel(opg, "t1p_l", "Дорога"_cp1251, QRect(10, 20, 51, 21), t1p);
 }
 

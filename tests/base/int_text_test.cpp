@@ -6,9 +6,12 @@
 
 #include "base/failure.h"
 #include "base/int_text.h"
+#include "failure_matcher.h"
 
 namespace tessaly {
 namespace {
+
+using test::FailsWith;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -77,12 +80,7 @@ TEST(StrToInt, FollowsThePlatformRules) {
 }
 
 TEST(StrToInt, FailureQuotesTheWholeText) {
-  try {
-    StrToInt(" 42 ");
-    FAIL() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_STREQ(failure.what(), "' 42 ' is not a valid integer value");
-  }
+  EXPECT_THAT([&] { StrToInt(" 42 "); }, FailsWith("' 42 ' is not a valid integer value"));
 }
 
 TEST(IntToStr, WritesPlainDecimalDigits) {

@@ -9,9 +9,7 @@
 namespace tessaly {
 namespace {
 
-using testing::Report;
-using testing::SoulshotRecipe;
-using testing::ThousandCrystals;
+using namespace test;
 
 using Lines = std::vector<std::string>;
 
@@ -27,19 +25,20 @@ TEST(BatchReportTest, WorkedExample) {
 
 TEST(BatchReportTest, UsesTheGivenDecimalSeparator) {
   const Lines lines = Report(SoulshotRecipe(), ThousandCrystals(), '.');
-  EXPECT_EQ(lines[5], "Себестоимость 1 Soulshot: D Grade: 5.33а.");
-  EXPECT_EQ(lines[8], "Цена партии: 174.3к.");
+  EXPECT_EQ(lines[kUnitCostLine], "Себестоимость 1 Soulshot: D Grade: 5.33а.");
+  EXPECT_EQ(lines[kBatchPriceLine], "Цена партии: 174.3к.");
 }
 
 // The unit profit line has the Cyrillic "с", the batch profit line the Latin "c"; both look
 // alike, so the bytes are checked.
 TEST(BatchReportTest, ProfitLinesKeepTheirOwnLetterC) {
-  testing::RecordingSink sink;
+  RecordingSink sink;
   BuildReport(SoulshotRecipe(), ThousandCrystals(), ',', sink);
-  ASSERT_EQ(sink.rawLines.size(), 11u);
-  EXPECT_EQ(sink.rawLines[6].substr(0, 12), "\xcf\xf0\xe8\xe1\xfb\xeb\xfc \xf1 1 ");
-  EXPECT_EQ(sink.rawLines[10].substr(0, 10), "\xcf\xf0\xe8\xe1\xfb\xeb\xfc c ");
-  EXPECT_EQ(sink.rawLines[10].substr(sink.rawLines[10].size() - 4), "41\xea.");
+  ASSERT_EQ(sink.rawLines.size(), kBatchLines);
+  EXPECT_EQ(sink.rawLines[kUnitProfitLine].substr(0, 12), "\xcf\xf0\xe8\xe1\xfb\xeb\xfc \xf1 1 ");
+  EXPECT_EQ(sink.rawLines[kBatchProfitLine].substr(0, 10), "\xcf\xf0\xe8\xe1\xfb\xeb\xfc c ");
+  EXPECT_EQ(sink.rawLines[kBatchProfitLine].substr(sink.rawLines[kBatchProfitLine].size() - 4),
+            "41\xea.");
 }
 
 TEST(BatchReportTest, TooLittleMaterialForOneCraft) {
@@ -51,11 +50,11 @@ TEST(BatchReportTest, TooLittleMaterialForOneCraft) {
 }
 
 TEST(BatchReportTest, ReplacesThePreviousReport) {
-  testing::RecordingSink sink;
+  RecordingSink sink;
   sink.lines = {"old line"};
   BuildReport(SoulshotRecipe(), ThousandCrystals(), ',', sink);
   EXPECT_EQ(sink.clears, 1);
-  EXPECT_EQ(sink.lines.size(), 11u);
+  EXPECT_EQ(sink.lines.size(), kBatchLines);
   EXPECT_TRUE(sink.lines.front().starts_with("Рецепт: "));
 }
 
@@ -63,7 +62,7 @@ TEST(BatchReportTest, ReplacesThePreviousReport) {
 TRecipe OneCrystalOneUnit() {
   TRecipe recipe;
   recipe.Name = "Probe";
-  recipe.Material = 2;
+  recipe.Material = RecipeMaterial::SpiritOre;
   recipe.Crystals = 1;
   recipe.Product = 1;
   recipe.Grade = "C";
@@ -72,7 +71,7 @@ TRecipe OneCrystalOneUnit() {
 
 CalcEntries CrystallisedItems(int itemPrice, int itemCount, int itemCrystals) {
   CalcEntries entries;
-  entries.craftType = 1;
+  entries.craftType = CraftType::CrystallisingItems;
   entries.itemPrice = itemPrice;
   entries.itemCount = itemCount;
   entries.itemCrystals = itemCrystals;
@@ -96,8 +95,8 @@ TEST_P(CrystalPriceTest, IsTheItemPriceSpreadOverItsCrystalsRoundedHalfToEven) {
   const CrystalPriceCase& c = GetParam();
   const Lines lines =
       Report(OneCrystalOneUnit(), CrystallisedItems(c.itemPrice, c.itemCount, c.itemCrystals));
-  ASSERT_EQ(lines.size(), 11u);
-  EXPECT_EQ(lines[5], std::string("Себестоимость 1 Probe: C Grade: ") + c.unitCostLine);
+  ASSERT_EQ(lines.size(), kBatchLines);
+  EXPECT_EQ(lines[kUnitCostLine], std::string("Себестоимость 1 Probe: C Grade: ") + c.unitCostLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CrystalPriceTest,
@@ -111,48 +110,49 @@ INSTANTIATE_TEST_SUITE_P(Table, CrystalPriceTest,
 TEST(BatchReportTest, CrystallisingItemsPricesTheCrystalsFromTheItems) {
   // 1 item giving 16 crystals at 1000а. makes each crystal 62а.; 16 crystals make 2 crafts.
   CalcEntries entries = ThousandCrystals();
-  entries.craftType = 1;
+  entries.craftType = CraftType::CrystallisingItems;
   entries.itemPrice = 1;
   entries.itemCount = 1;
   entries.itemCrystals = 16;
   const Lines lines = Report(SoulshotRecipe(), entries);
-  ASSERT_EQ(lines.size(), 11u);
-  EXPECT_EQ(lines[1], "Для крафта понадобится 12 Crystal: D Grade и 40 Soul Ore.");
-  EXPECT_EQ(lines[2], "Количество Soulshot: D Grade которое можно получить: 300");
-  EXPECT_EQ(lines[5], "Себестоимость 1 Soulshot: D Grade: 3,81а.");  // (6*62 + 20*10) / 150
+  ASSERT_EQ(lines.size(), kBatchLines);
+  EXPECT_EQ(lines[kMaterialsLine], "Для крафта понадобится 12 Crystal: D Grade и 40 Soul Ore.");
+  EXPECT_EQ(lines[kQuantityLine], "Количество Soulshot: D Grade которое можно получить: 300");
+  EXPECT_EQ(lines[kUnitCostLine],
+            "Себестоимость 1 Soulshot: D Grade: 3,81а.");  // (6*62 + 20*10) / 150
 }
 
 TEST(BatchReportTest, CrystallisingItemsCountsCraftsInCrystalsWhateverTheMaterialBox) {
   CalcEntries entries = CrystallisedItems(1, 1, 16);
-  entries.material = 1;
+  entries.material = MaterialBox::Ore;
   const Lines lines = Report(SoulshotRecipe(), entries);
-  ASSERT_EQ(lines.size(), 11u);
-  EXPECT_EQ(lines[2], "Количество Soulshot: D Grade которое можно получить: 300");
+  ASSERT_EQ(lines.size(), kBatchLines);
+  EXPECT_EQ(lines[kQuantityLine], "Количество Soulshot: D Grade которое можно получить: 300");
 }
 
 TEST(BatchReportTest, OreGivenCountsCraftsInOreAndStillListsTheCrystals) {
   CalcEntries entries = ThousandCrystals();
-  entries.material = 1;  // 1000 Soul Ore at 20 a craft
+  entries.material = MaterialBox::Ore;  // 1000 Soul Ore at 20 a craft
   const Lines lines = Report(SoulshotRecipe(), entries);
-  ASSERT_EQ(lines.size(), 11u);
-  EXPECT_EQ(lines[1], "Для крафта понадобится 300 Crystal: D Grade и 1000 Soul Ore.");
-  EXPECT_EQ(lines[2], "Количество Soulshot: D Grade которое можно получить: 7500");
+  ASSERT_EQ(lines.size(), kBatchLines);
+  EXPECT_EQ(lines[kMaterialsLine], "Для крафта понадобится 300 Crystal: D Grade и 1000 Soul Ore.");
+  EXPECT_EQ(lines[kQuantityLine], "Количество Soulshot: D Grade которое можно получить: 7500");
 }
 
 // With no craft type chosen the crystals come from the items, but the material box still
 // chooses what the crafts are counted in.
 TEST(BatchReportTest, NoCraftTypeChosen) {
   CalcEntries entries = ThousandCrystals();
-  entries.craftType = -1;
+  entries.craftType = kNoChoice;
   entries.itemPrice = 1;
   entries.itemCount = 1;
   entries.itemCrystals = 16;
   const Lines byCrystals = Report(SoulshotRecipe(), entries);
-  ASSERT_EQ(byCrystals.size(), 11u);
-  EXPECT_EQ(byCrystals[2], "Количество Soulshot: D Grade которое можно получить: 300");
-  EXPECT_EQ(byCrystals[5], "Себестоимость 1 Soulshot: D Grade: 3,81а.");
+  ASSERT_EQ(byCrystals.size(), kBatchLines);
+  EXPECT_EQ(byCrystals[kQuantityLine], "Количество Soulshot: D Grade которое можно получить: 300");
+  EXPECT_EQ(byCrystals[kUnitCostLine], "Себестоимость 1 Soulshot: D Grade: 3,81а.");
 
-  entries.material = 1;  // 16 pieces do not make one craft of 20 Soul Ore
+  entries.material = MaterialBox::Ore;  // 16 pieces do not make one craft of 20 Soul Ore
   EXPECT_EQ(Report(SoulshotRecipe(), entries).back(),
             "Недостаточное количество материалов для крафта.");
 }
@@ -160,37 +160,39 @@ TEST(BatchReportTest, NoCraftTypeChosen) {
 TEST(BatchReportTest, SpiritOreRecipe) {
   TRecipe recipe = SoulshotRecipe();
   recipe.Name = "Spiritshot";
-  recipe.Material = 2;
+  recipe.Material = RecipeMaterial::SpiritOre;
   recipe.SoulOre = 0;
   recipe.SpiritOre = 10;
   CalcEntries entries = ThousandCrystals();
   entries.soulOrePrice = 1000;
   entries.spiritOrePrice = 5;  // (6*100 + 10*5) / 150
   const Lines lines = Report(recipe, entries);
-  EXPECT_EQ(lines[0], "Рецепт: 6 Crystal: D Grade + 10 Spirit Ore = 150 Spiritshot: D Grade");
-  EXPECT_EQ(lines[1], "Для крафта понадобится 996 Crystal: D Grade и 1660 Spirit Ore.");
-  EXPECT_EQ(lines[5], "Себестоимость 1 Spiritshot: D Grade: 4,33а.");
+  EXPECT_EQ(lines[kRecipeLine],
+            "Рецепт: 6 Crystal: D Grade + 10 Spirit Ore = 150 Spiritshot: D Grade");
+  EXPECT_EQ(lines[kMaterialsLine],
+            "Для крафта понадобится 996 Crystal: D Grade и 1660 Spirit Ore.");
+  EXPECT_EQ(lines[kUnitCostLine], "Себестоимость 1 Spiritshot: D Grade: 4,33а.");
 }
 
 TEST(BatchReportTest, EveryPriceZeroGivesAFullReportOfZeros) {
   CalcEntries entries;
   entries.materialCount = 1000;
   const Lines lines = Report(SoulshotRecipe(), entries);
-  ASSERT_EQ(lines.size(), 11u);
-  EXPECT_EQ(lines[4], "Цена 1 Soulshot: D Grade: 0а.");
-  EXPECT_EQ(lines[5], "Себестоимость 1 Soulshot: D Grade: 0а.");
-  EXPECT_EQ(lines[6], "Прибыль с 1 Soulshot: D Grade: 0а.");
-  EXPECT_EQ(lines[8], "Цена партии: 0к.");
-  EXPECT_EQ(lines[9], "Себестоимость партии: 0к.");
-  EXPECT_EQ(lines[10], "Прибыль c партии: 0к.");
+  ASSERT_EQ(lines.size(), kBatchLines);
+  EXPECT_EQ(lines[kUnitPriceLine], "Цена 1 Soulshot: D Grade: 0а.");
+  EXPECT_EQ(lines[kUnitCostLine], "Себестоимость 1 Soulshot: D Grade: 0а.");
+  EXPECT_EQ(lines[kUnitProfitLine], "Прибыль с 1 Soulshot: D Grade: 0а.");
+  EXPECT_EQ(lines[kBatchPriceLine], "Цена партии: 0к.");
+  EXPECT_EQ(lines[kBatchCostLine], "Себестоимость партии: 0к.");
+  EXPECT_EQ(lines[kBatchProfitLine], "Прибыль c партии: 0к.");
 }
 
 TEST(BatchReportTest, LossesAreNegativeAndALossBelowAHundredthIsZero) {
   CalcEntries entries = ThousandCrystals();
   entries.productPrice = 5;
   Lines lines = Report(SoulshotRecipe(), entries);
-  EXPECT_EQ(lines[6], "Прибыль с 1 Soulshot: D Grade: -0,33а.");
-  EXPECT_EQ(lines[10], "Прибыль c партии: -8,8к.");
+  EXPECT_EQ(lines[kUnitProfitLine], "Прибыль с 1 Soulshot: D Grade: -0,33а.");
+  EXPECT_EQ(lines[kBatchProfitLine], "Прибыль c партии: -8,8к.");
 
   // One crystal at 1001 makes 1000 units, each costing 1.001 and selling at 1.
   TRecipe recipe = OneCrystalOneUnit();
@@ -201,17 +203,19 @@ TEST(BatchReportTest, LossesAreNegativeAndALossBelowAHundredthIsZero) {
   entries.productPrice = 1;
   entries.travelCost = 0;
   lines = Report(recipe, entries);
-  EXPECT_EQ(lines[5], "Себестоимость 1 Probe: C Grade: 1а.");
-  EXPECT_EQ(lines[6], "Прибыль с 1 Probe: C Grade: 0а.");
-  EXPECT_EQ(lines[10], "Прибыль c партии: 0к.");
+  EXPECT_EQ(lines[kUnitCostLine], "Себестоимость 1 Probe: C Grade: 1а.");
+  EXPECT_EQ(lines[kUnitProfitLine], "Прибыль с 1 Probe: C Grade: 0а.");
+  EXPECT_EQ(lines[kBatchProfitLine], "Прибыль c партии: 0к.");
 }
 
 TEST(BatchReportTest, ShowsTheFirstUnderscoreOfTheNameAsASpace) {
   TRecipe recipe = SoulshotRecipe();
   recipe.Name = "Blessed_Soul_Shot";
   const Lines lines = Report(recipe, ThousandCrystals());
-  EXPECT_EQ(lines[0], "Рецепт: 6 Crystal: D Grade + 20 Soul Ore = 150 Blessed Soul_Shot: D Grade");
-  EXPECT_EQ(lines[2], "Количество Blessed Soul_Shot: D Grade которое можно получить: 24900");
+  EXPECT_EQ(lines[kRecipeLine],
+            "Рецепт: 6 Crystal: D Grade + 20 Soul Ore = 150 Blessed Soul_Shot: D Grade");
+  EXPECT_EQ(lines[kQuantityLine],
+            "Количество Blessed Soul_Shot: D Grade которое можно получить: 24900");
   EXPECT_EQ(recipe.Name, "Blessed_Soul_Shot");
 }
 
@@ -244,8 +248,8 @@ TEST_P(GradeTest, ChoosesThePriceAndTheTitles) {
   CalcEntries entries = ThousandCrystals();
   entries.crystalPrices = {100, 200, 300, 400, 500};
   const Lines lines = Report(recipe, entries);
-  EXPECT_EQ(lines[0], std::string("Рецепт: ") + c.recipeLine);
-  EXPECT_EQ(lines[5], std::string("Себестоимость 1 Soulshot") + c.unitCostLine);
+  EXPECT_EQ(lines[kRecipeLine], std::string("Рецепт: ") + c.recipeLine);
+  EXPECT_EQ(lines[kUnitCostLine], std::string("Себестоимость 1 Soulshot") + c.unitCostLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -280,9 +284,9 @@ TEST(BatchReportTest, LargeBatchesShowTheirTrueFigures) {
   entries.productPrice = 300;  // ten million units at 300: 3 * 10^9
   entries.travelCost = 0;
   const Lines lines = Report(recipe, entries);
-  EXPECT_EQ(lines[2], "Количество Probe: C Grade которое можно получить: 10000000");
-  EXPECT_EQ(lines[8], "Цена партии: 3000000к.");
-  EXPECT_EQ(lines[10], "Прибыль c партии: 3000000к.");
+  EXPECT_EQ(lines[kQuantityLine], "Количество Probe: C Grade которое можно получить: 10000000");
+  EXPECT_EQ(lines[kBatchPriceLine], "Цена партии: 3000000к.");
+  EXPECT_EQ(lines[kBatchProfitLine], "Прибыль c партии: 3000000к.");
 }
 
 // 10^12 crystals from a million items of a million crystals each, 65535 units a craft.
@@ -305,10 +309,10 @@ TEST(BatchReportTest, TheLargestAmountShowsItsTrueFigures) {
 // One item at the highest price giving a single crystal: 10^11 a crystal, past 2^31.
 TEST(BatchReportTest, TheDearestCrystalShowsItsTruePrice) {
   const Lines lines = Report(OneCrystalOneUnit(), CrystallisedItems(100000000, 1, 1));
-  ASSERT_EQ(lines.size(), 11u);
-  EXPECT_EQ(lines[5], "Себестоимость 1 Probe: C Grade: 100000000000а.");
-  EXPECT_EQ(lines[6], "Прибыль с 1 Probe: C Grade: -100000000000а.");
-  EXPECT_EQ(lines[9], "Себестоимость партии: 100000000к.");
+  ASSERT_EQ(lines.size(), kBatchLines);
+  EXPECT_EQ(lines[kUnitCostLine], "Себестоимость 1 Probe: C Grade: 100000000000а.");
+  EXPECT_EQ(lines[kUnitProfitLine], "Прибыль с 1 Probe: C Grade: -100000000000а.");
+  EXPECT_EQ(lines[kBatchCostLine], "Себестоимость партии: 100000000к.");
 }
 
 }  // namespace

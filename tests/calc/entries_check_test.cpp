@@ -7,9 +7,12 @@
 #include "base/cp1251.h"
 #include "base/failure.h"
 #include "calc/calculation.h"
+#include "failure_matcher.h"
 
 namespace tessaly {
 namespace {
+
+using test::FailsWith;
 
 struct EntriesCase {
   const char* what;
@@ -40,17 +43,18 @@ TEST_P(EntriesCompleteTest, ChecksOnlyTheAmountsOfTheChosenCraftType) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EntriesCompleteTest,
-    ::testing::Values(EntriesCase{"material given", 0, 1, 0, 0, 0, true},
-                      EntriesCase{"no material", 0, 0, 5, 16, 3, false},
-                      EntriesCase{"all item fields", 1, 0, 1, 16, 1, true},
-                      EntriesCase{"no item count", 1, 1000, 0, 16, 1, false},
-                      EntriesCase{"no crystals per item", 1, 1000, 1, 0, 1, false},
-                      EntriesCase{"no item price", 1, 1000, 1, 16, 0, false},
-                      EntriesCase{"no craft type chosen", -1, 0, 0, 0, 0, true}));
+    ::testing::Values(
+        EntriesCase{"material given", CraftType::FromMaterial, 1, 0, 0, 0, true},
+        EntriesCase{"no material", CraftType::FromMaterial, 0, 5, 16, 3, false},
+        EntriesCase{"all item fields", CraftType::CrystallisingItems, 0, 1, 16, 1, true},
+        EntriesCase{"no item count", CraftType::CrystallisingItems, 1000, 0, 16, 1, false},
+        EntriesCase{"no crystals per item", CraftType::CrystallisingItems, 1000, 1, 0, 1, false},
+        EntriesCase{"no item price", CraftType::CrystallisingItems, 1000, 1, 16, 0, false},
+        EntriesCase{"no craft type chosen", kNoChoice, 0, 0, 0, 0, true}));
 
 TEST(EntriesCompleteTest, PricesOfZeroAreValid) {
   CalcEntries entries;
-  entries.craftType = 0;
+  entries.craftType = CraftType::FromMaterial;
   entries.materialCount = 1000;
   EXPECT_TRUE(EntriesComplete(entries));
 }
@@ -72,13 +76,8 @@ TEST(RecipeAtTest, ReturnsTheRecipeAtTheBoxIndex) {
 TEST(RecipeAtTest, FailsWithNoRecipeSelectedOrPastTheEnd) {
   const std::vector<TRecipe> recipes(2);
   for (int index : {-1, 2, 100}) {
-    try {
-      RecipeAt(recipes, index);
-      ADD_FAILURE() << "index " << index << " did not fail";
-    } catch (const Failure& failure) {
-      EXPECT_EQ(std::string(failure.what()),
-                "List index out of bounds (" + std::to_string(index) + ")");
-    }
+    EXPECT_THAT([&] { RecipeAt(recipes, index); },
+                FailsWith("List index out of bounds (" + std::to_string(index) + ")"));
   }
   EXPECT_THROW(RecipeAt({}, 0), Failure);
 }

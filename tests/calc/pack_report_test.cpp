@@ -8,9 +8,7 @@
 namespace tessaly {
 namespace {
 
-using testing::Report;
-using testing::SoulshotRecipe;
-using testing::ThousandCrystals;
+using namespace test;
 
 using Lines = std::vector<std::string>;
 
@@ -21,13 +19,13 @@ CalcEntries Packed(int packType, CalcEntries entries = ThousandCrystals()) {
 
 // The lines after the batch section.
 Lines PackSection(const Lines& report) {
-  const auto batchEnd = report[1].starts_with("Недостаточное") ? 2 : 11;
+  const auto batchEnd = report[kMaterialsLine].starts_with("Недостаточное") ? 2 : 11;
   return Lines(report.begin() + batchEnd, report.end());
 }
 
 TEST(PackReportTest, PacksOf300) {
-  const Lines report = Report(SoulshotRecipe(), Packed(1));
-  ASSERT_EQ(report.size(), 23u);
+  const Lines report = Report(SoulshotRecipe(), Packed(PackType::PacksOf300));
+  ASSERT_EQ(report.size(), kBatchLines + kPackLines);
   EXPECT_EQ(PackSection(report),
             (Lines{"", "Выбрана упаковка в пакеты по 300 штук.", "Всего получится 83 пакетов.",
                    "Для упаковки понадобится 24900 Soulshot: D Grade и 83 Rope of Magic: D Grade.",
@@ -37,7 +35,7 @@ TEST(PackReportTest, PacksOf300) {
 }
 
 TEST(PackReportTest, PacksOf1000) {
-  EXPECT_EQ(PackSection(Report(SoulshotRecipe(), Packed(2))),
+  EXPECT_EQ(PackSection(Report(SoulshotRecipe(), Packed(PackType::PacksOf1000))),
             (Lines{"", "Выбрана упаковка в пакеты по 1000 штук.", "Всего получится 24 пакетов.",
                    "Для упаковки понадобится 24000 Soulshot: D Grade и 72 Rope of Magic: D Grade.",
                    "", "Цена 1 упаковки: 13к.", "Себестоимость 1 упаковки: 11,33к.",
@@ -46,43 +44,46 @@ TEST(PackReportTest, PacksOf1000) {
 }
 
 TEST(PackReportTest, NoPackTypeChosenPacksBy1000) {
-  EXPECT_EQ(Report(SoulshotRecipe(), Packed(-1)), Report(SoulshotRecipe(), Packed(2)));
+  EXPECT_EQ(Report(SoulshotRecipe(), Packed(kNoChoice)),
+            Report(SoulshotRecipe(), Packed(PackType::PacksOf1000)));
 }
 
 TEST(PackReportTest, NoPackingAddsNoLine) {
-  EXPECT_EQ(Report(SoulshotRecipe(), Packed(0)).size(), 11u);
+  EXPECT_EQ(Report(SoulshotRecipe(), Packed(PackType::None)).size(), kBatchLines);
 }
 
 TEST(PackReportTest, TheBatchProfitLinesOfBothSectionsUseTheLatinC) {
-  testing::RecordingSink sink;
-  BuildReport(SoulshotRecipe(), Packed(1), ',', sink);
-  ASSERT_EQ(sink.rawLines.size(), 23u);
-  EXPECT_EQ(sink.rawLines[18].substr(0, 12), "\xcf\xf0\xe8\xe1\xfb\xeb\xfc \xf1 1 ");
-  EXPECT_EQ(sink.rawLines[22].substr(0, 10), "\xcf\xf0\xe8\xe1\xfb\xeb\xfc c ");
+  RecordingSink sink;
+  BuildReport(SoulshotRecipe(), Packed(PackType::PacksOf300), ',', sink);
+  ASSERT_EQ(sink.rawLines.size(), kBatchLines + kPackLines);
+  EXPECT_EQ(sink.rawLines[kBatchLines + kPackProfitLine].substr(0, 12),
+            "\xcf\xf0\xe8\xe1\xfb\xeb\xfc \xf1 1 ");
+  EXPECT_EQ(sink.rawLines[kBatchLines + kPacksProfitLine].substr(0, 10),
+            "\xcf\xf0\xe8\xe1\xfb\xeb\xfc c ");
 }
 
 TEST(PackReportTest, ExactlyOnePack) {
-  CalcEntries entries = Packed(1);
+  CalcEntries entries = Packed(PackType::PacksOf300);
   entries.materialCount = 12;  // 2 crafts of 150 units
   const Lines section = PackSection(Report(SoulshotRecipe(), entries));
-  ASSERT_EQ(section.size(), 12u);
-  EXPECT_EQ(section[2], "Всего получится 1 пакетов.");
-  EXPECT_EQ(section[3],
+  ASSERT_EQ(section.size(), kPackLines);
+  EXPECT_EQ(section[kPackCountLine], "Всего получится 1 пакетов.");
+  EXPECT_EQ(section[kPackMaterialsLine],
             "Для упаковки понадобится 300 Soulshot: D Grade и 1 Rope of Magic: D Grade.");
-  EXPECT_EQ(section[9], "Цена партии: 4,1к.");
+  EXPECT_EQ(section[kPacksPriceLine], "Цена партии: 4,1к.");
 }
 
 TEST(PackReportTest, TooFewUnitsForOnePack) {
-  CalcEntries entries = Packed(1);
+  CalcEntries entries = Packed(PackType::PacksOf300);
   entries.materialCount = 6;  // 150 units
   const Lines report = Report(SoulshotRecipe(), entries);
-  EXPECT_EQ(report.size(), 14u);
+  EXPECT_EQ(report.size(), kBatchLines + kPackSizeLine + 2);  // the size, then the shortage
   EXPECT_EQ(PackSection(report), (Lines{"", "Выбрана упаковка в пакеты по 300 штук.",
                                         "Недостаточное количество материалов для упаковки."}));
 }
 
 TEST(PackReportTest, FollowsTheShortageOfMaterial) {
-  CalcEntries entries = Packed(2);
+  CalcEntries entries = Packed(PackType::PacksOf1000);
   entries.materialCount = 5;
   EXPECT_EQ(Report(SoulshotRecipe(), entries),
             (Lines{"Рецепт: 6 Crystal: D Grade + 20 Soul Ore = 150 Soulshot: D Grade",
@@ -94,21 +95,21 @@ TEST(PackReportTest, FollowsTheShortageOfMaterial) {
 TEST(PackReportTest, PacksWithoutRopes) {
   TRecipe recipe = SoulshotRecipe();
   recipe.RopeSmallPack = 0;
-  const Lines section = PackSection(Report(recipe, Packed(1)));
-  EXPECT_EQ(section[3],
+  const Lines section = PackSection(Report(recipe, Packed(PackType::PacksOf300)));
+  EXPECT_EQ(section[kPackMaterialsLine],
             "Для упаковки понадобится 24900 Soulshot: D Grade и 0 Rope of Magic: D Grade.");
-  EXPECT_EQ(section[5], "Цена 1 упаковки: 2,1к.");
-  EXPECT_EQ(section[6], "Себестоимость 1 упаковки: 1,6к.");
-  EXPECT_EQ(section[7], "Прибыль с 1 упаковки: 0,5к.");
+  EXPECT_EQ(section[kPackPriceLine], "Цена 1 упаковки: 2,1к.");
+  EXPECT_EQ(section[kPackCostLine], "Себестоимость 1 упаковки: 1,6к.");
+  EXPECT_EQ(section[kPackProfitLine], "Прибыль с 1 упаковки: 0,5к.");
 }
 
 TEST(PackReportTest, RopePriceFollowsTheGrade) {
   TRecipe recipe = SoulshotRecipe();
   recipe.Grade = "S";
-  CalcEntries entries = Packed(1);
+  CalcEntries entries = Packed(PackType::PacksOf300);
   entries.crystalPrices = {0, 0, 0, 0, 100};
   entries.ropePrices = {2000, 0, 0, 0, 1000};
-  EXPECT_EQ(PackSection(Report(recipe, entries))[5], "Цена 1 упаковки: 3,1к.");
+  EXPECT_EQ(PackSection(Report(recipe, entries))[kPackPriceLine], "Цена 1 упаковки: 3,1к.");
 }
 
 // An empty grade has no letter: no crystal or rope price, and nothing between the colon and
@@ -116,14 +117,14 @@ TEST(PackReportTest, RopePriceFollowsTheGrade) {
 TEST(PackReportTest, EmptyGrade) {
   TRecipe recipe = SoulshotRecipe();
   recipe.Grade = "";
-  const Lines report = Report(recipe, Packed(1));
-  ASSERT_EQ(report.size(), 23u);
-  EXPECT_EQ(report[0], "Рецепт: 6 Crystal:  Grade + 20 Soul Ore = 150 Soulshot:  Grade");
-  EXPECT_EQ(report[1], "Для крафта понадобится 996 Crystal:  Grade и 3320 Soul Ore.");
-  EXPECT_EQ(report[5], "Себестоимость 1 Soulshot:  Grade: 1,33а.");
-  EXPECT_EQ(report[14],
+  const Lines report = Report(recipe, Packed(PackType::PacksOf300));
+  ASSERT_EQ(report.size(), kBatchLines + kPackLines);
+  EXPECT_EQ(report[kRecipeLine], "Рецепт: 6 Crystal:  Grade + 20 Soul Ore = 150 Soulshot:  Grade");
+  EXPECT_EQ(report[kMaterialsLine], "Для крафта понадобится 996 Crystal:  Grade и 3320 Soul Ore.");
+  EXPECT_EQ(report[kUnitCostLine], "Себестоимость 1 Soulshot:  Grade: 1,33а.");
+  EXPECT_EQ(report[kBatchLines + kPackMaterialsLine],
             "Для упаковки понадобится 24900 Soulshot:  Grade и 83 Rope of Magic:  Grade.");
-  EXPECT_EQ(report[16], "Цена 1 упаковки: 2,1к.");
+  EXPECT_EQ(report[kBatchLines + kPackPriceLine], "Цена 1 упаковки: 2,1к.");
 }
 
 TEST(PackReportTest, LargeBatchesShowTheirTruePackFigures) {
@@ -132,21 +133,21 @@ TEST(PackReportTest, LargeBatchesShowTheirTruePackFigures) {
   recipe.SoulOre = 0;
   recipe.Product = 65535;
   recipe.RopeBigPack = 255;
-  CalcEntries entries = Packed(2);
+  CalcEntries entries = Packed(PackType::PacksOf1000);
   entries.materialCount = 1000000;  // 65535 * 10^6 units
   entries.crystalPrices = {0, 0, 0, 0, 0};
   entries.ropePrices = {1000000, 0, 0, 0, 0};
   entries.productPrice = 1000000;
   const Lines section = PackSection(Report(recipe, entries));
-  ASSERT_EQ(section.size(), 12u);
-  EXPECT_EQ(section[2], "Всего получится 65535000 пакетов.");
-  EXPECT_EQ(section[3],
+  ASSERT_EQ(section.size(), kPackLines);
+  EXPECT_EQ(section[kPackCountLine], "Всего получится 65535000 пакетов.");
+  EXPECT_EQ(section[kPackMaterialsLine],
             "Для упаковки понадобится 65535000000 Soulshot: D Grade и 16711425000 Rope of Magic: "
             "D Grade.");
-  EXPECT_EQ(section[5], "Цена 1 упаковки: 1255000к.");
-  EXPECT_EQ(section[6], "Себестоимость 1 упаковки: 255000к.");
-  EXPECT_EQ(section[9], "Цена партии: 82246425000000к.");
-  EXPECT_EQ(section[11], "Прибыль c партии: 65535000000000к.");
+  EXPECT_EQ(section[kPackPriceLine], "Цена 1 упаковки: 1255000к.");
+  EXPECT_EQ(section[kPackCostLine], "Себестоимость 1 упаковки: 255000к.");
+  EXPECT_EQ(section[kPacksPriceLine], "Цена партии: 82246425000000к.");
+  EXPECT_EQ(section[kPacksProfitLine], "Прибыль c партии: 65535000000000к.");
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 // A results list that keeps the report's lines, in UTF-8 so that the expectations read as text.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "base/cp1251.h"
 #include "calc/calculation.h"
 
-namespace tessaly::testing {
+namespace tessaly::test {
 
 class RecordingSink : public ReportSink {
  public:
@@ -25,11 +26,37 @@ class RecordingSink : public ReportSink {
   int clears = 0;
 };
 
+// Where each line of a full batch section stands; the section opens every report, and an empty
+// line stands after its quantity and after its unit figures.
+inline constexpr std::size_t kRecipeLine = 0;
+inline constexpr std::size_t kMaterialsLine = 1;
+inline constexpr std::size_t kQuantityLine = 2;
+inline constexpr std::size_t kUnitPriceLine = 4;
+inline constexpr std::size_t kUnitCostLine = 5;
+inline constexpr std::size_t kUnitProfitLine = 6;
+inline constexpr std::size_t kBatchPriceLine = 8;
+inline constexpr std::size_t kBatchCostLine = 9;
+inline constexpr std::size_t kBatchProfitLine = 10;
+inline constexpr std::size_t kBatchLines = 11;
+
+// Where each line of a full pack section stands, counted from the section's first line, which
+// is empty; another empty line stands after its materials and after its figures for one pack.
+inline constexpr std::size_t kPackSizeLine = 1;
+inline constexpr std::size_t kPackCountLine = 2;
+inline constexpr std::size_t kPackMaterialsLine = 3;
+inline constexpr std::size_t kPackPriceLine = 5;
+inline constexpr std::size_t kPackCostLine = 6;
+inline constexpr std::size_t kPackProfitLine = 7;
+inline constexpr std::size_t kPacksPriceLine = 9;
+inline constexpr std::size_t kPacksCostLine = 10;
+inline constexpr std::size_t kPacksProfitLine = 11;
+inline constexpr std::size_t kPackLines = 12;
+
 // The recipe of the worked example: 6 crystals and 20 Soul Ore give 150 units of grade D.
 inline TRecipe SoulshotRecipe() {
   TRecipe recipe;
   recipe.Name = "Soulshot";
-  recipe.Material = 1;
+  recipe.Material = RecipeMaterial::SoulOre;
   recipe.SoulOre = 20;
   recipe.Crystals = 6;
   recipe.Product = 150;
@@ -43,8 +70,8 @@ inline TRecipe SoulshotRecipe() {
 inline CalcEntries ThousandCrystals() {
   CalcEntries entries;
   entries.recipeIndex = 0;
-  entries.craftType = 0;
-  entries.material = 0;
+  entries.craftType = CraftType::FromMaterial;
+  entries.material = MaterialBox::Crystals;
   entries.materialCount = 1000;
   entries.crystalPrices = {100, 0, 0, 0, 0};
   entries.ropePrices = {2000, 0, 0, 0, 0};
@@ -61,4 +88,4 @@ inline std::vector<std::string> Report(const TRecipe& recipe, const CalcEntries&
   return sink.lines;
 }
 
-}  // namespace tessaly::testing
+}  // namespace tessaly::test

@@ -6,25 +6,15 @@
 #include <vector>
 
 #include "base/failure.h"
+#include "failure_matcher.h"
 #include "recording_sink.h"
 
 namespace tessaly {
 namespace {
 
-using testing::RecordingSink;
-using testing::SoulshotRecipe;
-using testing::ThousandCrystals;
+using namespace test;
 
 using Lines = std::vector<std::string>;
-
-std::string FailureMessage(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Failure& failure) {
-    return failure.what();
-  }
-  return "no failure";
-}
 
 struct FailureCase {
   const char* what;
@@ -45,13 +35,13 @@ TEST_P(DivisionAfterTheRecipeLineTest, LeavesTheRecipeLineAlone) {
   const FailureCase& c = GetParam();
   TRecipe recipe = SoulshotRecipe();
   CalcEntries entries = ThousandCrystals();
-  entries.packType = 1;
+  entries.packType = PackType::PacksOf300;
   c.change(recipe, entries);
   RecordingSink sink;
   sink.lines = kPreviousReport;
-  EXPECT_EQ(FailureMessage([&] { BuildReport(recipe, entries, ',', sink); }), c.message) << c.what;
+  EXPECT_THAT([&] { BuildReport(recipe, entries, ',', sink); }, FailsWith(c.message)) << c.what;
   ASSERT_EQ(sink.lines.size(), 1u) << c.what;
-  EXPECT_TRUE(sink.lines[0].starts_with("Рецепт: ")) << c.what;
+  EXPECT_TRUE(sink.lines[kRecipeLine].starts_with("Рецепт: ")) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,14 +62,14 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"no ore to count crafts in",
                                   [](TRecipe& r, CalcEntries& e) {
                                     r.SoulOre = 0;
-                                    e.material = 1;
+                                    e.material = MaterialBox::Ore;
                                   },
                                   "Division by zero"},
                       FailureCase{"no crystals when crystallising",
                                   [](TRecipe& r, CalcEntries& e) {
                                     r.Crystals = 0;
-                                    e.craftType = 1;
-                                    e.material = 1;
+                                    e.craftType = CraftType::CrystallisingItems;
+                                    e.material = MaterialBox::Ore;
                                     e.itemPrice = 1;
                                     e.itemCrystals = 16;
                                   },
@@ -90,8 +80,8 @@ TEST(DivisionAfterTheRecipeLineTest, TheProductDivisionComesFirst) {
   recipe.Product = 0;
   recipe.Crystals = 0;
   RecordingSink sink;
-  EXPECT_EQ(FailureMessage([&] { BuildReport(recipe, ThousandCrystals(), ',', sink); }),
-            "Floating point division by zero");
+  EXPECT_THAT([&] { BuildReport(recipe, ThousandCrystals(), ',', sink); },
+              FailsWith("Floating point division by zero"));
   EXPECT_EQ(sink.lines, (Lines{"Рецепт: 0 Crystal: D Grade + 20 Soul Ore = 0 Soulshot: D Grade"}));
 }
 
@@ -105,7 +95,7 @@ TEST_P(ItemDivisionTest, LeavesThePreviousReport) {
   c.change(recipe, entries);
   RecordingSink sink;
   sink.lines = kPreviousReport;
-  EXPECT_EQ(FailureMessage([&] { BuildReport(recipe, entries, ',', sink); }), c.message) << c.what;
+  EXPECT_THAT([&] { BuildReport(recipe, entries, ',', sink); }, FailsWith(c.message)) << c.what;
   EXPECT_EQ(sink.clears, 0) << c.what;
   EXPECT_EQ(sink.lines, kPreviousReport) << c.what;
 }
@@ -113,7 +103,8 @@ TEST_P(ItemDivisionTest, LeavesThePreviousReport) {
 INSTANTIATE_TEST_SUITE_P(Table, ItemDivisionTest,
                          ::testing::Values(FailureCase{"items without crystals",
                                                        [](TRecipe&, CalcEntries& e) {
-                                                         e.craftType = 1;
+                                                         e.craftType =
+                                                             CraftType::CrystallisingItems;
                                                          e.itemPrice = 5;
                                                          e.itemCount = 3;
                                                          e.itemCrystals = 0;
@@ -121,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ItemDivisionTest,
                                                        "Floating point division by zero"},
                                            FailureCase{"no craft type chosen, no items",
                                                        [](TRecipe&, CalcEntries& e) {
-                                                         e.craftType = -1;
+                                                         e.craftType = kNoChoice;
                                                          e.itemPrice = 5;
                                                          e.itemCount = 0;
                                                          e.itemCrystals = 16;
@@ -130,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ItemDivisionTest,
                                            FailureCase{
                                                "no craft type chosen, free items without crystals",
                                                [](TRecipe&, CalcEntries& e) {
-                                                 e.craftType = -1;
+                                                 e.craftType = kNoChoice;
                                                  e.itemPrice = 0;
                                                  e.itemCount = 3;
                                                  e.itemCrystals = 0;

@@ -6,15 +6,19 @@
 #include "base/failure.h"
 #include "data/catalogue.h"
 #include "data/startup_messages.h"
-#include "data_test_support.h"
+#include "failure_matcher.h"
+#include "file_bytes.h"
+#include "scratch_folder.h"
 
 namespace tessaly {
 namespace {
 
-using testing::Crlf;
-using testing::Fixture;
-using testing::ScratchDir;
-using testing::WriteBytes;
+using test::FailsWith;
+
+using test::Crlf;
+using test::FixturePath;
+using test::ScratchFolder;
+using test::WriteBytes;
 
 struct LoadedRecipes {
   std::vector<TRecipe> records;
@@ -31,7 +35,7 @@ LoadedRecipes LoadRecipesFrom(const std::string& fileName) {
 
 // One recipe whose fields are the given element lines.
 TRecipe SingleRecipe(const std::string& fields) {
-  ScratchDir dir;
+  ScratchFolder dir;
   WriteBytes(dir.File("recipes.xml"),
              Crlf("<?xml version=\"1.0\"?>\n<recipes>\n  <recipe name=\"R\">\n" + fields +
                   "  </recipe>\n</recipes>\n"));
@@ -42,23 +46,24 @@ TRecipe SingleRecipe(const std::string& fields) {
 
 struct MaterialCase {
   const char* fields;
-  int material;
+  RecipeMaterial material;
 };
 
 TEST(RecipeMaterial, SpiritOreWinsAndNeitherIsZero) {
   const MaterialCase cases[] = {
-      {"<soul_ore>5</soul_ore><spirit_ore>0</spirit_ore>", 1},
-      {"<soul_ore>0</soul_ore><spirit_ore>7</spirit_ore>", 2},
-      {"<soul_ore>5</soul_ore><spirit_ore>7</spirit_ore>", 2},
-      {"<soul_ore>0</soul_ore><spirit_ore>0</spirit_ore>", 0},
-      {"<crystals>3</crystals>", 0},
+      {"<soul_ore>5</soul_ore><spirit_ore>0</spirit_ore>", RecipeMaterial::SoulOre},
+      {"<soul_ore>0</soul_ore><spirit_ore>7</spirit_ore>", RecipeMaterial::SpiritOre},
+      {"<soul_ore>5</soul_ore><spirit_ore>7</spirit_ore>", RecipeMaterial::SpiritOre},
+      {"<soul_ore>0</soul_ore><spirit_ore>0</spirit_ore>", RecipeMaterial::Neither},
+      {"<crystals>3</crystals>", RecipeMaterial::Neither},
       // The low 16 bits of 65536 are 0: not a Soul Ore recipe.
-      {"<soul_ore>65536</soul_ore>", 0},
+      {"<soul_ore>65536</soul_ore>", RecipeMaterial::Neither},
   };
   for (const MaterialCase& c : cases) {
     const TRecipe recipe = SingleRecipe(std::string("    ") + c.fields + "\n");
     EXPECT_EQ(recipe.Material, c.material) << c.fields;
-    EXPECT_EQ(OreTitle(recipe), c.material == 1 ? "Soul Ore" : "Spirit Ore") << c.fields;
+    EXPECT_EQ(OreTitle(recipe), c.material == RecipeMaterial::SoulOre ? "Soul Ore" : "Spirit Ore")
+        << c.fields;
   }
 }
 
@@ -92,14 +97,14 @@ TEST(RecipeFields, FirstOfTwoElementsCountsAndOthersAreIgnored) {
 }
 
 TEST(LoadRecipes, EveryChildIsARecipeInDocumentOrder) {
-  const LoadedRecipes loaded = LoadRecipesFrom(Fixture("recipes_mixed.xml"));
+  const LoadedRecipes loaded = LoadRecipesFrom(FixturePath("data/recipes_mixed.xml"));
   ASSERT_EQ(loaded.records.size(), 4u);
   EXPECT_EQ(loaded.records[0].Name, "Soulshot");
   EXPECT_EQ(loaded.records[0].Crystals, 6);
   EXPECT_EQ(loaded.records[0].Product, 150);
   // Another tag name and another attribute name: still a recipe, named by the value.
   EXPECT_EQ(loaded.records[1].Name, "Заряд Души"_cp1251);
-  EXPECT_EQ(loaded.records[1].Material, 2);
+  EXPECT_EQ(loaded.records[1].Material, RecipeMaterial::SpiritOre);
   const std::vector<std::string> entries = {
       " Soulshot: D Grade", " "_cp1251 + "Заряд Души"_cp1251 + ": C Grade",
       " : B Grade",         // no attribute: an empty name
@@ -112,13 +117,13 @@ TEST(LoadRecipes, EachEntryIsAddedJustBeforeItsRecord) {
   std::vector<TRecipe> records;
   std::vector<std::size_t> countsAtEntry;
   TXml document;
-  LoadRecipes(document, Fixture("recipes_mixed.xml"), records,
+  LoadRecipes(document, FixturePath("data/recipes_mixed.xml"), records,
               [&](const std::string&) { countsAtEntry.push_back(records.size()); });
   EXPECT_EQ(countsAtEntry, (std::vector<std::size_t>{0, 1, 2, 3}));
 }
 
 TEST(LoadRecipes, ABadNumberStopsTheLoadKeepingWhatCameBefore) {
-  ScratchDir dir;
+  ScratchFolder dir;
   WriteBytes(dir.File("recipes.xml"), Crlf("<?xml version=\"1.0\"?>\n<recipes>\n"
                                            "  <recipe name=\"A\">\n    <product>1</product>\n"
                                            "  </recipe>\n"
@@ -129,20 +134,19 @@ TEST(LoadRecipes, ABadNumberStopsTheLoadKeepingWhatCameBefore) {
   std::vector<TRecipe> records;
   std::vector<std::string> entries;
   TXml document;
-  try {
-    LoadRecipes(document, dir.File("recipes.xml"), records,
-                [&](const std::string& entry) { entries.push_back(entry); });
-    FAIL() << "the load went on past a bad number";
-  } catch (const Failure& failure) {
-    EXPECT_STREQ(failure.what(), "'1O0' is not a valid integer value");
-  }
+  EXPECT_THAT(
+      [&] {
+        LoadRecipes(document, dir.File("recipes.xml"), records,
+                    [&](const std::string& entry) { entries.push_back(entry); });
+      },
+      FailsWith("'1O0' is not a valid integer value"));
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].Name, "A");
   EXPECT_EQ(entries, std::vector<std::string>{" A:  Grade"});
 }
 
 TEST(LoadItems, ReadsEveryChildWithNarrowNumbers) {
-  ScratchDir dir;
+  ScratchFolder dir;
   WriteBytes(dir.File("items.xml"),
              Crlf("<?xml version=\"1.0\"?>\n<items>\n"
                   "  <item name=\"Bow of Peril\">\n    <grade>C</grade>\n"
@@ -164,7 +168,7 @@ TEST(LoadItems, ReadsEveryChildWithNarrowNumbers) {
 }
 
 TEST(LoadItems, ABadNumberStopsTheLoadKeepingWhatCameBefore) {
-  ScratchDir dir;
+  ScratchFolder dir;
   WriteBytes(dir.File("items.xml"),
              Crlf("<?xml version=\"1.0\"?>\n<items>\n"
                   "  <item name=\"A\">\n    <price>5</price>\n  </item>\n"
@@ -199,32 +203,29 @@ TEST(CatalogueFiles, WithoutRecordsTheStartUpEnds) {
       "<other>\n  <x name=\"a\">\n  </x>\n</other>\n",
   };
   for (const char* text : texts) {
-    ScratchDir dir;
+    ScratchFolder dir;
     WriteBytes(dir.File("recipes.xml"), WithRoot(text, "recipes"));
     WriteBytes(dir.File("items.xml"), WithRoot(text, "items"));
     std::vector<TRecipe> recipes;
     std::vector<TItem> items;
     TXml recipesXml;
     TXml itemsXml;
-    try {
-      LoadRecipes(recipesXml, dir.File("recipes.xml"), recipes, [](const std::string&) {});
-      ADD_FAILURE() << text << ": recipes loaded";
-    } catch (const FatalError& fatal) {
-      EXPECT_EQ(fatal.what(), NoDataMessage("recipes.xml")) << text;
-    }
-    try {
-      LoadItems(itemsXml, dir.File("items.xml"), items);
-      ADD_FAILURE() << text << ": items loaded";
-    } catch (const FatalError& fatal) {
-      EXPECT_EQ(fatal.what(), NoDataMessage("items.xml")) << text;
-    }
+    EXPECT_THAT(
+        [&] {
+          LoadRecipes(recipesXml, dir.File("recipes.xml"), recipes, [](const std::string&) {});
+        },
+        FailsWith<FatalError>(NoDataMessage("recipes.xml")))
+        << text;
+    EXPECT_THAT([&] { LoadItems(itemsXml, dir.File("items.xml"), items); },
+                FailsWith<FatalError>(NoDataMessage("items.xml")))
+        << text;
     EXPECT_TRUE(recipes.empty());
     EXPECT_TRUE(items.empty());
   }
 }
 
 TEST(CatalogueFiles, AFileThatCannotBeOpenedIsAnOrdinaryFailure) {
-  ScratchDir dir;
+  ScratchFolder dir;
   std::vector<TRecipe> recipes;
   TXml document;
   EXPECT_THROW(LoadRecipes(document, dir.File("recipes.xml"), recipes, [](const std::string&) {}),

@@ -2,24 +2,25 @@
 // for it is kept, and every grade has items to crystallise.
 #include <gtest/gtest.h>
 
+#include "calc/entry_codes.h"
 #include "data/catalogue.h"
 #include "data/settings.h"
-#include "data_test_support.h"
+#include "fake_controls.h"
+#include "file_bytes.h"
 
 namespace tessaly {
 namespace {
 
 TEST(Examples, EveryRecipeHasAPriceAndItemsOfItsGrade) {
-  const std::string folder = TESSALY_EXAMPLES_DIR;
   Settings settings;
-  testing::FakeControls controls;
-  settings.Load(folder + "/config.xml", controls);
+  test::FakeControls controls;
+  settings.Load(test::ExamplePath("config.xml"), controls);
   std::vector<TRecipe> recipes;
   std::vector<TItem> items;
   TXml recipesXml;
   TXml itemsXml;
-  LoadRecipes(recipesXml, folder + "/recipes.xml", recipes, [](const std::string&) {});
-  LoadItems(itemsXml, folder + "/items.xml", items);
+  LoadRecipes(recipesXml, test::ExamplePath("recipes.xml"), recipes, [](const std::string&) {});
+  LoadItems(itemsXml, test::ExamplePath("items.xml"), items);
   controls.recipeCount = static_cast<int>(recipes.size());
   settings.RestoreChoices(controls);
 
@@ -27,9 +28,9 @@ TEST(Examples, EveryRecipeHasAPriceAndItemsOfItsGrade) {
   for (const TRecipe& recipe : recipes) {
     EXPECT_GT(settings.ProductPrice(recipe), 0) << RecipeEntry(recipe);
     EXPECT_FALSE(GradeItemsOf(items, recipe.Grade).empty()) << RecipeEntry(recipe);
-    EXPECT_NE(recipe.Material, 0) << RecipeEntry(recipe);
+    EXPECT_NE(recipe.Material, RecipeMaterial::Neither) << RecipeEntry(recipe);
   }
-  EXPECT_NE(controls.Value(Setting::Recipe), -1);
+  EXPECT_NE(controls.Value(Setting::Recipe), kNoChoice);
 }
 
 }  // namespace

@@ -5,23 +5,36 @@
 #include "base/failure.h"
 #include "data/settings.h"
 #include "data/startup_messages.h"
-#include "data_test_support.h"
+#include "failure_matcher.h"
+#include "fake_controls.h"
+#include "file_bytes.h"
+#include "scratch_folder.h"
 
 namespace tessaly {
 namespace {
 
-using testing::Crlf;
-using testing::FakeControls;
-using testing::Fixture;
-using testing::ScratchDir;
-using testing::WriteBytes;
+using test::FailsWith;
+
+using test::Crlf;
+using test::FakeControls;
+using test::FixturePath;
+using test::ScratchFolder;
+using test::WriteBytes;
 using Sets = std::vector<std::pair<Setting, std::int32_t>>;
 
-TEST(SettingsLoad, FillsTheBoxesInOrder) {
+// A scratch folder for the file, and the settings with the boxes they fill.
+class SettingsFile : public ::testing::Test {
+ protected:
+  ScratchFolder dir;
   Settings settings;
   FakeControls controls;
+};
+class SettingsLoad : public SettingsFile {};
+class ProductPrice : public SettingsFile {};
+
+TEST_F(SettingsLoad, FillsTheBoxesInOrder) {
   controls.recipeCount = 2;
-  settings.Load(Fixture("config_full.xml"), controls);
+  settings.Load(FixturePath("data/config_full.xml"), controls);
   const Sets loaded = {
       {Setting::MaterialType, 1}, {Setting::MaterialCount, 2500}, {Setting::SoulOre, 300},
       {Setting::SpiritOre, 250},  {Setting::Travel, 5000},        {Setting::CrystalD, 110},
@@ -43,7 +56,7 @@ struct FatalCase {
   std::size_t setsBeforeStop;
 };
 
-TEST(SettingsLoad, WithoutConfigOrPricesDataTheStartUpEnds) {
+TEST_F(SettingsLoad, WithoutConfigOrPricesDataTheStartUpEnds) {
   const char* const config = "<config>\n  <recipe>0</recipe>\n</config>\n";
   const char* const prices = "<prices>\n  <travel>1</travel>\n</prices>\n";
   const FatalCase cases[] = {
@@ -57,30 +70,25 @@ TEST(SettingsLoad, WithoutConfigOrPricesDataTheStartUpEnds) {
       {"prices without children",
        "<config>\n  <recipe>0</recipe>\n</config>\n<prices>\n</prices>\n", 2},
   };
+  // Each case loads into settings and boxes of its own.
   for (const FatalCase& c : cases) {
-    ScratchDir dir;
-    WriteBytes(dir.File("config.xml"), Crlf(c.text));
+    ScratchFolder dir;
     Settings settings;
     FakeControls controls;
-    try {
-      settings.Load(dir.File("config.xml"), controls);
-      ADD_FAILURE() << c.what << ": loaded";
-    } catch (const FatalError& fatal) {
-      EXPECT_EQ(fatal.what(), NoDataMessage("config.xml")) << c.what;
-    }
+    WriteBytes(dir.File("config.xml"), Crlf(c.text));
+    EXPECT_THAT([&] { settings.Load(dir.File("config.xml"), controls); },
+                FailsWith<FatalError>(NoDataMessage("config.xml")))
+        << c.what;
     // The material choice and the amount come in before prices is checked.
     EXPECT_EQ(controls.sets.size(), c.setsBeforeStop) << c.what;
   }
 }
 
-TEST(SettingsLoad, MissingElementsReadAsZeroAndValuesPassRaw) {
-  ScratchDir dir;
+TEST_F(SettingsLoad, MissingElementsReadAsZeroAndValuesPassRaw) {
   WriteBytes(dir.File("config.xml"),
              Crlf("<prices>\n  <travel>7</travel>\n  <crystal>\n    <S>9</S>\n  </crystal>\n"
                   "</prices>\n<config>\n  <material>\n    <type>5</type>\n  </material>\n"
                   "</config>\n"));
-  Settings settings;
-  FakeControls controls;
   settings.Load(dir.File("config.xml"), controls);
   ASSERT_EQ(controls.sets.size(), 15u);
   for (const auto& [setting, value] : controls.sets) {
@@ -93,23 +101,15 @@ TEST(SettingsLoad, MissingElementsReadAsZeroAndValuesPassRaw) {
   EXPECT_EQ(controls.Value(Setting::MaterialType), -1);
 }
 
-TEST(SettingsLoad, ABadNumberStopsTheLoadAtThatPrice) {
-  Settings settings;
-  FakeControls controls;
-  try {
-    settings.Load(Fixture("config_stops_at_crystal_price.xml"), controls);
-    FAIL() << "loaded past a bad number";
-  } catch (const Failure& failure) {
-    EXPECT_STREQ(failure.what(), "'23O' is not a valid integer value");
-  }
+TEST_F(SettingsLoad, ABadNumberStopsTheLoadAtThatPrice) {
+  EXPECT_THAT(
+      [&] { settings.Load(FixturePath("data/config_stops_at_crystal_price.xml"), controls); },
+      FailsWith("'23O' is not a valid integer value"));
   ASSERT_EQ(controls.sets.size(), 6u);
   EXPECT_EQ(controls.sets.back(), std::make_pair(Setting::CrystalD, 110));
 }
 
-TEST(SettingsLoad, AFileThatCannotBeOpenedIsAnOrdinaryFailure) {
-  ScratchDir dir;
-  Settings settings;
-  FakeControls controls;
+TEST_F(SettingsLoad, AFileThatCannotBeOpenedIsAnOrdinaryFailure) {
   EXPECT_THROW(settings.Load(dir.File("config.xml"), controls), Failure);
   EXPECT_TRUE(controls.sets.empty());
 }
@@ -120,10 +120,8 @@ struct PriceCase {
   std::int32_t price;
 };
 
-TEST(ProductPrice, FoundUnderTheLowerCaseKeyAndGrade) {
-  Settings settings;
-  FakeControls controls;
-  settings.Load(Fixture("config_full.xml"), controls);
+TEST_F(ProductPrice, FoundUnderTheLowerCaseKeyAndGrade) {
+  settings.Load(FixturePath("data/config_full.xml"), controls);
   const PriceCase cases[] = {
       {"Alpha Beta", "C", 40},
       {"Alpha Beta", "c", 40},
@@ -145,10 +143,8 @@ TEST(ProductPrice, FoundUnderTheLowerCaseKeyAndGrade) {
   }
 }
 
-TEST(ProductPrice, StoredWhereTheElementExistsOnly) {
-  Settings settings;
-  FakeControls controls;
-  settings.Load(Fixture("config_full.xml"), controls);
+TEST_F(ProductPrice, StoredWhereTheElementExistsOnly) {
+  settings.Load(FixturePath("data/config_full.xml"), controls);
   const TRecipe alphaBeta{.Name = "Alpha Beta", .Grade = "C"};
   const TRecipe alpha{.Name = "Alpha", .Grade = "C"};
   settings.StoreProductPrice(alphaBeta, 45);

@@ -4,18 +4,21 @@
 #include <filesystem>
 
 #include "base/failure.h"
+#include "calc/entry_codes.h"
 #include "data/settings.h"
-#include "data_test_support.h"
+#include "fake_controls.h"
+#include "file_bytes.h"
+#include "scratch_folder.h"
 
 namespace tessaly {
 namespace {
 
-using testing::CopyFixture;
-using testing::Crlf;
-using testing::FakeControls;
-using testing::ReadBytes;
-using testing::ScratchDir;
-using testing::WriteBytes;
+using test::Crlf;
+using test::FakeControls;
+using test::FixturePath;
+using test::ReadBytes;
+using test::ScratchFolder;
+using test::WriteBytes;
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   const std::size_t at = text.find(from);
@@ -24,12 +27,18 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
-TEST(SettingsSave, AfterACompleteLoadTheFileComesBackAsItWas) {
-  ScratchDir dir;
-  const std::string file = CopyFixture(dir, "config_full.xml");
-  const std::string before = ReadBytes(file);
+// A scratch folder for the file, and the settings with the boxes they fill.
+class SettingsFile : public ::testing::Test {
+ protected:
+  ScratchFolder dir;
   Settings settings;
   FakeControls controls;
+};
+class SettingsSave : public SettingsFile {};
+
+TEST_F(SettingsSave, AfterACompleteLoadTheFileComesBackAsItWas) {
+  const std::string file = dir.CopyIn(FixturePath("data/config_full.xml"));
+  const std::string before = ReadBytes(file);
   controls.recipeCount = 2;
   settings.Load(file, controls);
   settings.RestoreChoices(controls);
@@ -46,12 +55,9 @@ TEST(SettingsSave, AfterACompleteLoadTheFileComesBackAsItWas) {
   EXPECT_EQ(controls.reads, order);
 }
 
-TEST(SettingsSave, WritesTheBoxesAndWhatChangedDuringTheRun) {
-  ScratchDir dir;
-  const std::string file = CopyFixture(dir, "config_full.xml");
+TEST_F(SettingsSave, WritesTheBoxesAndWhatChangedDuringTheRun) {
+  const std::string file = dir.CopyIn(FixturePath("data/config_full.xml"));
   const std::string before = ReadBytes(file);
-  Settings settings;
-  FakeControls controls;
   controls.recipeCount = 2;
   const TRecipe alphaBeta{.Name = "Alpha Beta", .Grade = "C"};
   // The recipe box's change: the index and the selling price go into the document at once.
@@ -76,8 +82,7 @@ TEST(SettingsSave, WritesTheBoxesAndWhatChangedDuringTheRun) {
   EXPECT_EQ(ReadBytes(file), expected);
 }
 
-TEST(SettingsSave, ValuesOutsideTheBoxesRangesAreSavedAsTheBoxesHoldThem) {
-  ScratchDir dir;
+TEST_F(SettingsSave, ValuesOutsideTheBoxesRangesAreSavedAsTheBoxesHoldThem) {
   const std::string file = dir.File("config.xml");
   const std::string text =
       "<?xml version=\"1.0\"?>\n<config>\n  <material>\n    <type>5</type>\n"
@@ -85,8 +90,6 @@ TEST(SettingsSave, ValuesOutsideTheBoxesRangesAreSavedAsTheBoxesHoldThem) {
       "  <pack_type>-3</pack_type>\n</config>\n<prices>\n  <soul_ore>2000000</soul_ore>\n"
       "  <spirit_ore>-5</spirit_ore>\n</prices>\n";
   WriteBytes(file, Crlf(text));
-  Settings settings;
-  FakeControls controls;
   settings.Load(file, controls);
   settings.RestoreChoices(controls);
   settings.Save(file, controls);
@@ -97,21 +100,18 @@ TEST(SettingsSave, ValuesOutsideTheBoxesRangesAreSavedAsTheBoxesHoldThem) {
                  "  <soul_ore>1000000</soul_ore>\n  <spirit_ore>0</spirit_ore>\n</prices>\n"));
 }
 
-TEST(SettingsSave, MissingElementsAreNeverAdded) {
-  ScratchDir dir;
+TEST_F(SettingsSave, MissingElementsAreNeverAdded) {
   const std::string file = dir.File("config.xml");
   // Three recipes and a stored index of 3: no recipe is selected, the index stays.
   const std::string text =
       "<?xml version=\"1.0\"?>\n<config>\n  <recipe>3</recipe>\n</config>\n"
       "<prices>\n  <travel>7</travel>\n  <crystal>\n    <D>5</D>\n  </crystal>\n</prices>\n";
   WriteBytes(file, Crlf(text));
-  Settings settings;
-  FakeControls controls;
   controls.recipeCount = 3;
   controls.onRecipeChange = [](int) { ADD_FAILURE() << "a recipe was selected"; };
   settings.Load(file, controls);
   settings.RestoreChoices(controls);
-  EXPECT_EQ(controls.Value(Setting::Recipe), -1);
+  EXPECT_EQ(controls.Value(Setting::Recipe), kNoChoice);
   settings.StoreProductPrice(TRecipe{.Name = "Soulshot", .Grade = "D"}, 12);
   controls.UserSets(Setting::RopeD, 800);
   settings.NoteChanged(Setting::RopeD);
@@ -121,12 +121,9 @@ TEST(SettingsSave, MissingElementsAreNeverAdded) {
 
 // A load that stopped at a bad crystal price: the prices after it never reached the window, and
 // the boxes' initial zeros must not replace them.
-TEST(SettingsSave, AfterALoadStoppedAtAPriceTheLaterPricesStayAsStored) {
-  ScratchDir dir;
-  const std::string file = CopyFixture(dir, "config_stops_at_crystal_price.xml");
+TEST_F(SettingsSave, AfterALoadStoppedAtAPriceTheLaterPricesStayAsStored) {
+  const std::string file = dir.CopyIn(FixturePath("data/config_stops_at_crystal_price.xml"));
   const std::string before = ReadBytes(file);
-  Settings settings;
-  FakeControls controls;
   EXPECT_THROW(settings.Load(file, controls), Failure);
   controls.UserSets(Setting::RopeD, 777);
   settings.NoteChanged(Setting::RopeD);
@@ -139,11 +136,8 @@ TEST(SettingsSave, AfterALoadStoppedAtAPriceTheLaterPricesStayAsStored) {
   EXPECT_EQ(ReadBytes(file), expected);
 }
 
-TEST(SettingsSave, AFileThatCouldNotBeReadIsNotReplaced) {
-  ScratchDir dir;
+TEST_F(SettingsSave, AFileThatCouldNotBeReadIsNotReplaced) {
   const std::string file = dir.File("config.xml");
-  Settings settings;
-  FakeControls controls;
   EXPECT_THROW(settings.Load(file, controls), Failure);
   controls.UserSets(Setting::Travel, 5);
   settings.NoteChanged(Setting::Travel);
@@ -151,12 +145,9 @@ TEST(SettingsSave, AFileThatCouldNotBeReadIsNotReplaced) {
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
-TEST(SettingsSave, AFailedWriteCanBeRepeated) {
-  ScratchDir dir;
-  const std::string file = CopyFixture(dir, "config_full.xml");
+TEST_F(SettingsSave, AFailedWriteCanBeRepeated) {
+  const std::string file = dir.CopyIn(FixturePath("data/config_full.xml"));
   const std::string before = ReadBytes(file);
-  Settings settings;
-  FakeControls controls;
   controls.recipeCount = 2;
   settings.Load(file, controls);
   settings.RestoreChoices(controls);

@@ -1,86 +1,47 @@
 // The start-up load of the three data files on arbitrary bytes: each input gives a fatal
 // message, a reported failure or loaded data, and a save after it leaves a file that loads again.
 #include <fuzzer/FuzzedDataProvider.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "base/failure.h"
+#include "calc/entry_codes.h"
 #include "data/catalogue.h"
 #include "data/settings.h"
+#include "fake_controls.h"
+#include "file_bytes.h"
+#include "scratch_folder.h"
 
 namespace {
 
 using namespace tessaly;
-
-// Boxes that behave as the main window's do: ranges clamp, a recipe pick runs the recipe change.
-class Boxes : public SettingsControls {
- public:
-  Boxes(Settings& settings, const std::vector<TRecipe>& recipes, const std::vector<TItem>& items)
-      : settings_(settings), recipes_(recipes), items_(items) {}
-
-  void SetSetting(Setting setting, std::int32_t value) override {
-    auto& held = values_[static_cast<std::size_t>(setting)];
-    switch (setting) {
-      case Setting::MaterialType:
-        held = value == 0 || value == 1 ? value : -1;
-        break;
-      case Setting::CraftType:
-        held = std::clamp(value, -1, 1);
-        break;
-      case Setting::PackType:
-        held = std::clamp(value, -1, 2);
-        break;
-      case Setting::Recipe:
-        SelectRecipe(value);
-        break;
-      default:
-        held = std::clamp(value, 0, 1000000);
-        break;
-    }
-  }
-  std::int32_t SettingValue(Setting setting) const override {
-    return values_[static_cast<std::size_t>(setting)];
-  }
-
- private:
-  void SelectRecipe(std::int32_t index) {
-    if (index < 0 || index >= static_cast<std::int32_t>(recipes_.size())) return;
-    values_[static_cast<std::size_t>(Setting::Recipe)] = index;
-    settings_.StoreRecipeIndex(index);
-    const TRecipe& recipe = recipes_[index];
-    settings_.StoreProductPrice(recipe, std::clamp(settings_.ProductPrice(recipe), 0, 1000000));
-    GradeItemsOf(items_, recipe.Grade);
-  }
-
-  Settings& settings_;
-  const std::vector<TRecipe>& recipes_;
-  const std::vector<TItem>& items_;
-  std::array<std::int32_t, kSettingCount> values_{};
-};
 
 bool HoldsData(const TXml& document, const char* name) {
   const TXmlNode* node = document.Nodes.NodeByName(name);
   return node && node->Children.Count() > 0;
 }
 
+// One folder for the whole run, removed at its end.
 std::string WriteFile(const std::string& name, const std::string& bytes) {
-  static const std::filesystem::path folder = [] {
-    auto path =
-        std::filesystem::temp_directory_path() / ("tessaly-fuzz-" + std::to_string(getpid()));
-    std::filesystem::create_directories(path);
-    return path;
-  }();
-  const auto path = (folder / name).string();
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-  return path;
+  static const test::ScratchFolder folder;
+  test::WriteBytes(folder.Path(name), bytes);
+  return folder.File(name);
+}
+
+// A pick in the recipe box runs the recipe change as the main window's does: the recipe's
+// selling price goes through its field, and the item box is filled for its grade.
+void ConnectRecipeBox(test::FakeControls& boxes, Settings& settings,
+                      const std::vector<TRecipe>& recipes, const std::vector<TItem>& items) {
+  boxes.onRecipeChange = [&](int index) {
+    settings.StoreRecipeIndex(index);
+    const TRecipe& recipe = recipes[index];
+    settings.StoreProductPrice(recipe, std::clamp(settings.ProductPrice(recipe), 0, kFieldMaximum));
+    GradeItemsOf(items, recipe.Grade);
+  };
 }
 
 }  // namespace
@@ -94,12 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Settings settings;
   std::vector<TRecipe> recipes;
   std::vector<TItem> items;
-  Boxes boxes(settings, recipes, items);
+  test::FakeControls boxes;
+  ConnectRecipeBox(boxes, settings, recipes, items);
   try {
     settings.Load(config, boxes);
     TXml recipesXml, itemsXml;
     LoadRecipes(recipesXml, recipesFile, recipes, [](const std::string&) {});
     LoadItems(itemsXml, itemsFile, items);
+    boxes.recipeCount = static_cast<int>(recipes.size());
     settings.RestoreChoices(boxes);
   } catch (const FatalError&) {
     return 0;  // the program ends without saving

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/cp1251.h"
+#include "stored_values.h"
 #include "xml/xml_document.h"
 
 namespace tessaly::hostile {
@@ -34,23 +35,6 @@ std::string Report(const DriverRun& run) {
   return text + "standard error:\n" + Tail(run.errors);
 }
 
-const TXmlNode* Find(const TXml& document, const std::vector<std::string>& path) {
-  const TXmlNodeList* level = &document.Nodes;
-  const TXmlNode* node = nullptr;
-  for (const std::string& name : path) {
-    node = level->NodeByName(Utf8ToCp1251(name));
-    if (node == nullptr) return nullptr;
-    level = &node->Children;
-  }
-  return node;
-}
-
-std::string Joined(const std::vector<std::string>& path) {
-  std::string text;
-  for (const std::string& name : path) text += (text.empty() ? "" : "/") + name;
-  return text;
-}
-
 // A save that was cut short would end anywhere; a complete one ends with the closing line of
 // the last top-level element and still holds the two sections the start-up requires.
 void ExpectCompleteConfig(const SpoiledFolder& folder, const std::vector<StoredText>& stored) {
@@ -69,9 +53,9 @@ void ExpectCompleteConfig(const SpoiledFolder& folder, const std::vector<StoredT
     EXPECT_TRUE(node != nullptr && node->Children.Count() > 0) << section << " holds no data";
   }
   for (const StoredText& leaf : stored) {
-    const TXmlNode* node = Find(document, leaf.path);
-    ASSERT_NE(node, nullptr) << "no " << Joined(leaf.path) << " in the saved config.xml";
-    EXPECT_EQ(Cp1251ToUtf8(AsString(node)), leaf.text) << Joined(leaf.path);
+    const TXmlNode* node = test::ElementAt(document, leaf.path);
+    ASSERT_NE(node, nullptr) << "no " << test::PathText(leaf.path) << " in the saved config.xml";
+    EXPECT_EQ(Cp1251ToUtf8(AsString(node)), leaf.text) << test::PathText(leaf.path);
   }
 }
 

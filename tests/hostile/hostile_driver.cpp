@@ -10,7 +10,6 @@
 //   UNCAUGHT <message>       a failure got past every handler (the program would end silently)
 //
 // The exit code is the program's: 0 whatever happened.
-#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,6 +17,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "modal_answerer.h"
 #include "shell/application.h"
 #include "shell/form_main.h"
 #include "shell/form_output.h"
@@ -38,25 +38,13 @@ QString OnOneLine(QString text) {
   return text;
 }
 
-// Run from a timer inside every modal loop, the way a user answers what pops up.
-void AnswerModalWindow() {
-  QWidget* modal = QApplication::activeModalWidget();
-  if (modal == nullptr || !modal->isVisible()) return;
-  if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+// What the user sees of a modal window, before the answerer answers it.
+void PrintShown(QWidget& modal) {
+  if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
     Print(QLatin1String("BOX ") + box->windowTitle() + QLatin1String(" | ") +
           OnOneLine(box->text()));
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-      ok->click();
-    } else {
-      box->done(0);  // no OK button: shown by the line above, and never left to hang the run
-    }
-    return;
-  }
-  Print(QLatin1String("MODAL ") + OnOneLine(modal->windowTitle()));
-  if (auto* output = dynamic_cast<tessaly::TOutput*>(modal)) {
-    output->b_close->click();
   } else {
-    modal->close();
+    Print(QLatin1String("MODAL ") + OnOneLine(modal.windowTitle()));
   }
 }
 
@@ -72,9 +60,8 @@ void Quit(tessaly::TMain& main) {
 int RunProgram(int argc, char** argv) {
   QApplication application(argc, argv);
   tessaly::InitApplication(application);
-  QTimer answerer;
-  QObject::connect(&answerer, &QTimer::timeout, &AnswerModalWindow);
-  answerer.start(5);
+  tessaly::test::ModalAnswerer answerer;
+  answerer.onShown = PrintShown;
 
   tessaly::Application program;
   if (program.Start()) {

@@ -1,6 +1,7 @@
 // Numbers in every form the files may hold them, and texts that are none. A text that is no
 // number stops the loading with the default error handler's box, the window still comes up, and
 // the close writes back only what reached the window: the stored values it never saw survive.
+#include "calc/entry_codes.h"
 #include "hostile_case.h"
 
 namespace tessaly::hostile {
@@ -41,10 +42,10 @@ const HostileCase kNumbers[] = {
                "<pack_type>-2147483648<", "<spirit_ore>12<", "<spirit_ore>$FFFFFFFF<"}),
      {kMainUp},
      ConfigAfter::Saved,
-     {{{"config", "material", "count"}, "1000000"},
+     {{{"config", "material", "count"}, std::to_string(kFieldMaximum)},
       {{"config", "recipe"}, "-2147483648"},
-      {{"config", "craft_type"}, "1"},
-      {{"config", "pack_type"}, "-1"},
+      {{"config", "craft_type"}, std::to_string(CraftType::Options - 1)},
+      {{"config", "pack_type"}, std::to_string(kNoChoice)},
       {{"prices", "spirit_ore"}, "0"}}},
     {"BeyondThirtyTwoBitsInConfig",
      Replaced("config.xml", {"<travel>500<", "<travel>4294967296<"}),

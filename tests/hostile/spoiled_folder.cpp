@@ -1,51 +1,24 @@
 #include "spoiled_folder.h"
 
-#include <stdlib.h>
-
 #include <fstream>
 #include <stdexcept>
 
+#include "file_bytes.h"
+
 namespace tessaly::hostile {
 
-namespace {
-
-// In one piece: the large cases read files of a hundred megabytes.
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream stream(path, std::ios::binary);
-  if (!stream) throw std::runtime_error("cannot read " + path.string());
-  std::string bytes(std::filesystem::file_size(path), '\0');
-  stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!stream) throw std::runtime_error("cannot read " + path.string());
-  return bytes;
-}
-
-}  // namespace
-
 SpoiledFolder::SpoiledFolder() {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "tessaly-hostile-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-  folder_ = std::filesystem::canonical(pattern);
-  for (const auto& entry : std::filesystem::directory_iterator(TESSALY_EXAMPLES_DIR)) {
-    if (entry.path().extension() == ".xml") {
-      std::filesystem::copy_file(entry.path(), folder_ / entry.path().filename());
-    }
+  for (const auto& entry : std::filesystem::directory_iterator(test::ExamplePath(""))) {
+    if (entry.path().extension() == ".xml") folder_.CopyIn(entry.path());
   }
 }
 
-SpoiledFolder::~SpoiledFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
-}
-
 std::string SpoiledFolder::Read(const std::string& file) const {
-  return ReadBytes(Path(file));
+  return test::ReadBytes(Path(file));
 }
 
 void SpoiledFolder::Write(const std::string& file, const std::string& bytes) const {
-  std::ofstream stream(Path(file), std::ios::binary | std::ios::trunc);
-  stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!stream) throw std::runtime_error("cannot write " + file);
+  test::WriteBytes(Path(file), bytes);
 }
 
 void SpoiledFolder::Replace(const std::string& file, const std::string& from,
@@ -110,14 +83,12 @@ void SpoiledFolder::MakeFolder(const std::string& file) const {
 
 std::set<std::string> SpoiledFolder::Names() const {
   std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
+  const std::vector<std::string> entries = folder_.Entries();
+  return {entries.begin(), entries.end()};
 }
 
 std::string SampleBytes(const std::string& file) {
-  return ReadBytes(std::filesystem::path(TESSALY_EXAMPLES_DIR) / file);
+  return test::ReadBytes(test::ExamplePath(file));
 }
 
 std::optional<std::string> Snapshot(const SpoiledFolder& folder, const std::string& file) {

@@ -8,18 +8,17 @@
 #include <set>
 #include <string>
 
+#include "scratch_folder.h"
+
 namespace tessaly::hostile {
 
 class SpoiledFolder {
  public:
   SpoiledFolder();  // a new folder holding a copy of every sample .xml file
-  ~SpoiledFolder();
-  SpoiledFolder(const SpoiledFolder&) = delete;
-  SpoiledFolder& operator=(const SpoiledFolder&) = delete;
 
   // The folder as the program's file messages name it: absolute, symbolic links resolved.
-  const std::filesystem::path& Path() const { return folder_; }
-  std::filesystem::path Path(const std::string& file) const { return folder_ / file; }
+  const std::filesystem::path& Path() const { return folder_.Path(); }
+  std::filesystem::path Path(const std::string& file) const { return folder_.Path(file); }
 
   std::string Read(const std::string& file) const;  // the raw bytes
   void Write(const std::string& file, const std::string& bytes) const;
@@ -39,7 +38,7 @@ class SpoiledFolder {
   std::set<std::string> Names() const;  // what the folder holds, temporary files included
 
  private:
-  std::filesystem::path folder_;
+  test::ScratchFolder folder_;
 };
 
 // A sample file as it stands among the examples.

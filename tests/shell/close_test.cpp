@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "calc/entry_codes.h"
 #include "shell/radio_group.h"
 #include "shell_test_support.h"
 
@@ -18,8 +19,8 @@ std::string SavedAfterClosing(const std::function<void(TMain&)>& close) {
   if (!program.started) return "not started";
   Retype(Named<QLineEdit>(program.Main(), "o1p"), "11");
   Retype(Named<QLineEdit>(program.Main(), "c3p"), "333");
-  Click(Named<RadioGroup>(program.Main(), "ctg")->Option(1));
-  Click(Named<RadioGroup>(program.Main(), "ptg")->Option(2));
+  Click(Named<RadioGroup>(program.Main(), "ctg")->Option(CraftType::CrystallisingItems));
+  Click(Named<RadioGroup>(program.Main(), "ptg")->Option(PackType::PacksOf1000));
   close(program.Main());
   EXPECT_FALSE(program.Main().isVisible());
   EXPECT_TRUE(user.boxes.empty());
@@ -40,48 +41,44 @@ TEST(Close, TitleBarSavesAsTheQuitButtonDoes) {
 
 // The save cannot replace config.xml (a folder took its place): the failure is reported, the
 // window stays open, and once the file can be written the next close saves.
-TEST(Close, FailedSaveKeepsTheWindowOpenAndTheNextCloseSaves) {
-  WorkingFolder folder;
-  ModalAnswerer user;
-  RunningProgram program;
-  ASSERT_TRUE(program.started);
-  Retype(Named<QLineEdit>(program.Main(), "t1p"), "654");
+class Closing : public ProgramTest {};
+
+TEST_F(Closing, FailedSaveKeepsTheWindowOpenAndTheNextCloseSaves) {
+  Start();
+  Retype(Named<QLineEdit>(Main(), "t1p"), "654");
   std::filesystem::remove(folder.Path("config.xml"));
   std::filesystem::create_directory(folder.Path("config.xml"));
 
-  Click(Named<QPushButton>(program.Main(), "b_quit"));
+  Click(Named<QPushButton>(Main(), "b_quit"));
 
   ASSERT_EQ(user.boxes.size(), 1u);
   EXPECT_EQ(user.boxes[0].caption, "Tessaly");
   EXPECT_EQ(user.boxes[0].icon, QMessageBox::Critical);
   EXPECT_TRUE(user.boxes[0].text.startsWith("Cannot create file \""))
       << user.boxes[0].text.toStdString();
-  EXPECT_TRUE(program.Main().isVisible());
-  EXPECT_EQ(Named<QLineEdit>(program.Main(), "t1p")->text(), "654");
+  EXPECT_TRUE(Main().isVisible());
+  EXPECT_EQ(Named<QLineEdit>(Main(), "t1p")->text(), "654");
 
   std::filesystem::remove(folder.Path("config.xml"));
-  program.Main().windowHandle()->close();
+  Main().windowHandle()->close();
   EXPECT_EQ(user.boxes.size(), 1u);
-  EXPECT_FALSE(program.Main().isVisible());
+  EXPECT_FALSE(Main().isVisible());
   EXPECT_EQ(folder.Stored("config.xml", {"prices", "travel"}), 654);
 }
 
 // A loading cut short by a bad number leaves later boxes at their initial values; the close
 // writes back only what was loaded and what the user changed, so the stored prices survive.
-TEST(Close, AfterAFailedLoadStoredPricesThatNeverReachedTheWindowSurvive) {
-  WorkingFolder folder;
+TEST_F(Closing, AfterAFailedLoadStoredPricesThatNeverReachedTheWindowSurvive) {
   folder.Edit("config.xml", "<travel>500</travel>", "<travel>abc</travel>");
-  ModalAnswerer user;
-  RunningProgram program;
-  ASSERT_TRUE(program.started);
+  Start();
   ASSERT_EQ(user.boxes.size(), 1u);
   EXPECT_EQ(user.boxes[0].text, "'abc' is not a valid integer value.");
-  Retype(Named<QLineEdit>(program.Main(), "c2p"), "250");
-  Retype(Named<QLineEdit>(program.Main(), "o2p"), "13");
+  Retype(Named<QLineEdit>(Main(), "c2p"), "250");
+  Retype(Named<QLineEdit>(Main(), "o2p"), "13");
 
-  Click(Named<QPushButton>(program.Main(), "b_quit"));
+  Click(Named<QPushButton>(Main(), "b_quit"));
 
-  EXPECT_FALSE(program.Main().isVisible());
+  EXPECT_FALSE(Main().isVisible());
   EXPECT_EQ(folder.Stored("config.xml", {"prices", "soul_ore"}), 10);
   EXPECT_EQ(folder.Stored("config.xml", {"prices", "spirit_ore"}), 13);
   EXPECT_EQ(folder.Stored("config.xml", {"prices", "crystal", "d"}), 100);

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <utility>
 
+#include "calc/entry_codes.h"
 #include "shell/drop_down_list.h"
 #include "shell/numeric_field.h"
 #include "shell/radio_group.h"
@@ -18,17 +19,8 @@
 namespace tessaly::test {
 namespace {
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public ProgramTest {
  protected:
-  WorkingFolder folder;
-  ModalAnswerer user;
-  std::unique_ptr<RunningProgram> program;
-
-  void Start() {
-    program = std::make_unique<RunningProgram>();
-    ASSERT_TRUE(program->started);
-  }
-  TMain& Main() { return program->Main(); }
   QString Text(const char* name) { return Named<QLineEdit>(Main(), name)->text(); }
   bool Shown(const char* name) { return !Named<QWidget>(Main(), name)->isHidden(); }
 };
@@ -63,14 +55,14 @@ TEST_F(MainWindow, CraftTypeClicksSwitchPanelsAndKeepTheirValues) {
   auto* ctg = Named<RadioGroup>(Main(), "ctg");
   auto* ptg = Named<RadioGroup>(Main(), "ptg");
   Retype(Named<QLineEdit>(Main(), "t1_c"), "321");
-  Click(ctg->Option(1));
+  Click(ctg->Option(CraftType::CrystallisingItems));
   EXPECT_TRUE(Shown("t2g"));
   EXPECT_FALSE(Shown("t1g"));
   Retype(Named<QLineEdit>(Main(), "t2_c"), "4");
-  Click(ptg->Option(2));  // a pack type leaves the panels as they are
+  Click(ptg->Option(PackType::PacksOf1000));  // a pack type leaves the panels as they are
   EXPECT_TRUE(Shown("t2g"));
-  EXPECT_EQ(ptg->ItemIndex(), 2);
-  Click(ctg->Option(0));
+  EXPECT_EQ(ptg->ItemIndex(), PackType::PacksOf1000);
+  Click(ctg->Option(CraftType::FromMaterial));
   EXPECT_TRUE(Shown("t1g"));
   EXPECT_FALSE(Shown("t2g"));
   EXPECT_EQ(Text("t1_c"), "321");
@@ -82,12 +74,12 @@ TEST_F(MainWindow, RecipeChangeRelabelsTheOreAndRefillsTheItems) {
   auto* rtl = Named<DropDownList>(Main(), "rtl");
   auto* t1_m = Named<DropDownList>(Main(), "t1_m");
   auto* t2_i = Named<DropDownList>(Main(), "t2_i");
-  PickWithKeys(t1_m, 1);
+  PickWithKeys(t1_m, MaterialBox::Ore);
   EXPECT_EQ(t1_m->currentText(), "Soul Ore");
 
   PickWithMouse(rtl, 1);  // the Spirit Ore recipe of grade c
   EXPECT_EQ(rtl->currentIndex(), 1);
-  EXPECT_EQ(t1_m->currentIndex(), 1);
+  EXPECT_EQ(t1_m->currentIndex(), MaterialBox::Ore);
   EXPECT_EQ(t1_m->currentText(), "Spirit Ore");
   EXPECT_EQ(Text("s1p"), "15");
   ASSERT_EQ(t2_i->count(), 2);
@@ -136,7 +128,7 @@ TEST_F(MainWindow, RestoredRecipeStoresTheShownPrice) {
   Start();
   EXPECT_EQ(Text("s1p"), "1000000");
   Click(Named<QPushButton>(Main(), "b_quit"));
-  EXPECT_EQ(folder.Stored("config.xml", {"prices", "soulshot", "d"}), 1000000);
+  EXPECT_EQ(folder.Stored("config.xml", {"prices", "soulshot", "d"}), kFieldMaximum);
 }
 
 TEST_F(MainWindow, TypedProductPriceFollowsItsRecipe) {
@@ -157,7 +149,7 @@ TEST_F(MainWindow, TypedProductPriceFollowsItsRecipe) {
 TEST_F(MainWindow, StoredRecipeIndexBeyondTheCatalogueSelectsNothing) {
   folder.Edit("config.xml", "<recipe>0</recipe>", "<recipe>3</recipe>");
   Start();
-  EXPECT_EQ(Named<DropDownList>(Main(), "rtl")->currentIndex(), -1);
+  EXPECT_EQ(Named<DropDownList>(Main(), "rtl")->currentIndex(), kNoChoice);
   EXPECT_EQ(Named<DropDownList>(Main(), "t2_i")->count(), 0);
   EXPECT_EQ(Text("s1p"), "0");
   Retype(Named<QLineEdit>(Main(), "s1p"), "5");
@@ -219,7 +211,7 @@ TEST_F(MainWindow, ControlsHaveTheirNamesKindsAndPlaces) {
     EXPECT_EQ(control->geometry(), row.place) << row.name;
   }
   EXPECT_EQ(Named<QLineEdit>(Main(), "t2_p")->property("value").toInt(), 1);
-  EXPECT_EQ(Named<NumericField>(Main(), "t2_p")->Maximum(), 100000000);
+  EXPECT_EQ(Named<NumericField>(Main(), "t2_p")->Maximum(), kItemPriceMaximum);
   EXPECT_EQ(Named<QLabel>(Main(), "s1p_l")->buddy()->objectName(), "s1p");
   EXPECT_TRUE(Named<QLabel>(Main(), "spSkinStdLabel1")->text().startsWith(U("Версия 2.0.")));
   EXPECT_EQ(Named<QComboBox>(Main(), "rtl")->maxVisibleItems(), 15);

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "calc/entry_codes.h"
 #include "shell/numeric_field.h"
 #include "shell_test_support.h"
 
@@ -58,28 +59,30 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, NumericFieldKeys,
     ::testing::Values(
         // "-" alone keeps the value; "-5" is below the range and shows "0".
-        KeystrokeCase{"MinusFiveShowsZero", 1000000, kEmptyWith3,
+        KeystrokeCase{"MinusFiveShowsZero", kFieldMaximum, kEmptyWith3,
                       [](NumericField& f) { Type(f, "-5"); }, "0", 0, 2, 0},
-        KeystrokeCase{"AboveMaximumShowsMaximum", 1000000, kEmptyWith3,
-                      [](NumericField& f) { Type(f, "2000000"); }, "1000000", 1000000, 7, 0},
-        KeystrokeCase{"ItemPriceMaximum", 100000000, kEmptyWith3,
-                      [](NumericField& f) { Type(f, "123456789"); }, "100000000", 100000000, 9, 0},
-        KeystrokeCase{"DeletingTheLastDigitKeepsTheValue", 1000000,
+        KeystrokeCase{"AboveMaximumShowsMaximum", kFieldMaximum, kEmptyWith3,
+                      [](NumericField& f) { Type(f, "2000000"); }, "1000000", kFieldMaximum, 7, 0},
+        KeystrokeCase{"ItemPriceMaximum", kItemPriceMaximum, kEmptyWith3,
+                      [](NumericField& f) { Type(f, "123456789"); }, "100000000", kItemPriceMaximum,
+                      9, 0},
+        KeystrokeCase{"DeletingTheLastDigitKeepsTheValue", kFieldMaximum,
                       [](NumericField& f) { f.SetValue(5); },
                       [](NumericField& f) {
                         QTest::keyClick(&f, Qt::Key_End);
                         QTest::keyClick(&f, Qt::Key_Backspace);
                       },
                       "", 5, 1, 0},
-        KeystrokeCase{"MinusBeforeZeroStays", 1000000, [](NumericField& f) { f.SetValue(0); },
+        KeystrokeCase{"MinusBeforeZeroStays", kFieldMaximum, [](NumericField& f) { f.SetValue(0); },
                       [](NumericField& f) {
                         QTest::keyClick(&f, Qt::Key_Home);
                         Type(f, "-");
                       },
                       "-0", 0, 1, 0},
-        KeystrokeCase{"LeadingZerosStayAsTyped", 1000000, kEmptyWith3,
+        KeystrokeCase{"LeadingZerosStayAsTyped", kFieldMaximum, kEmptyWith3,
                       [](NumericField& f) { Type(f, "007"); }, "007", 7, 3, 0},
-        KeystrokeCase{"LettersAndEnterAreRefused", 1000000, [](NumericField& f) { f.SetValue(42); },
+        KeystrokeCase{"LettersAndEnterAreRefused", kFieldMaximum,
+                      [](NumericField& f) { f.SetValue(42); },
                       [](NumericField& f) {
                         Type(f, "a");
                         QTest::keyClick(&f, Qt::Key_Return);
@@ -87,19 +90,22 @@ INSTANTIATE_TEST_SUITE_P(
                         Type(f, " +.");
                       },
                       "42", 42, 0, 6},
-        KeystrokeCase{"SecondMinusIsRefused", 1000000, [](NumericField& f) { f.setText("-0"); },
+        KeystrokeCase{"SecondMinusIsRefused", kFieldMaximum,
+                      [](NumericField& f) { f.setText("-0"); },
                       [](NumericField& f) {
                         QTest::keyClick(&f, Qt::Key_End);
                         Type(f, "-");
                       },
                       "-0", 0, 0, 1},
-        KeystrokeCase{"MinusAfterADigitIsNoNumber", 1000000, [](NumericField& f) { f.SetValue(8); },
+        KeystrokeCase{"MinusAfterADigitIsNoNumber", kFieldMaximum,
+                      [](NumericField& f) { f.SetValue(8); },
                       [](NumericField& f) {
                         QTest::keyClick(&f, Qt::Key_End);
                         Type(f, "-");
                       },
                       "8-", 8, 1, 0},
-        KeystrokeCase{"PastedLettersKeepTheValue", 1000000, [](NumericField& f) { f.SetValue(9); },
+        KeystrokeCase{"PastedLettersKeepTheValue", kFieldMaximum,
+                      [](NumericField& f) { f.SetValue(9); },
                       [](NumericField& f) {
                         QApplication::clipboard()->setText("x1");
                         QTest::keyClick(&f, Qt::Key_End);
@@ -113,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NumericField, NumberBeyondTheIntegerRangeIsAConversionFailure) {
   ModalAnswerer user;
   QWidget window;
-  NumericField field(1000000, &window);
+  NumericField field(kFieldMaximum, &window);
   window.show();
   field.SetValue(12);
   int changes = 0;
@@ -131,7 +137,7 @@ TEST(NumericField, NumberBeyondTheIntegerRangeIsAConversionFailure) {
 }
 
 TEST(NumericField, ValueFromCodeIsClampedAndReportsOnlyAChangedText) {
-  NumericField field(1000000, nullptr);
+  NumericField field(kFieldMaximum, nullptr);
   int changes = 0;
   field.SetChangeHandler([&] { ++changes; });
   field.SetValue(0);
@@ -141,7 +147,7 @@ TEST(NumericField, ValueFromCodeIsClampedAndReportsOnlyAChangedText) {
   EXPECT_EQ(field.text(), "0");
   field.SetValue(5000000);
   EXPECT_EQ(field.text(), "1000000");
-  EXPECT_EQ(field.Value(), 1000000);
+  EXPECT_EQ(field.Value(), kFieldMaximum);
   EXPECT_EQ(changes, 1);
   field.setText("-0");
   field.SetValue(0);  // "-0" becomes "0": the shown text changed

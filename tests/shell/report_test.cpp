@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "calc/entry_codes.h"
 #include "shell/drop_down_list.h"
 #include "shell/radio_group.h"
 #include "shell_test_support.h"
@@ -51,12 +52,8 @@ const std::initializer_list<const char*> kPackLines = {
     "Прибыль c партии: 41,5к.",
 };
 
-class Calculation : public ::testing::Test {
+class Calculation : public ProgramTest {
  protected:
-  WorkingFolder folder;
-  ModalAnswerer user;
-  std::unique_ptr<RunningProgram> program;
-
   // The settings file holds other prices, so that every entry of the example is typed.
   void StartWithOtherPrices() {
     folder.Edit("config.xml", "<count>1000</count>", "<count>3</count>");
@@ -65,16 +62,14 @@ class Calculation : public ::testing::Test {
     folder.Edit("config.xml", "<d>100</d>", "<d>1</d>");
     folder.Edit("config.xml", "<d>2000</d>", "<d>1</d>");
     folder.Edit("config.xml", "<d>7</d>", "<d>1</d>");
-    program = std::make_unique<RunningProgram>();
-    ASSERT_TRUE(program->started);
+    Start();
   }
-  TMain& Main() { return program->Main(); }
   void Type(const char* name, const char* text) {
     Retype(Named<QLineEdit>(Main(), name), QString::fromLatin1(text));
   }
   void TypeTheExample() {
-    Click(Named<RadioGroup>(Main(), "ctg")->Option(0));
-    PickWithKeys(Named<DropDownList>(Main(), "t1_m"), 0);
+    Click(Named<RadioGroup>(Main(), "ctg")->Option(CraftType::FromMaterial));
+    PickWithKeys(Named<DropDownList>(Main(), "t1_m"), MaterialBox::Crystals);
     Type("t1_c", "1000");
     Type("c1p", "100");
     Type("o1p", "10");
@@ -96,7 +91,7 @@ TEST_F(Calculation, BatchExampleFromTypedEntries) {
 TEST_F(Calculation, PackExampleFillsAllRowsWithoutScrolling) {
   StartWithOtherPrices();
   TypeTheExample();
-  Click(Named<RadioGroup>(Main(), "ptg")->Option(1));
+  Click(Named<RadioGroup>(Main(), "ptg")->Option(PackType::PacksOf300));
   Type("r1p", "2000");
   Click(Named<QPushButton>(Main(), "b_calc"));
   ASSERT_EQ(user.reports.size(), 1u);

@@ -1,18 +1,16 @@
-// What the window tests share: a working folder of data files, a stand-in for the user who
-// answers every modal window, the program with its two windows, and the user's keys and clicks.
+// What the window tests share beside the common support: a working folder of data files, the
+// program with its two windows, and the user's keys and clicks.
 #pragma once
 
-#include <QMessageBox>
-#include <QPoint>
+#include <gtest/gtest.h>
 #include <QRadioButton>
-#include <QStringList>
-#include <QTimer>
 #include <filesystem>
-#include <functional>
-#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "modal_answerer.h"
+#include "scratch_folder.h"
 #include "shell/application.h"
 #include "shell/form_main.h"
 #include "shell/form_output.h"
@@ -31,52 +29,18 @@ class WorkingFolder {
   WorkingFolder(const WorkingFolder&) = delete;
   WorkingFolder& operator=(const WorkingFolder&) = delete;
 
-  std::filesystem::path Path(const std::string& name) const { return folder_ / name; }
+  std::filesystem::path Path(const std::string& name) const { return folder_.Path(name); }
   std::string Read(const std::string& name) const;
   void Write(const std::string& name, const std::string& bytes) const;
   // Replaces the first occurrence of a text in a data file; both texts are UTF-8 here and
   // Windows-1251 in the file.
   void Edit(const std::string& name, const std::string& from, const std::string& to) const;
   // The whole number stored at a path of elements of a data file, read by the engine.
-  std::int32_t Stored(const std::string& name, std::initializer_list<std::string> path) const;
+  std::int32_t Stored(const std::string& name, const std::vector<std::string>& path) const;
 
  private:
+  ScratchFolder folder_;
   std::filesystem::path previous_;
-  std::filesystem::path folder_;
-};
-
-struct SeenBox {
-  QString caption;
-  QString text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  int buttonCount = 0;
-  bool okIsDefaultAndEscape = false;
-};
-
-struct SeenReport {
-  QStringList lines;
-  bool scrolls = false;
-  bool closeHasFocus = false;
-  QPoint place;
-};
-
-// Answers every modal window the way a user would, and remembers what it showed.
-class ModalAnswerer {
- public:
-  enum class BoxAnswer { ClickOk, PressEnter, PressEscape };
-
-  ModalAnswerer();
-  ~ModalAnswerer();
-
-  BoxAnswer boxAnswer = BoxAnswer::ClickOk;
-  // Closes a shown results window; by default a click on its close button.
-  std::function<void(TOutput&)> closeOutput;
-  std::vector<SeenBox> boxes;
-  std::vector<SeenReport> reports;
-
- private:
-  void Answer();
-  QTimer timer_;
 };
 
 // The program started in the working folder: the loading, then the main window shown.
@@ -87,6 +51,21 @@ class RunningProgram {
   Application application;
   TMain& Main() { return application.Main(); }
   TOutput& Output() { return application.Output(); }
+};
+
+// A test of the running program: the working folder, which the test may change first, the user
+// at the modal windows, and the program once the test starts it.
+class ProgramTest : public ::testing::Test {
+ protected:
+  void Start() {
+    program = std::make_unique<RunningProgram>();
+    ASSERT_TRUE(program->started);
+  }
+  TMain& Main() { return program->Main(); }
+
+  WorkingFolder folder;
+  ModalAnswerer user;
+  std::unique_ptr<RunningProgram> program;
 };
 
 // A control of the main window by its name; the test fails when it is missing.

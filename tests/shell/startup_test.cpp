@@ -88,12 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "Файл items.xml не содержит в себе необходимых для работы программы данных."}),
     [](const ::testing::TestParamInfo<FatalCase>& info) { return std::string(info.param.title); });
 
-TEST(Startup, LoadsSettingsCataloguesAndChoices) {
-  WorkingFolder folder;
-  ModalAnswerer user;
-  RunningProgram program;
-  ASSERT_TRUE(program.started);
-  TMain& main = program.Main();
+class Startup : public ProgramTest {};
+
+TEST_F(Startup, LoadsSettingsCataloguesAndChoices) {
+  Start();
+  TMain& main = Main();
   EXPECT_TRUE(user.boxes.empty());
   EXPECT_EQ(main.windowTitle(), "Tessaly");
   EXPECT_EQ(main.size(), QSize(496, 342));
@@ -117,18 +116,14 @@ TEST(Startup, LoadsSettingsCataloguesAndChoices) {
 
 // A number that is no number stops the loading; the window comes up with what was loaded, and
 // the settings file is left as the user had it.
-TEST(Startup, FailureInLoadingIsReportedAndTheWindowComesUpWithWhatWasLoaded) {
-  WorkingFolder folder;
+TEST_F(Startup, FailureInLoadingIsReportedAndTheWindowComesUpWithWhatWasLoaded) {
   folder.Edit("config.xml", "<travel>500</travel>", "<travel>5x</travel>");
-  ModalAnswerer user;
-  RunningProgram program;
-
-  ASSERT_TRUE(program.started);
+  Start();
   ASSERT_EQ(user.boxes.size(), 1u);
   EXPECT_EQ(user.boxes[0].caption, "Tessaly");
   EXPECT_EQ(user.boxes[0].icon, QMessageBox::Critical);
   EXPECT_EQ(user.boxes[0].text, "'5x' is not a valid integer value.");
-  TMain& main = program.Main();
+  TMain& main = Main();
   EXPECT_TRUE(main.isVisible());
   EXPECT_EQ(Named<QLineEdit>(main, "o2p")->text(), "12");  // loaded before the failure
   EXPECT_EQ(Named<QLineEdit>(main, "c1p")->text(), "0");   // never reached

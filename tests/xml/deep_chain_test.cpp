@@ -4,15 +4,16 @@
 
 #include <algorithm>
 
+#include "file_bytes.h"
+#include "scratch_folder.h"
 #include "xml/XmlParser.h"
-#include "xml_test_support.h"
 
 namespace tessaly {
 namespace {
 
-using testing::ReadBytes;
-using testing::ScratchFolder;
-using testing::WriteBytes;
+using test::ReadBytes;
+using test::ScratchFolder;
+using test::WriteBytes;
 
 std::string Chain(int length) {
   std::string bytes;

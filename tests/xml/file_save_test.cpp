@@ -9,15 +9,19 @@
 #include <functional>
 
 #include "base/failure.h"
+#include "failure_matcher.h"
+#include "file_bytes.h"
+#include "scratch_folder.h"
 #include "xml/XmlParser.h"
-#include "xml_test_support.h"
 
 namespace tessaly {
 namespace {
 
-using testing::ReadBytes;
-using testing::ScratchFolder;
-using testing::WriteBytes;
+using test::FailsWith;
+
+using test::ReadBytes;
+using test::ScratchFolder;
+using test::WriteBytes;
 namespace fs = std::filesystem;
 
 const std::string kOld =
@@ -93,7 +97,7 @@ TEST(FileSave, KeepsThePermissionBits) {
 
 TEST(FileSave, WritesThroughSymbolicLinks) {
   ScratchFolder folder;
-  fs::create_directory(folder.path() / "real");
+  fs::create_directory(folder.Path() / "real");
   const std::string target = folder.File("real/config.xml");
   const std::string link = folder.File("config.xml");
   WriteBytes(target, kOld);
@@ -117,12 +121,8 @@ TEST(FileSave, AFolderInPlaceOfTheFileFailsAndStaysAsItWas) {
   fs::create_directory(file);
   WriteBytes(folder.File("config.xml/inside"), "kept");
   auto document = Document(7);
-  try {
-    document->SaveToFile(file);
-    FAIL() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(std::string(failure.what()), "Cannot create file \"" + file + "\". Is a directory");
-  }
+  EXPECT_THAT([&] { document->SaveToFile(file); },
+              FailsWith("Cannot create file \"" + file + "\". Is a directory"));
   EXPECT_TRUE(fs::is_directory(file));
   EXPECT_EQ(ReadBytes(folder.File("config.xml/inside")), "kept");
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"config.xml"});
@@ -165,7 +165,7 @@ class FileAccess : public ::testing::Test {
  protected:
   void SetUp() override {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
-    fs::permissions(folder.path(), fs::perms::all);
+    fs::permissions(folder.Path(), fs::perms::all);
   }
   static int AsNobody(const std::function<int()>& action) {
     return InChild([&] {
@@ -193,7 +193,7 @@ TEST_F(FileAccess, AReadOnlyFileIsNotReplaced) {
 TEST_F(FileAccess, AWritableFileInAReadOnlyFolderIsStillSaved) {
   WriteBytes(file, kOld);
   ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
-  fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read |
+  fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::group_read |
                                      fs::perms::group_exec | fs::perms::others_read |
                                      fs::perms::others_exec);
   auto document = Document(10);

@@ -4,10 +4,13 @@
 #include <limits>
 
 #include "base/failure.h"
+#include "failure_matcher.h"
 #include "xml/XmlParser.h"
 
 namespace tessaly {
 namespace {
+
+using test::FailsWith;
 
 // Builds a node with a name under a list, as the reader would.
 TXmlNode* AddNamed(TXmlNodeList& list, TXmlNode* parent, const std::string& name) {
@@ -16,15 +19,6 @@ TXmlNode* AddNamed(TXmlNodeList& list, TXmlNode* parent, const std::string& name
   TXmlNode* added = node.get();
   list.Add(std::move(node));
   return added;
-}
-
-std::string MessageOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const Failure& failure) {
-    return failure.what();
-  }
-  return "<no failure>";
 }
 
 TEST(NodeTree, NewNodeAndDocumentStartEmpty) {
@@ -75,13 +69,13 @@ TEST(NodeTree, NodeByNameFindsTheFirstExactMatchInThisListOnly) {
 
 TEST(NodeTree, NodeAtChecksTheIndex) {
   TXmlNodeList list;
-  EXPECT_EQ(MessageOf([&] { list.NodeAt(0); }), "List index out of bounds (0)");
+  EXPECT_THAT([&] { list.NodeAt(0); }, FailsWith("List index out of bounds (0)"));
   TXmlNode* a = AddNamed(list, nullptr, "a");
   TXmlNode* b = AddNamed(list, nullptr, "b");
   EXPECT_EQ(list.NodeAt(0), a);
   EXPECT_EQ(list.NodeAt(1), b);
-  EXPECT_EQ(MessageOf([&] { list.NodeAt(-1); }), "List index out of bounds (-1)");
-  EXPECT_EQ(MessageOf([&] { list.NodeAt(2); }), "List index out of bounds (2)");
+  EXPECT_THAT([&] { list.NodeAt(-1); }, FailsWith("List index out of bounds (-1)"));
+  EXPECT_THAT([&] { list.NodeAt(2); }, FailsWith("List index out of bounds (2)"));
 }
 
 TEST(NodeTree, AddGivesTheIndex) {
@@ -108,7 +102,8 @@ TEST(NodeTree, AsIntegerConvertsTheHeldText) {
   }
   for (const std::string text : {"42 ", "42\r\n", "", "2147483648", "1&amp;2"}) {
     node.Text = text;
-    EXPECT_EQ(MessageOf([&] { AsInteger(&node); }), "'" + text + "' is not a valid integer value");
+    EXPECT_THAT([&] { AsInteger(&node); },
+                FailsWith("'" + text + "' is not a valid integer value"));
   }
 }
 

@@ -2,15 +2,19 @@
 
 #include "base/cp1251.h"
 #include "base/failure.h"
+#include "failure_matcher.h"
+#include "file_bytes.h"
+#include "scratch_folder.h"
 #include "xml/XmlParser.h"
-#include "xml_test_support.h"
 
 namespace tessaly {
 namespace {
 
-using testing::FixturePath;
-using testing::ScratchFolder;
-using testing::WriteBytes;
+using test::FailsWith;
+
+using test::FixturePath;
+using test::ScratchFolder;
+using test::WriteBytes;
 
 TXmlNode* Child(const TXmlNode* node, int index) {
   return node->Children.NodeAt(index);
@@ -150,7 +154,7 @@ TEST(Reader, AQuoteDoesNotProtectAGreaterThanSign) {
 
 TEST(Reader, SelfClosingTagsStayOpenAndNest) {
   TXml document;
-  document.LoadFromFile(FixturePath("self_closing.xml"));
+  document.LoadFromFile(FixturePath("xml/self_closing.xml"));
   EXPECT_EQ(Outline(document), "items\n  item [name=a/]\n    item [name=b/] {\r\n}\n");
   // </items> closed the innermost item, so the first one is still open.
   const TXmlNode* first = Child(document.Nodes.NodeAt(0), 0);
@@ -161,7 +165,7 @@ TEST(Reader, SelfClosingTagsStayOpenAndNest) {
 
 TEST(Reader, ACommentOpensAnElement) {
   TXml document;
-  document.LoadFromFile(FixturePath("comment_first.xml"));
+  document.LoadFromFile(FixturePath("xml/comment_first.xml"));
   ASSERT_EQ(document.Nodes.Count(), 1);
   const TXmlNode* comment = document.Nodes.NodeAt(0);
   EXPECT_EQ(comment->Name, "!-- prices of the user --");
@@ -219,8 +223,8 @@ TEST(Reader, ParseTextNeverLooksAtTheLastCharacter) {
 
 TEST(Reader, LoadingAddsToTheDocument) {
   TXml document;
-  document.LoadFromFile(FixturePath("escaped_texts.xml"));
-  document.LoadFromFile(FixturePath("escaped_texts.xml"));
+  document.LoadFromFile(FixturePath("xml/escaped_texts.xml"));
+  document.LoadFromFile(FixturePath("xml/escaped_texts.xml"));
   EXPECT_EQ(document.Nodes.Count(), 2);
   EXPECT_EQ(document.Nodes.NodeAt(0)->Name, "config");
   EXPECT_EQ(document.Nodes.NodeAt(1)->Name, "config");
@@ -231,7 +235,7 @@ TEST(Reader, LoadingAddsToTheDocument) {
 
 TEST(Reader, KeepsWindows1251BytesAsTheyAre) {
   TXml document;
-  document.LoadFromFile(FixturePath("catalogue_cp1251.xml"));
+  document.LoadFromFile(FixturePath("xml/catalogue_cp1251.xml"));
   const TXmlNode* items = document.Nodes.NodeByName("items");
   ASSERT_NE(items, nullptr);
   const TXmlNode* second = items->Children.NodeAt(1);
@@ -245,20 +249,10 @@ TEST(Reader, FileFailuresLeaveTheDocumentAsItWas) {
   TXml document;
   document.LoadFromBytes("<keep>1</keep>");
   const std::string missing = folder.File("missing.xml");
-  try {
-    document.LoadFromFile(missing);
-    FAIL() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(std::string(failure.what()),
-              "Cannot open file \"" + missing + "\". No such file or directory");
-  }
-  try {
-    document.LoadFromFile(folder.path().string());
-    FAIL() << "no failure";
-  } catch (const Failure& failure) {
-    EXPECT_EQ(std::string(failure.what()),
-              "Cannot open file \"" + folder.path().string() + "\". Is a directory");
-  }
+  EXPECT_THAT([&] { document.LoadFromFile(missing); },
+              FailsWith("Cannot open file \"" + missing + "\". No such file or directory"));
+  EXPECT_THAT([&] { document.LoadFromFile(folder.Path().string()); },
+              FailsWith("Cannot open file \"" + folder.Path().string() + "\". Is a directory"));
   EXPECT_EQ(Outline(document), "keep {1}\n");
 
   WriteBytes(folder.File("empty.xml"), "");

@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "base/cp1251.h"
+#include "file_bytes.h"
+#include "scratch_folder.h"
 #include "xml/XmlParser.h"
-#include "xml_test_support.h"
 
 namespace tessaly {
 namespace {
 
-using testing::FixturePath;
-using testing::ReadBytes;
-using testing::ScratchFolder;
+using test::FixturePath;
+using test::ReadBytes;
+using test::ScratchFolder;
 
 // The example document: a holds a leaf b (0) and an element c that holds a leaf d (15).
 void LoadExample(TXml& document) {
@@ -80,7 +81,7 @@ TEST(Writer, ReadingAndSavingNormalisesTheLayout) {
 
 TEST(Writer, WhatItWritesReadsBackToTheSameTree) {
   TXml document;
-  document.LoadFromFile(FixturePath("catalogue_cp1251.xml"));
+  document.LoadFromFile(FixturePath("xml/catalogue_cp1251.xml"));
   SetInteger(document.Nodes.NodeAt(0)->Children.NodeAt(0)->Children.NodeByName("price"), -7);
   const std::string saved = document.SaveToString();
 
@@ -112,10 +113,10 @@ TEST(Writer, DecodeChoosesBetweenHeldAndUnescapedLeafTexts) {
 // Saving once wrote the held, escaped form, so every read and save added one "amp;" per
 // ampersand: a&b, then a&amp;b, then a&amp;amp;b.
 TEST(Writer, ReadAndSaveCyclesKeepTheLeafTexts) {
-  const std::string original = ReadBytes(FixturePath("escaped_texts.xml"));
+  const std::string original = ReadBytes(FixturePath("xml/escaped_texts.xml"));
   ScratchFolder folder;
   const std::string file = folder.File("config.xml");
-  testing::WriteBytes(file, original);
+  test::WriteBytes(file, original);
   for (int cycle = 0; cycle < 3; ++cycle) {
     TXml document;
     document.LoadFromFile(file);

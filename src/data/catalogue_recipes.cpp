@@ -6,10 +6,10 @@ namespace tessaly {
 namespace {
 
 // Both counts set make a Spirit Ore recipe: the Spirit Ore check comes last and wins.
-std::uint8_t MaterialOf(const TRecipe& recipe) {
-  std::uint8_t material = 0;
-  if (recipe.SoulOre != 0) material = 1;
-  if (recipe.SpiritOre != 0) material = 2;
+RecipeMaterial MaterialOf(const TRecipe& recipe) {
+  RecipeMaterial material = RecipeMaterial::Neither;
+  if (recipe.SoulOre != 0) material = RecipeMaterial::SoulOre;
+  if (recipe.SpiritOre != 0) material = RecipeMaterial::SpiritOre;
   return material;
 }
 
