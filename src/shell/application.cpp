@@ -2,13 +2,12 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QGuiApplication>
 #include <QProxyStyle>
-#include <QScreen>
 #include <QStyleFactory>
 
 #include "shell/form_main.h"
 #include "shell/form_output.h"
+#include "shell/window_centring.h"
 
 namespace tessaly {
 namespace {
@@ -61,9 +60,7 @@ bool Application::Start() {
 }
 
 void Application::ShowMain() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    main_->move(screen->availableGeometry().center() - main_->rect().center());
-  }
+  CentreWhenShown(*main_);
   main_->show();
 }
 

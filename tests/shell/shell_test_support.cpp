@@ -86,7 +86,8 @@ void ModalAnswerer::Answer() {
     QAbstractButton* ok = box->button(QMessageBox::Ok);
     boxes.push_back({box->windowTitle(), box->text(), box->icon(),
                      static_cast<int>(box->buttons().size()),
-                     ok != nullptr && box->defaultButton() == ok && box->escapeButton() == ok});
+                     ok != nullptr && box->defaultButton() == ok && box->escapeButton() == ok,
+                     box->frameGeometry()});
     switch (boxAnswer) {
       case BoxAnswer::ClickOk:
         ok->click();
@@ -107,6 +108,7 @@ void ModalAnswerer::Answer() {
     report.scrolls = output->Info->verticalScrollBar()->maximum() > 0;
     report.closeHasFocus = output->focusWidget() == output->b_close;
     report.place = output->pos();
+    report.frame = output->frameGeometry();
     reports.push_back(report);
     if (closeOutput) {
       closeOutput(*output);

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPoint>
 #include <QRadioButton>
+#include <QRect>
 #include <QStringList>
 #include <QTimer>
 #include <filesystem>
@@ -51,6 +52,7 @@ struct SeenBox {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   int buttonCount = 0;
   bool okIsDefaultAndEscape = false;
+  QRect frame;  // the window with its frame, on the screen
 };
 
 struct SeenReport {
@@ -58,6 +60,7 @@ struct SeenReport {
   bool scrolls = false;
   bool closeHasFocus = false;
   QPoint place;
+  QRect frame;
 };
 
 // Answers every modal window the way a user would, and remembers what it showed.
