@@ -5,8 +5,8 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev googletest libpugixml-dev)
 case "${1:-test}" in
-  run) packages+=(fonts-dejavu-core fonts-dejavu-extra) ;;
-  test) packages+=(clang libclang-rt-14-dev fonts-dejavu-core fonts-dejavu-extra) ;;
+  run) packages+=(fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35) ;;
+  test) packages+=(clang libclang-rt-14-dev fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35) ;;
 esac
 
 missing=()

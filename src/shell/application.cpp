@@ -12,7 +12,7 @@
 namespace tessaly {
 namespace {
 
-constexpr int kFontPixelSize = 10;
+constexpr int kFontPixelSize = 13;
 
 // The drop-down lists open below themselves with at most 15 visible entries, whatever the
 // platform's habit of opening the list over the box.
@@ -27,13 +27,17 @@ class TessalyStyle : public QProxyStyle {
   }
 };
 
-// DejaVu Sans, semi-condensed: the condensed face where it is installed, a narrowed regular
-// face otherwise. At 10 pixels the longest texts ("Цена одной единицы продукта:" in its
-// 161-pixel label, the craft type options in their 226-pixel group) fit their places.
+// Helvetica Narrow's metrics, which Nimbus Sans Narrow and Liberation Sans Narrow share, with
+// Cyrillic letters. Every text keeps the place its control is given in pixels, so the font is
+// sized in pixels too, whatever the screen's density: 12 pixels, 9 points at 96 dots per inch,
+// is the largest size at which the tightest texts still fit (the caption "Цены на Rope of Magic"
+// over its 126-pixel group, "Spirit Ore" and "Цена (к):" in their 51-pixel labels). A user's
+// regular face does not fit at 8 points: DejaVu Sans needs 10 pixels, 7.5 points.
 QFont ProgramFont() {
-  QFont font(QStringLiteral("DejaVu Sans"));
+  QFont font;
+  font.setFamilies(
+      {QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Liberation Sans Narrow")});
   font.setPixelSize(kFontPixelSize);
-  font.setStretch(QFont::SemiCondensed);
   font.setStyleHint(QFont::SansSerif);
   return font;
 }

@@ -24,8 +24,8 @@ QMargins FrameOfAFramedWindow() {
   return {};
 }
 
-// Places its window when it is shown and whenever its size changes until the window's own frame
-// is known, then once more with that frame, and leaves.
+// Places its window when it is shown and whenever its size changes, until the window is drawn or
+// moved with its own frame known: then once more with that frame, and leaves.
 class Centring : public QObject {
  public:
   explicit Centring(QWidget& window) : QObject(&window), window_(window) {
@@ -35,6 +35,7 @@ class Centring : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != &window_ || placing_) return false;
     switch (event->type()) {
+      // A window may still change its size while it is shown (a message box fits its text).
       case QEvent::Show:
       case QEvent::Resize:
         if (window_.isVisible()) Place();
@@ -44,7 +45,10 @@ class Centring : public QObject {
       case QEvent::Move:
       case QEvent::Paint:
       case QEvent::WindowActivate:
-        if (window_.isVisible() && !OwnFrame(window_).isNull()) Place();
+        if (window_.isVisible() && !OwnFrame(window_).isNull()) {
+          Place();
+          Leave();
+        }
         break;
       case QEvent::Hide:
         Leave();
@@ -65,7 +69,6 @@ class Centring : public QObject {
     placing_ = true;
     window_.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window_.size()));
     placing_ = false;
-    if (!own.isNull()) Leave();
   }
 
   void Leave() {
