@@ -29,10 +29,10 @@ class TessalyStyle : public QProxyStyle {
 
 // Helvetica Narrow's metrics, which Nimbus Sans Narrow and Liberation Sans Narrow share, with
 // Cyrillic letters. Every text keeps the place its control is given in pixels, so the font is
-// sized in pixels too, whatever the screen's density: 12 pixels, 9 points at 96 dots per inch,
-// is the largest size at which the tightest texts still fit (the caption "Цены на Rope of Magic"
-// over its 126-pixel group, "Spirit Ore" and "Цена (к):" in their 51-pixel labels). A user's
-// regular face does not fit at 8 points: DejaVu Sans needs 10 pixels, 7.5 points.
+// sized in pixels too, whatever the screen's density: 13 pixels (9.75 points at 96 dots per inch)
+// is the largest size at which every text still fits; the tightest is the craft type option
+// "Из определенного кол-ва материалов", 187 pixels in 188. The usual desktop faces fit only
+// below 8 points: DejaVu Sans at 10 pixels (7.5 points).
 QFont ProgramFont() {
   QFont font;
   font.setFamilies(
