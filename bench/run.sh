@@ -5,8 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh test >/dev/null
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target xml_bench engine_bench shell_bench >/dev/null
+cmake --preset default >/dev/null
+cmake --build --preset default -j"$(nproc)" --target xml_bench engine_bench shell_bench >/dev/null
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -16,6 +16,8 @@ QT_QPA_PLATFORM=offscreen build/bench/shell/shell_bench | tee "$out/shell"
 
 # Figure from the line matching $2 in file $1: the $3rd number on that line.
 figure() { grep -E "$2" "$out/$1" | head -1 | grep -oE '[-+]?[0-9]+(\.[0-9]+)?' | sed -n "$3p"; }
+# The value of a "figure <key> <value>" line of any benchmark.
+fig() { cat "$out"/* | awk -v key="$1" '$1 == "figure" && $2 == key { print $3; exit }'; }
 
 echo
 echo "| figure | Tessaly | peer | ratio | target |"
@@ -29,7 +31,7 @@ done
 echo "| start-up to idle | $(figure shell 'start-up to idle' 2) ms | bare Qt window $(figure shell 'start-up to idle' 1) ms | $(figure shell 'start-up to idle' 3) | < 1.3 |"
 echo "| peak memory | $(figure shell 'peak memory' 2) MB | bare Qt window $(figure shell 'peak memory' 1) MB | $(figure shell 'peak memory' 3) | < 1.3 |"
 echo "| start-up with 65,536 items | $(figure shell '65,536 items' 4) ms | | | ≤ +50 ms |"
-echo "| engine load, 65,536 items + 1,000 recipes | $(figure engine 'start-up load' 1) µs | | | < 50 ms |"
-echo "| grade selection, 65,536 items | $(figure engine 'grade selection' 1) µs | | | < 1 ms |"
-echo "| one calculation with packing | $(figure engine 'one calculation' 1) µs | | | < 10 µs |"
+echo "| engine load, 65,536 items + 1,000 recipes | $(fig engine.load_us) µs | | | < 50 ms |"
+echo "| grade selection, 65,536 items | $(fig engine.grade_selection_us) µs | | | < 1 ms |"
+echo "| one calculation with packing | $(fig engine.calculation_us) µs | | | < 10 µs |"
 echo "| click to report | $(figure shell 'click to report' 1) ms | | | < 16 ms |"

@@ -5,9 +5,9 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev googletest libpugixml-dev)
 case "${1:-test}" in
-  run) packages+=(fonts-dejavu-core fonts-dejavu-extra) ;;
+  run) packages+=(fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35) ;;
   test)
-    packages+=(clang libclang-rt-14-dev fonts-dejavu-core fonts-dejavu-extra)
+    packages+=(clang libclang-rt-14-dev fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35)
     # The Debian package's build and checks.
     packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db)
     # The screen reader test: a virtual display, a private D-Bus session, the AT-SPI bus and pyatspi.

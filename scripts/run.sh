@@ -5,8 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/deps.sh run
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_BUILD_TESTS=OFF -DTESSALY_BUILD_BENCH=OFF
-cmake --build build -j"$(nproc)" --target tessaly
+cmake --preset default
+cmake --build --preset default -j"$(nproc)" --target tessaly
 
 mkdir -p run
 for file in config.xml recipes.xml items.xml; do

@@ -14,11 +14,9 @@
 
 #include "base/cp1251.h"
 #include "bench_files.h"
+#include "calc/calculation.h"
 #include "data/catalogue.h"
 #include "data/settings.h"
-#ifdef TESSALY_BENCH_CALC
-#include "calc/calculation.h"
-#endif
 
 namespace tessaly::bench {
 namespace {
@@ -86,17 +84,18 @@ struct Startup {
   }
 };
 
-#ifdef TESSALY_BENCH_CALC
 class Lines : public ReportSink {
  public:
   void Clear() override { lines.clear(); }
   void AddResultLine(const std::string& line) override { lines.push_back(line); }
   std::vector<std::string> lines;
 };
-#endif
 
-void Print(const char* what, double seconds, const char* target) {
+// A line for the reader, then the same figure as "figure engine.<key>_us <value>" for
+// bench/run.sh.
+void Print(const char* what, const char* key, double seconds, const char* target) {
   std::printf("%-44s %12.3f us   (target %s)\n", what, seconds * 1e6, target);
+  std::printf("figure engine.%s_us %.3f\n", key, seconds * 1e6);
 }
 
 // Where the start-up load spends its time: each file, and for the largest one the reader alone.
@@ -151,7 +150,7 @@ int Main() {
         loadedItems = loaded->items.size() + loaded->gradeItems.size();
       },
       [&] { loaded = std::make_unique<Startup>(); });
-  Print("start-up load (three files, restore)", load, "50 ms");
+  Print("start-up load (three files, restore)", "load", load, "50 ms");
   PrintParts(folder);
 
   Startup startup;
@@ -159,9 +158,8 @@ int Main() {
   std::size_t selected = 0;
   const double selection = MedianSeconds(
       201, [&] { selected += GradeItemsOf(startup.items, startup.recipes[0].Grade).size(); });
-  Print("grade selection over every item", selection, "1 ms");
+  Print("grade selection over every item", "grade_selection", selection, "1 ms");
 
-#ifdef TESSALY_BENCH_CALC
   CalcEntries entries;
   entries.recipeIndex = 0;
   entries.packType = 1;
@@ -179,12 +177,10 @@ int Main() {
       BuildReport(startup.recipes[0], entries, ',', sink);
     }
   });
-  Print("one calculation with packing (BuildReport)", reports / kReportsPerRun, "10 us");
+  Print("one calculation with packing (BuildReport)", "calculation", reports / kReportsPerRun,
+        "10 us");
   std::printf("  %zu report lines, the first: %s\n", sink.lines.size(),
               sink.lines.empty() ? "" : Cp1251ToUtf8(sink.lines[0]).c_str());
-#else
-  std::printf("one calculation: the calculation library is not built\n");
-#endif
 
   std::printf("(checks: %zu loaded, %zu selected)\n", loadedItems, selected);
   std::filesystem::remove_all(folder);

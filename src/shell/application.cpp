@@ -2,19 +2,18 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QGuiApplication>
 #include <QProxyStyle>
-#include <QScreen>
 #include <QStyleFactory>
 
 #include "shell/accessibility.h"
 #include "shell/form_main.h"
 #include "shell/form_output.h"
+#include "shell/window_centring.h"
 
 namespace tessaly {
 namespace {
 
-constexpr int kFontPixelSize = 10;
+constexpr int kFontPixelSize = 13;
 
 // The drop-down lists open below themselves with at most 15 visible entries, whatever the
 // platform's habit of opening the list over the box.
@@ -29,13 +28,17 @@ class TessalyStyle : public QProxyStyle {
   }
 };
 
-// DejaVu Sans, semi-condensed: the condensed face where it is installed, a narrowed regular
-// face otherwise. At 10 pixels the longest texts ("Цена одной единицы продукта:" in its
-// 161-pixel label, the craft type options in their 226-pixel group) fit their places.
+// Helvetica Narrow's metrics, which Nimbus Sans Narrow and Liberation Sans Narrow share, with
+// Cyrillic letters. Every text keeps the place its control is given in pixels, so the font is
+// sized in pixels too, whatever the screen's density: 13 pixels (9.75 points at 96 dots per inch)
+// is the largest size at which every text still fits; the tightest is the craft type option
+// "Из определенного кол-ва материалов", 187 pixels in 188. The usual desktop faces fit only
+// below 8 points: DejaVu Sans at 10 pixels (7.5 points).
 QFont ProgramFont() {
-  QFont font(QStringLiteral("DejaVu Sans"));
+  QFont font;
+  font.setFamilies(
+      {QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Liberation Sans Narrow")});
   font.setPixelSize(kFontPixelSize);
-  font.setStretch(QFont::SemiCondensed);
   font.setStyleHint(QFont::SansSerif);
   return font;
 }
@@ -63,9 +66,7 @@ bool Application::Start() {
 }
 
 void Application::ShowMain() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    main_->move(screen->availableGeometry().center() - main_->rect().center());
-  }
+  CentreWhenShown(*main_);
   main_->show();
 }
 

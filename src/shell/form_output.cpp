@@ -1,14 +1,13 @@
 #include "shell/form_output.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 
 #include "base/cp1251.h"
 #include "shell/qt_guard.h"
 #include "shell/qt_text.h"
+#include "shell/window_centring.h"
 
 namespace tessaly {
 namespace {
@@ -80,8 +79,7 @@ void TOutput::AddResultLine(const std::string& line) {
 
 void TOutput::ShowModally() {
   if (!placed_) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen != nullptr) move(screen->availableGeometry().center() - rect().center());
+    CentreWhenShown(*this);
     placed_ = true;
   }
   b_close->setFocus();

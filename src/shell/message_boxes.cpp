@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "shell/qt_text.h"
+#include "shell/window_centring.h"
 
 namespace tessaly {
 namespace {
@@ -14,8 +15,9 @@ void ShowBox(QMessageBox::Icon icon, const QString& caption, const std::string& 
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
-  // Without a parent the box is centred on the screen and blocks every window of the program.
+  // Without a parent the box blocks every window of the program.
   box.setWindowModality(Qt::ApplicationModal);
+  CentreWhenShown(box);
   box.exec();
 }
 

@@ -28,6 +28,8 @@ void NumericField::SetValue(std::int32_t value) {
   const QString digits = QString::number(value_);
   if (digits == text()) return;
   setText(digits);
+  // setText leaves the cursor after the last digit, which scrolls a long number's head away.
+  home(false);
   if (change_) change_();
 }
 
@@ -65,6 +67,12 @@ void NumericField::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   // Entering the field leaves its text unselected, so a digit typed at once adds to the number.
   deselect();
+}
+
+void NumericField::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  // A context menu takes the focus for a moment: the user is still editing at the cursor.
+  if (event->reason() != Qt::PopupFocusReason) home(false);
 }
 
 // A text outside the 32-bit range throws from StrToInt: the value and the text stay as they are

@@ -4,7 +4,8 @@
 // Every change of the text by the user takes a whole-number text as the new value, brought into
 // range (the text is then replaced when the range changed the number), and runs the change
 // handler once. A value set from code shows its digits and runs the change handler only when the
-// shown text changes.
+// shown text changes. Whenever the user is not typing in it (after a value set from code and once
+// it loses focus) a number wider than the field shows from its first digit.
 #pragma once
 
 #include <QLineEdit>
@@ -39,6 +40,7 @@ class NumericField : public QLineEdit {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   bool Refuses(const QKeyEvent& event) const;

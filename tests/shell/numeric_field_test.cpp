@@ -154,5 +154,77 @@ TEST(NumericField, ValueFromCodeIsClampedAndReportsOnlyAChangedText) {
   EXPECT_EQ(changes, 2);
 }
 
+// A number wider than its field (here the 51-pixel item price field) shows from its first digit
+// unless the user is typing in the field.
+struct LongNumberCase {
+  const char* title;
+  std::function<void(NumericField&, QLineEdit& next)> act;
+  int cursor;
+};
+
+class NumericFieldLongNumber : public ::testing::TestWithParam<LongNumberCase> {};
+
+TEST_P(NumericFieldLongNumber, ShowsItsFirstDigitOnceTheUserIsDone) {
+  QWidget window;
+  NumericField field(100000000, &window);
+  field.setGeometry(0, 0, 51, 20);
+  QLineEdit next(&window);
+  next.setGeometry(60, 0, 51, 20);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+  GetParam().act(field, next);
+  field.repaint();
+
+  EXPECT_EQ(field.text(), "100000000");
+  EXPECT_EQ(field.cursorPosition(), GetParam().cursor);
+  if (GetParam().cursor == 0) {  // and the view is scrolled to it: the first digit is inside
+    EXPECT_GE(field.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), 0);
+  }
+}
+
+const auto kTypeLongNumber = [](NumericField& f) {
+  f.setFocus();
+  f.clear();
+  Type(f, "123456789");  // beyond the maximum: replaced by "100000000"
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, NumericFieldLongNumber,
+    ::testing::Values(LongNumberCase{"ValueFromCode",
+                                     [](NumericField& f, QLineEdit&) { f.SetValue(100000000); }, 0},
+                      LongNumberCase{"ValueFromCodeWhileFocused",
+                                     [](NumericField& f, QLineEdit&) {
+                                       f.setFocus();
+                                       f.SetValue(100000000);
+                                     },
+                                     0},
+                      LongNumberCase{"TypedThenTabbedAway",
+                                     [](NumericField& f, QLineEdit&) {
+                                       kTypeLongNumber(f);
+                                       QTest::keyClick(&f, Qt::Key_Tab);
+                                     },
+                                     0},
+                      LongNumberCase{"TypedThenClickedAway",
+                                     [](NumericField& f, QLineEdit& next) {
+                                       kTypeLongNumber(f);
+                                       QTest::mouseClick(&next, Qt::LeftButton);
+                                     },
+                                     0},
+                      // Still typing: the cursor stays after the last digit typed.
+                      LongNumberCase{"WhileTyping",
+                                     [](NumericField& f, QLineEdit&) { kTypeLongNumber(f); }, 9},
+                      LongNumberCase{"ContextMenuOpened",
+                                     [](NumericField& f, QLineEdit&) {
+                                       kTypeLongNumber(f);
+                                       QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
+                                       QApplication::sendEvent(&f, &out);
+                                     },
+                                     9}),
+    [](const ::testing::TestParamInfo<LongNumberCase>& info) {
+      return std::string(info.param.title);
+    });
+
 }  // namespace
 }  // namespace tessaly::test

@@ -35,7 +35,8 @@ void ModalAnswerer::AnswerBox(QMessageBox& box) {
   QAbstractButton* ok = box.button(QMessageBox::Ok);
   boxes.push_back({box.windowTitle(), box.text(), box.icon(),
                    static_cast<int>(box.buttons().size()),
-                   ok != nullptr && box.defaultButton() == ok && box.escapeButton() == ok});
+                   ok != nullptr && box.defaultButton() == ok && box.escapeButton() == ok,
+                   box.frameGeometry()});
   // Never left to hang the run: what it showed is recorded above.
   if (ok == nullptr) return box.done(0);
   switch (boxAnswer) {
@@ -59,6 +60,7 @@ void ModalAnswerer::CloseOutput(TOutput& output) {
   report.scrolls = output.Info->verticalScrollBar()->maximum() > 0;
   report.closeHasFocus = output.focusWidget() == output.b_close;
   report.place = output.pos();
+  report.frame = output.frameGeometry();
   reports.push_back(report);
   if (closeOutput) {
     closeOutput(output);

@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QPoint>
+#include <QRect>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
@@ -19,6 +20,7 @@ struct SeenBox {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   int buttonCount = 0;
   bool okIsDefaultAndEscape = false;
+  QRect frame;  // the window with its frame, on the screen
 };
 
 struct SeenReport {
@@ -26,6 +28,7 @@ struct SeenReport {
   bool scrolls = false;
   bool closeHasFocus = false;
   QPoint place;
+  QRect frame;
 };
 
 // Looks for a modal window every few milliseconds, from inside the modal loop that shows it.
