@@ -41,6 +41,7 @@ constexpr Setting kRopeSettings[] = {Setting::RopeD, Setting::RopeC, Setting::Ro
 TMain::TMain() : QWidget(nullptr) {
   BuildLayout();
   ConnectHandlers();
+  AddOverviewShortcut();
 }
 
 TMain::~TMain() = default;
