@@ -30,6 +30,7 @@ namespace {
 
 // The grade filter's entries: every recipe, then one grade each.
 const char* const kGradeKeys[] = {"", "d", "c", "b", "a", "s"};
+constexpr int kRowPadding = 8;
 
 template <class Control>
 Control* Named(Control* control, const char* name) {
@@ -140,6 +141,9 @@ void TOverview::BuildTable() {
   // Double-click and Enter choose a recipe; a price is edited with F2 or by typing a digit.
   o_table->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
   o_table->verticalHeader()->hide();
+  // Compact rows, so that a long catalogue shows many recipes at once.
+  o_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + kRowPadding);
+  o_table->horizontalHeader()->setStretchLastSection(true);
   o_table->horizontalHeader()->setHighlightSections(false);
   o_table->horizontalHeader()->setSectionsMovable(false);
   bars_ = new ProfitBarDelegate(o_table);

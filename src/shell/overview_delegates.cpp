@@ -14,23 +14,30 @@ const QColor kGain(76, 175, 80, 110);
 const QColor kLoss(229, 57, 53, 110);
 // The bar leaves a little room at the cell's edges so that neighbouring bars stay apart.
 constexpr int kBarMargin = 2;
+constexpr int kSelectedBarHeight = 3;
 
 }  // namespace
 
 void ProfitBarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
   const QVariant profit = index.data(OverviewModel::SortRole);
+  const bool selected = option.state.testFlag(QStyle::State_Selected);
+  QRect bar;
   if (profit.isValid() && largest_ > 0) {
-    const double value = profit.toDouble();
     const QRect cell = option.rect.adjusted(kBarMargin, kBarMargin, -kBarMargin, -kBarMargin);
-    const double share = std::min(1.0, std::abs(value) / largest_);
-    const int width = static_cast<int>(std::lround(cell.width() * share));
-    if (width > 0) {
-      painter->fillRect(QRect(cell.left(), cell.top(), width, cell.height()),
-                        value < 0 ? kLoss : kGain);
-    }
+    const double share = std::min(1.0, std::abs(profit.toDouble()) / largest_);
+    bar = QRect(cell.left(), cell.top(), static_cast<int>(std::lround(cell.width() * share)),
+                cell.height());
   }
+  const QColor colour = profit.toDouble() < 0 ? kLoss : kGain;
+  // Behind the figure as a rule; a selected row's background would hide it, so there the bar
+  // becomes a solid line along the cell's foot.
+  if (!selected && bar.width() > 0) painter->fillRect(bar, colour);
   QStyledItemDelegate::paint(painter, option, index);
+  if (selected && bar.width() > 0) {
+    painter->fillRect(bar.adjusted(0, bar.height() - kSelectedBarHeight, 0, 0),
+                      QColor(colour.rgb()));
+  }
 }
 
 QWidget* PriceDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
