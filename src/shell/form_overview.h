@@ -66,6 +66,7 @@ class TOverview : public QDialog {
   void BuildTable();
   QWidget* BuildButtons();
   void RestoreView();
+  void FitColumns();
   void SaveView() const;
   void ChooseRow(const QModelIndex& index);
   void CopyRows();

@@ -8,7 +8,9 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "data/settings.h"
 #include "shell/form_overview.h"
@@ -39,6 +41,28 @@ const QString kSortOrder = QStringLiteral("sort_order");
 // Room beside the table for the window's frame, margins and the table's scroll bar.
 constexpr int kTableMargin = 48;
 constexpr int kFirstHeight = 560;
+
+// A column is as wide as its widest text. The texts are measured only for the longest few of
+// each column: measuring every cell of a large catalogue would take longer than the rest of the
+// window together, and texts of equal length differ little in width.
+constexpr int kMeasuredTexts = 8;
+constexpr int kCellPadding = 14;
+
+int WidestText(const QAbstractItemModel& model, int column, const QFontMetrics& metrics) {
+  std::vector<QString> texts;
+  texts.reserve(static_cast<std::size_t>(model.rowCount()));
+  for (int row = 0; row < model.rowCount(); ++row) {
+    texts.push_back(model.index(row, column).data().toString());
+  }
+  const auto longest = texts.begin() + std::min<std::ptrdiff_t>(kMeasuredTexts, texts.size());
+  std::partial_sort(texts.begin(), longest, texts.end(),
+                    [](const QString& a, const QString& b) { return a.size() > b.size(); });
+  int widest = 0;
+  for (auto text = texts.begin(); text != longest; ++text) {
+    widest = std::max(widest, metrics.horizontalAdvance(*text));
+  }
+  return widest;
+}
 
 int SectionsWidth(const QTableView& table) {
   int width = 0;
@@ -72,7 +96,7 @@ void TOverview::RestoreView() {
           ? Qt::AscendingOrder
           : Qt::DescendingOrder);
   SortBy(column, order);
-  if (!remembered) o_table->resizeColumnsToContents();
+  if (!remembered) FitColumns();
   UpdateBarScale();
 
   if (restoreGeometry(settings->value(kGeometry).toByteArray())) return;
@@ -88,6 +112,15 @@ void TOverview::RestoreView() {
     return;
   }
   resize(size);
+}
+
+void TOverview::FitColumns() {
+  const QFontMetrics metrics = o_table->fontMetrics();
+  QHeaderView* header = o_table->horizontalHeader();
+  for (int column = 0; column < OverviewModel::ColumnCount; ++column) {
+    const int cells = WidestText(*sort_, column, metrics) + kCellPadding;
+    header->resizeSection(column, std::max(cells, header->sectionSizeHint(column)));
+  }
 }
 
 void TOverview::SaveView() const {

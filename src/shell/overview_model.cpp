@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 #include <algorithm>
+#include <array>
 
 #include "base/ascii_case.h"
 #include "base/cp1251.h"
@@ -185,7 +186,13 @@ QVariant OverviewModel::headerData(int section, Qt::Orientation orientation, int
   if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) {
     return QAbstractTableModel::headerData(section, orientation, role);
   }
-  if (role == Qt::DisplayRole) return Text(kTitles[section]);
+  // The header asks for its titles at every layout and paint: they are converted once.
+  static const auto titles = [] {
+    std::array<QString, ColumnCount> texts;
+    for (int column = 0; column < ColumnCount; ++column) texts[column] = Text(kTitles[column]);
+    return texts;
+  }();
+  if (role == Qt::DisplayRole) return titles[static_cast<std::size_t>(section)];
   if (role == Qt::ToolTipRole) return Text(kTitleTips[section]);
   return {};
 }
