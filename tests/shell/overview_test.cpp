@@ -88,8 +88,11 @@ void DoubleClickRow(TOverview& overview, const char* name) {
   QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
 }
 
-// Types a price into a recipe's price cell and presses Enter, as a keyboard user does.
-void TypePrice(TOverview& overview, const char* name, const char* price) {
+// Types a price into a recipe's price cell and presses Enter, as a keyboard user does; or leaves
+// the number in its field.
+enum class Then { PressEnter, LeaveOpen };
+void TypePrice(TOverview& overview, const char* name, const char* price,
+               Then then = Then::PressEnter) {
   QTableView* table = overview.o_table;
   table->setFocus();
   table->setCurrentIndex(
@@ -99,6 +102,7 @@ void TypePrice(TOverview& overview, const char* name, const char* price) {
   ASSERT_NE(editor, nullptr);
   QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(editor, QString::fromLatin1(price));
+  if (then == Then::LeaveOpen) return;
   QTest::keyClick(editor, Qt::Key_Return);
   // Enter commits on the next turn of the event loop; the closed editor then goes away.
   QCoreApplication::processEvents();
@@ -221,9 +225,12 @@ TEST_F(Overview, EditedPricesReachTheFileAtCloseAndNothingElseChanges) {
         RowOf(overview, "Blessed Spiritshot"), OverviewModel::UnitPriceColumn);
     missingEditable = missing.flags().testFlag(Qt::ItemIsEditable);
     missingTip = missing.data(Qt::ToolTipRole).toString();
+    // A number still in its field when the window closes is kept, as leaving the field keeps it.
+    TypePrice(overview, "Soulshot", "3", Then::LeaveOpen);
+    Click(overview.b_close);
   });
   PressShortcut();
-  EXPECT_EQ(Named<NumericField>(Main(), "s1p")->Value(), 1);  // Soulshot is the chosen recipe
+  EXPECT_EQ(Named<NumericField>(Main(), "s1p")->Value(), 3);  // Soulshot is the chosen recipe
   EXPECT_EQ(profitAfterEdit, Localised("-4,33"));
   EXPECT_EQ(orderAfterEdit, (QStringList{U("Заряд духа"), U("Soulshot"), U("Blessed Spiritshot")}));
   EXPECT_FALSE(missingEditable);
@@ -231,7 +238,7 @@ TEST_F(Overview, EditedPricesReachTheFileAtCloseAndNothingElseChanges) {
       << missingTip.toStdString();
   Close();
   std::string expected = before;
-  expected.replace(expected.find("<d>7</d>"), 8, "<d>1</d>");
+  expected.replace(expected.find("<d>7</d>"), 8, "<d>3</d>");
   expected.replace(expected.find("<c>15</c>"), 9, "<c>1000000</c>");
   EXPECT_EQ(folder.Read("config.xml"), expected);
 }
