@@ -1,6 +1,7 @@
 #include "calc/report_lines.h"
 
 #include "base/cp1251.h"
+#include "calc/report_amounts.h"
 
 namespace tessaly {
 
@@ -9,7 +10,7 @@ std::string UnitsFigure(Extended amount, char decimalSeparator) {
 }
 
 std::string ThousandsFigure(Extended amount, char decimalSeparator) {
-  return FormatReportNumber(static_cast<double>(amount / 1000), decimalSeparator) + "к."_cp1251;
+  return FormatReportNumber(InThousands(amount), decimalSeparator) + "к."_cp1251;
 }
 
 void AppendTotalLines(Extended price, Extended cost, Extended profit, char decimalSeparator,

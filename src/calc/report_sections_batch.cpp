@@ -1,5 +1,6 @@
 #include "base/cp1251.h"
 #include "base/int_text.h"
+#include "calc/report_amounts.h"
 #include "calc/report_lines.h"
 #include "calc/report_sections.h"
 
@@ -26,10 +27,8 @@ void AppendUnitLines(const BatchInputs& inputs, const BatchFigures& batch,
                      "а."_cp1251);
   sink.AddResultLine("Себестоимость 1 "_cp1251 + product + ": " +
                      UnitsFigure(batch.UnitCost, decimalSeparator));
-  // Travel is a cost of the batch, not of a unit: it stays out of this profit.
-  const Extended unitProfit = static_cast<Extended>(inputs.ProductPrice) - batch.UnitCost;
   sink.AddResultLine("Прибыль с 1 "_cp1251 + product + ": " +
-                     UnitsFigure(unitProfit, decimalSeparator));
+                     UnitsFigure(UnitProfit(inputs, batch), decimalSeparator));
 }
 
 }  // namespace
@@ -48,8 +47,7 @@ BatchFigures AppendBatchSection(const BatchInputs& inputs, const ReportTitles& t
   sink.AddResultLine("");
   AppendUnitLines(inputs, batch, titles, decimalSeparator, sink);
   sink.AddResultLine("");
-  AppendTotalLines(batch.BatchPrice, batch.BatchCost, batch.BatchPrice - batch.BatchCost,
-                   decimalSeparator, sink);
+  AppendTotalLines(batch.BatchPrice, batch.BatchCost, BatchProfit(batch), decimalSeparator, sink);
   return batch;
 }
 

@@ -1,5 +1,6 @@
 #include "base/cp1251.h"
 #include "base/int_text.h"
+#include "calc/report_amounts.h"
 #include "calc/report_lines.h"
 #include "calc/report_sections.h"
 
@@ -41,11 +42,8 @@ void AppendPackSection(const PackSettings& pack, const BatchInputs& inputs,
   sink.AddResultLine("");
   AppendOnePackLines(packs, decimalSeparator, sink);
   sink.AddResultLine("");
-  // Units beyond the last whole pack and the travel expenses stay out of these totals.
-  const Extended count = static_cast<Extended>(packs.PackCount);
-  const Extended price = static_cast<Extended>(packs.PackPrice);
-  AppendTotalLines(count * price, count * packs.PackCost, (price - packs.PackCost) * count,
-                   decimalSeparator, sink);
+  const PackTotals totals = PackTotalsOf(packs);
+  AppendTotalLines(totals.Price, totals.Cost, totals.Profit, decimalSeparator, sink);
 }
 
 }  // namespace tessaly

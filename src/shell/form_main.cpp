@@ -48,6 +48,7 @@ std::size_t GradeIndex(const Setting (&row)[5], Setting setting) {
 TMain::TMain() : QWidget(nullptr) {
   BuildLayout();
   ConnectHandlers();
+  AddOverviewShortcut();
 }
 
 TMain::~TMain() = default;

@@ -11,6 +11,7 @@
 #include "calc/calculation.h"
 #include "data/catalogue.h"
 #include "data/settings.h"
+#include "shell/form_overview.h"
 #include "xml/xml_document.h"
 
 class QFrame;
@@ -25,7 +26,7 @@ class NumericField;
 class RadioGroup;
 class TOutput;
 
-class TMain : public QWidget, public SettingsControls {
+class TMain : public QWidget, public SettingsControls, public OverviewHost {
  public:
   TMain();
   ~TMain() override;
@@ -35,7 +36,17 @@ class TMain : public QWidget, public SettingsControls {
   // start-up error was shown and the program must end.
   bool FormCreate();
   // The results window that the calculation fills; it is created after this window.
-  void SetOutput(TOutput* output) { output_ = output; }
+  void SetOutput(TOutput* output);
+
+  // The recipe overview, modal over the window that opened it. A recipe chosen there closes
+  // the results window too, so that the user is back at the main window with that recipe.
+  void ShowOverview();
+  const std::vector<TRecipe>& OverviewRecipes() const override { return Recipes; }
+  CalcEntries OverviewEntries() const override { return GatheredEntries(); }
+  std::optional<std::int32_t> OverviewPrice(const TRecipe& recipe) const override;
+  void StoreOverviewPrice(std::size_t recipe, std::int32_t price) override;
+  int ChosenRecipe() const override;
+  void ChooseRecipe(int recipe) override;
 
   void SetSetting(Setting setting, std::int32_t value) override;
   std::int32_t SettingValue(Setting setting) const override;
@@ -97,6 +108,7 @@ class TMain : public QWidget, public SettingsControls {
   void BuildButtons();
   void SetTabOrder();
   void ConnectHandlers();
+  void AddOverviewShortcut();
 
   void Load();
   // The box that shows a setting: exactly one of its three pointers is set.

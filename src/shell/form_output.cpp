@@ -16,6 +16,8 @@ constexpr int kClientWidth = 521;
 constexpr int kClientHeight = 461;
 constexpr QRect kInfoPlace(5, 5, 501, 421);
 constexpr QRect kClosePlace(405, 430, 101, 26);
+// Bottom-left, on the close button's line, and following the bottom edge as it does.
+constexpr QRect kOverviewPlace(5, 430, 121, 26);
 // The longest report (23 lines) fits the list's 417-pixel inner area without scrolling.
 constexpr int kRowHeight = 18;
 constexpr int kInfoFrameWidth = 2;
@@ -65,6 +67,9 @@ TOutput::TOutput(QWidget* parent)
   b_close->setDefault(true);
   b_close->setFocus();
   connect(b_close, &QPushButton::clicked, this, [this] { RunGuarded([this] { b_closeClick(); }); });
+  AddOverviewButton();
+  b_overview->setGeometry(kOverviewPlace);
+  AddCopyAction();
 }
 
 void TOutput::Clear() {
@@ -95,6 +100,7 @@ void TOutput::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   // The button follows the bottom edge; the list keeps its place and size.
   b_close->move(kClosePlace.x(), height() - (kClientHeight - kClosePlace.y()));
+  b_overview->move(kOverviewPlace.x(), b_close->y());
 }
 
 void TOutput::keyPressEvent(QKeyEvent* event) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <string>
 
 #include "calc/calculation.h"
@@ -21,9 +22,14 @@ class TOutput : public QDialog, public ReportSink {
   // Shows the window and returns when the user has closed it. The first time it is centred on
   // the screen; after that it comes back where the user left it.
   void ShowModally();
+  // What the button "Обзор рецептов…" opens.
+  void SetOverviewHandler(std::function<void()> handler) { overview_ = std::move(handler); }
+  // The report's lines as plain text, one per line.
+  QString ReportText() const;
 
   QListWidget* Info = nullptr;
   QPushButton* b_close = nullptr;
+  QPushButton* b_overview = nullptr;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -31,8 +37,11 @@ class TOutput : public QDialog, public ReportSink {
 
  private:
   void b_closeClick();
+  void AddOverviewButton();
+  void AddCopyAction();
 
   bool placed_ = false;
+  std::function<void()> overview_;
 };
 
 }  // namespace tessaly

@@ -26,7 +26,7 @@ void ModalAnswerer::Answer() {
     AnswerBox(*box);
   } else if (auto* output = dynamic_cast<TOutput*>(modal)) {
     CloseOutput(*output);
-  } else {
+  } else if (!leavesOtherWindows) {
     modal->close();
   }
 }

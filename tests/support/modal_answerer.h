@@ -33,7 +33,7 @@ struct SeenReport {
 
 // Looks for a modal window every few milliseconds, from inside the modal loop that shows it.
 // A message box is answered as boxAnswer says (a box without OK is closed), a results window by
-// closeOutput, any other modal window is closed.
+// closeOutput, any other modal window is closed unless leavesOtherWindows is set.
 class ModalAnswerer {
  public:
   enum class BoxAnswer { ClickOk, PressEnter, PressEscape };
@@ -44,6 +44,8 @@ class ModalAnswerer {
   ModalAnswerer& operator=(const ModalAnswerer&) = delete;
 
   BoxAnswer boxAnswer = BoxAnswer::ClickOk;
+  // Set where a test works in a window of its own, which it closes itself.
+  bool leavesOtherWindows = false;
   // Closes a shown results window; by default a click on its close button.
   std::function<void(TOutput&)> closeOutput;
   // Told of every modal window before it is answered.

@@ -1,0 +1,237 @@
+// The recipe overview with 1,000 recipes, each figure beside its peer from the same run:
+//
+//   rows        all rows worked out               | the reports of the same recipes
+//   window      overview built, shown and idle     | a plain Qt table of the same texts
+//   re-sort     the overview's table by a column   | a plain sorted table of the same texts
+//
+// Prints a human table and, for scripts, lines "figure <key> <value>". Medians of several runs.
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QHeaderView>
+#include <QSettings>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calc/overview_rows.h"
+#include "shell/application.h"
+#include "shell/form_overview.h"
+#include "shell/overview_model.h"
+
+namespace tessaly {
+namespace {
+
+constexpr int kRecipes = 1000;
+constexpr int kRuns = 15;
+
+double NowUs() {
+  using namespace std::chrono;
+  return duration<double, std::micro>(steady_clock::now().time_since_epoch()).count();
+}
+
+double Median(std::vector<double> samples) {
+  std::sort(samples.begin(), samples.end());
+  return samples[samples.size() / 2];
+}
+
+double MedianOf(const std::function<double()>& run) {
+  std::vector<double> samples;
+  for (int k = 0; k < kRuns; ++k) samples.push_back(run());
+  return Median(samples);
+}
+
+// Recipes of every grade and both ores, of varied sizes, so that the rows sort in earnest.
+std::vector<TRecipe> Catalogue() {
+  static const char* const kGrades[] = {"D", "C", "B", "A", "S"};
+  std::vector<TRecipe> recipes;
+  for (int k = 0; k < kRecipes; ++k) {
+    TRecipe recipe;
+    recipe.Name = "Shot " + std::to_string(k);
+    recipe.Material = k % 2 == 0 ? RecipeMaterial::SoulOre : RecipeMaterial::SpiritOre;
+    recipe.SoulOre = static_cast<std::uint16_t>(10 + k % 17);
+    recipe.SpiritOre = static_cast<std::uint16_t>(8 + k % 13);
+    recipe.Crystals = static_cast<std::uint16_t>(2 + k % 11);
+    recipe.Product = static_cast<std::uint16_t>(100 + 50 * (k % 4));
+    recipe.Grade = kGrades[k % 5];
+    recipe.RopeSmallPack = 1;
+    recipe.RopeBigPack = 3;
+    recipes.push_back(recipe);
+  }
+  return recipes;
+}
+
+CalcEntries Entries() {
+  CalcEntries entries;
+  entries.materialCount = 1000;
+  entries.packType = 1;
+  entries.soulOrePrice = 10;
+  entries.spiritOrePrice = 12;
+  entries.travelCost = 500;
+  entries.crystalPrices = {100, 220, 480, 900, 1800};
+  entries.ropePrices = {2000, 2000, 2500, 2500, 3000};
+  return entries;
+}
+
+std::int32_t PriceOf(const TRecipe& recipe) {
+  return static_cast<std::int32_t>(5 + recipe.Name.size() * 3 + recipe.Crystals * 2);
+}
+
+class BenchHost : public OverviewHost {
+ public:
+  const std::vector<TRecipe>& OverviewRecipes() const override { return recipes; }
+  CalcEntries OverviewEntries() const override { return Entries(); }
+  std::optional<std::int32_t> OverviewPrice(const TRecipe& recipe) const override {
+    return PriceOf(recipe);
+  }
+  void StoreOverviewPrice(std::size_t, std::int32_t) override {}
+  int ChosenRecipe() const override { return -1; }
+  void ChooseRecipe(int) override {}
+
+  std::vector<TRecipe> recipes = Catalogue();
+};
+
+class NullSink : public ReportSink {
+ public:
+  void Clear() override { lines = 0; }
+  void AddResultLine(const std::string&) override { ++lines; }
+  int lines = 0;
+};
+
+// Shows a window and returns the microseconds until the event loop first waits for input.
+double ShownAndIdleUs(const std::function<QWidget*()>& build) {
+  const double start = NowUs();
+  QWidget* window = build();
+  window->show();
+  double idle = 0;
+  auto* dispatcher = QAbstractEventDispatcher::instance();
+  QEventLoop loop;
+  const auto connection =
+      QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] {
+        idle = NowUs() - start;
+        loop.quit();
+      });
+  loop.exec();
+  QObject::disconnect(connection);
+  window->hide();
+  return idle;
+}
+
+struct Figure {
+  const char* what;
+  const char* key;
+  double value;
+  const char* peerWhat;
+  const char* peerKey;
+  double peer;
+  const char* unit;
+};
+
+void Print(const Figure& figure) {
+  std::printf("%-34s %10.1f %s   %-36s %10.1f %s   ratio %.3f\n", figure.what, figure.value,
+              figure.unit, figure.peerWhat, figure.peer, figure.unit, figure.value / figure.peer);
+}
+
+void PrintMachine(const Figure& figure) {
+  std::printf("figure overview.%s %.1f\n", figure.key, figure.value);
+  std::printf("figure overview.%s %.1f\n", figure.peerKey, figure.peer);
+}
+
+int Run() {
+  BenchHost host;
+  const CalcEntries entries = Entries();
+  std::vector<std::optional<std::int32_t>> prices;
+  for (const TRecipe& recipe : host.recipes) prices.push_back(PriceOf(recipe));
+
+  Figure rows{"rows, 1,000 recipes", "rows_us", 0, "1,000 reports", "reports_us", 0, "us"};
+  rows.value = MedianOf([&] {
+    const double start = NowUs();
+    const auto computed = ComputeOverviewRows(host.recipes, entries, prices);
+    const double took = NowUs() - start;
+    return computed.size() == host.recipes.size() ? took : -1;
+  });
+  rows.peer = MedianOf([&] {
+    NullSink sink;
+    CalcEntries one = entries;
+    const double start = NowUs();
+    for (std::size_t k = 0; k < host.recipes.size(); ++k) {
+      one.productPrice = *prices[k];
+      BuildReport(host.recipes[k], one, ',', sink);
+    }
+    return NowUs() - start;
+  });
+
+  QWidget parent;
+  // The same texts in a plain model, shown and sorted by Qt's own table.
+  auto overview = std::make_unique<TOverview>(host, &parent);
+  QStandardItemModel plain(kRecipes, OverviewModel::ColumnCount);
+  QAbstractItemModel* shown = overview->o_table->model();
+  for (int row = 0; row < kRecipes; ++row) {
+    for (int column = 0; column < OverviewModel::ColumnCount; ++column) {
+      plain.setItem(row, column, new QStandardItem(shown->index(row, column).data().toString()));
+    }
+  }
+  QSortFilterProxyModel plainSort;
+  plainSort.setSourceModel(&plain);
+
+  Figure window{"overview shown and idle", "window_ms", 0,   "plain table of its texts shown",
+                "plain_window_ms",         0,           "ms"};
+  window.value = MedianOf([&] {
+                   overview.reset();
+                   return ShownAndIdleUs([&] {
+                     overview = std::make_unique<TOverview>(host, &parent);
+                     return overview.get();
+                   });
+                 }) /
+                 1000;
+  std::unique_ptr<QTableView> plainWindow;
+  window.peer = MedianOf([&] {
+                  plainWindow.reset();
+                  return ShownAndIdleUs([&] {
+                    plainWindow = std::make_unique<QTableView>();
+                    plainWindow->setModel(&plainSort);
+                    plainWindow->setSortingEnabled(true);
+                    plainWindow->resize(overview->size());
+                    return plainWindow.get();
+                  });
+                }) /
+                1000;
+
+  QTableView& plainView = *plainWindow;
+  Figure sort{"re-sort, 1,000 rows", "resort_ms", 0,   "plain sorted table",
+              "plain_resort_ms",     0,           "ms"};
+  int turn = 0;
+  const auto resort = [&](QTableView& view) {
+    const int column =
+        (turn++ % 2 == 0) ? OverviewModel::BatchProfitColumn : OverviewModel::UnitProfitColumn;
+    const double start = NowUs();
+    view.sortByColumn(column, Qt::DescendingOrder);
+    return (NowUs() - start) / 1000;
+  };
+  overview->show();
+  sort.value = MedianOf([&] { return resort(*overview->o_table); });
+  sort.peer = MedianOf([&] { return resort(plainView); });
+
+  std::printf("Recipe overview, %d recipes, median of %d runs\n", kRecipes, kRuns);
+  for (const Figure& figure : {rows, window, sort}) Print(figure);
+  for (const Figure& figure : {rows, window, sort}) PrintMachine(figure);
+  return 0;
+}
+
+}  // namespace
+}  // namespace tessaly
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  tessaly::InitApplication(application);
+  // The overview's preferences go to a scratch folder, never to the user's own settings.
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  return tessaly::Run();
+}

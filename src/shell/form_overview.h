@@ -1,0 +1,82 @@
+// The recipe overview "Обзор рецептов": every recipe of the catalogue worked out at the main
+// window's prices and amount, sorted and filtered, to show which shot pays best today. A row
+// chosen here becomes the main window's recipe; a price edited here is stored as the main
+// window stores its product price.
+#pragma once
+
+#include <QDialog>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "calc/calculation.h"
+#include "data/catalogue.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace tessaly {
+
+class OverviewModel;
+class OverviewSort;
+class ProfitBarDelegate;
+
+// What the overview needs of the main window.
+class OverviewHost {
+ public:
+  virtual ~OverviewHost() = default;
+  virtual const std::vector<TRecipe>& OverviewRecipes() const = 0;
+  virtual CalcEntries OverviewEntries() const = 0;
+  // The stored selling price of a recipe, none where config.xml has no element for it.
+  virtual std::optional<std::int32_t> OverviewPrice(const TRecipe& recipe) const = 0;
+  virtual void StoreOverviewPrice(std::size_t recipe, std::int32_t price) = 0;
+  // The recipe chosen in the recipe box, -1 for none.
+  virtual int ChosenRecipe() const = 0;
+  // Chooses a recipe in the recipe box as the user's pick would.
+  virtual void ChooseRecipe(int recipe) = 0;
+};
+
+class TOverview : public QDialog {
+ public:
+  // The rows are worked out here, from the host's prices and amount at this moment.
+  TOverview(OverviewHost& host, QWidget* parent);
+  ~TOverview() override;
+
+  // The rows as shown, in their order, as tab-separated lines under a line of column titles.
+  QString RowsText() const;
+
+  QLabel* o_basis = nullptr;
+  QComboBox* o_grade = nullptr;
+  QComboBox* o_sort = nullptr;
+  QCheckBox* o_descending = nullptr;
+  QTableView* o_table = nullptr;
+  QPushButton* b_copy = nullptr;
+  QPushButton* b_close = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void done(int result) override;
+
+ private:
+  QWidget* BuildFilterBar();
+  void BuildTable();
+  QWidget* BuildButtons();
+  void RestoreView();
+  void FitColumns();
+  void SaveView() const;
+  void ChooseRow(const QModelIndex& index);
+  void CopyRows();
+  void SortBy(int column, Qt::SortOrder order);
+  void UpdateBarScale();
+
+  OverviewHost& host_;
+  OverviewModel* model_ = nullptr;
+  OverviewSort* sort_ = nullptr;
+  ProfitBarDelegate* bars_ = nullptr;
+};
+
+}  // namespace tessaly

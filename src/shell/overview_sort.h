@@ -1,0 +1,27 @@
+// The order and the grade filter of the recipe overview.
+#pragma once
+
+#include <QSortFilterProxyModel>
+#include <QString>
+
+namespace tessaly {
+
+class OverviewSort : public QSortFilterProxyModel {
+ public:
+  explicit OverviewSort(QObject* parent);
+
+  // Shows only the recipes of a grade ("d" .. "s"); an empty key shows every recipe.
+  void SetGradeFilter(const QString& gradeKey);
+  const QString& GradeFilter() const { return grade_; }
+
+ protected:
+  bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+  // Rows that cannot be compared (no price, failed figures) come last in either direction, and
+  // so do missing figures; equal rows keep the catalogue's order.
+  bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+ private:
+  QString grade_;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,122 @@
+// The overview's rows as a table model: the order, the grade filter, the failure and the missing
+// price, without a window.
+#include <gtest/gtest.h>
+#include <QBrush>
+
+#include <map>
+
+#include "base/cp1251.h"
+#include "shell/overview_model.h"
+#include "shell/overview_sort.h"
+#include "shell/qt_text.h"
+
+namespace tessaly::test {
+namespace {
+
+TRecipe Recipe(const char* name, const char* grade, std::uint16_t crystals, std::uint16_t product) {
+  TRecipe recipe;
+  recipe.Name = name;
+  recipe.Grade = grade;
+  recipe.Material = RecipeMaterial::SoulOre;
+  recipe.SoulOre = 10;
+  recipe.Crystals = crystals;
+  recipe.Product = product;
+  return recipe;
+}
+
+class OverviewRows : public ::testing::Test {
+ protected:
+  OverviewRows() {
+    entries.materialCount = 1000;
+    entries.soulOrePrice = 10;
+    entries.crystalPrices = {100, 100, 100, 100, 100};
+    model = std::make_unique<OverviewModel>(recipes, entries, Prices(), ',', nullptr);
+    sort.setSourceModel(model.get());
+  }
+
+  OverviewModel::Prices Prices() {
+    return {[this](const TRecipe& recipe) -> std::optional<std::int32_t> {
+              const auto price = prices.find(recipe.Name);
+              if (price == prices.end()) return std::nullopt;
+              return price->second;
+            },
+            [this](std::size_t recipe, std::int32_t price) {
+              prices[recipes[recipe].Name] = price;
+              stored.emplace_back(recipe, price);
+            }};
+  }
+
+  // The recipe names in the order shown.
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> names;
+    for (int row = 0; row < sort.rowCount(); ++row)
+      names.push_back(sort.index(row, 0).data().toString().toStdString());
+    return names;
+  }
+
+  // Unit costs Cheap 2, Dear 6 and Loss 11 against prices 5, 8 and 5; Free has no price
+  // element; Broken makes no product.
+  std::vector<TRecipe> recipes = {Recipe("Dear", "c", 5, 100), Recipe("Free", "d", 1, 100),
+                                  Recipe("Broken", "d", 1, 0), Recipe("Cheap", "d", 1, 100),
+                                  Recipe("Loss", "c", 10, 100)};
+  std::map<std::string, std::int32_t> prices = {
+      {"Dear", 8}, {"Broken", 5}, {"Cheap", 5}, {"Loss", 5}};
+  std::vector<std::pair<std::size_t, std::int32_t>> stored;
+  CalcEntries entries;
+  std::unique_ptr<OverviewModel> model;
+  OverviewSort sort{nullptr};
+};
+
+TEST_F(OverviewRows, RowsWithoutFiguresStayLastInEitherOrder) {
+  sort.sort(OverviewModel::UnitProfitColumn, Qt::DescendingOrder);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"Cheap", "Dear", "Loss", "Free", "Broken"}));
+  sort.sort(OverviewModel::UnitProfitColumn, Qt::AscendingOrder);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"Loss", "Dear", "Cheap", "Free", "Broken"}));
+  sort.sort(OverviewModel::RecipeColumn, Qt::AscendingOrder);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"Cheap", "Dear", "Loss", "Broken", "Free"}));
+}
+
+TEST_F(OverviewRows, GradeFilterShowsOneGradeOrAll) {
+  sort.sort(OverviewModel::UnitProfitColumn, Qt::DescendingOrder);
+  sort.SetGradeFilter(QStringLiteral("c"));
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"Dear", "Loss"}));
+  sort.SetGradeFilter(QStringLiteral("s"));
+  EXPECT_TRUE(Shown().empty());
+  sort.SetGradeFilter(QString());
+  EXPECT_EQ(Shown().size(), recipes.size());
+}
+
+TEST_F(OverviewRows, FailureAndMissingPriceReadAsSuch) {
+  const auto cell = [&](int row, int column, int role = Qt::DisplayRole) {
+    return model->index(row, column).data(role);
+  };
+  const OverviewRow broken = ComputeOverviewRow(2, recipes[2], entries, 5);
+  ASSERT_TRUE(broken.Failed());
+  EXPECT_EQ(cell(2, OverviewModel::UnitCostColumn).toString(), ToQt(broken.Failure));
+  EXPECT_FALSE(cell(2, OverviewModel::UnitProfitColumn).isValid());
+  EXPECT_TRUE(cell(2, 0, Qt::ForegroundRole).isValid());  // greyed
+
+  EXPECT_EQ(cell(1, OverviewModel::UnitPriceColumn).toString(), ToQt("нет цены"_cp1251));
+  EXPECT_EQ(cell(1, OverviewModel::UnitCostColumn).toString(), QStringLiteral("2"));
+  EXPECT_FALSE(cell(1, OverviewModel::UnitProfitColumn).isValid());
+  EXPECT_TRUE(cell(1, OverviewModel::UnitPriceColumn, Qt::ToolTipRole)
+                  .toString()
+                  .contains(QStringLiteral("prices/free/d")));
+  EXPECT_FALSE(model->flags(model->index(1, OverviewModel::UnitPriceColumn)) & Qt::ItemIsEditable);
+  EXPECT_FALSE(model->setData(model->index(1, OverviewModel::UnitPriceColumn), 9, Qt::EditRole));
+  EXPECT_TRUE(stored.empty());
+}
+
+TEST_F(OverviewRows, EditedPriceIsStoredInRangeAndReordersTheRows) {
+  sort.sort(OverviewModel::UnitProfitColumn, Qt::DescendingOrder);
+  const QModelIndex loss = sort.index(2, OverviewModel::UnitPriceColumn);
+  ASSERT_EQ(loss.siblingAtColumn(0).data().toString(), QStringLiteral("Loss"));
+  EXPECT_TRUE(sort.setData(loss, 2000000, Qt::EditRole));
+  EXPECT_EQ(stored, (std::vector<std::pair<std::size_t, std::int32_t>>{{4, 1000000}}));
+  EXPECT_EQ(Shown().front(), "Loss");
+  EXPECT_EQ(sort.index(0, OverviewModel::UnitPriceColumn).data().toString(),
+            QStringLiteral("1000000"));
+}
+
+}  // namespace
+}  // namespace tessaly::test

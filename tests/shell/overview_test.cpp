@@ -1,0 +1,333 @@
+// The recipe overview through the real windows: opened from the results window and by its
+// shortcut, a recipe chosen from it, a price edited in it and saved at close, its rows copied,
+// and the copy of the report in the results window.
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include "shell/drop_down_list.h"
+#include "shell/form_overview.h"
+#include "shell/numeric_field.h"
+#include "shell/overview_model.h"
+#include "shell/radio_group.h"
+#include "shell_test_support.h"
+
+namespace tessaly::test {
+namespace {
+
+// Makes a window the one that takes the keys and the window shortcuts.
+bool Activate(QWidget& window) {
+  window.windowHandle()->requestActivate();
+  return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
+}
+
+// Acts in the overview as soon as it is shown modally, then closes it unless the act did.
+class OverviewVisitor {
+ public:
+  explicit OverviewVisitor(std::function<void(TOverview&)> act) : act_(std::move(act)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Visit(); });
+    timer_.start(5);
+  }
+  int visits = 0;
+
+ private:
+  void Visit() {
+    auto* overview = dynamic_cast<TOverview*>(QApplication::activeModalWidget());
+    if (overview == nullptr || !overview->isVisible()) return;
+    ++visits;
+    // Keys and shortcuts reach the window that the user works in.
+    EXPECT_TRUE(Activate(*overview));
+    act_(*overview);
+    if (overview->isVisible()) overview->reject();
+  }
+  std::function<void(TOverview&)> act_;
+  QTimer timer_;
+};
+
+// Texts as written under Russian settings, with the user's own decimal separator.
+QString Localised(const char* text) {
+  return U(text).replace(',', QLocale::system().decimalPoint());
+}
+
+// The row of the table that shows a recipe's name.
+int RowOf(TOverview& overview, const char* name) {
+  QAbstractItemModel* model = overview.o_table->model();
+  for (int row = 0; row < model->rowCount(); ++row) {
+    if (model->index(row, OverviewModel::RecipeColumn).data().toString() == U(name)) return row;
+  }
+  return -1;
+}
+
+QString Cell(TOverview& overview, const char* name, int column) {
+  const int row = RowOf(overview, name);
+  return row < 0 ? QString() : overview.o_table->model()->index(row, column).data().toString();
+}
+
+void ShowAllGrades(TOverview& overview) {
+  overview.o_grade->setCurrentIndex(0);
+}
+
+void DoubleClickRow(TOverview& overview, const char* name) {
+  QTableView* table = overview.o_table;
+  const QModelIndex index = table->model()->index(RowOf(overview, name), 0);
+  const QPoint at = table->visualRect(index).center();
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Types a price into a recipe's price cell and presses Enter, as a keyboard user does; or leaves
+// the number in its field.
+enum class Then { PressEnter, LeaveOpen };
+void TypePrice(TOverview& overview, const char* name, const char* price,
+               Then then = Then::PressEnter) {
+  QTableView* table = overview.o_table;
+  table->setFocus();
+  table->setCurrentIndex(
+      table->model()->index(RowOf(overview, name), OverviewModel::UnitPriceColumn));
+  QTest::keyClick(table, Qt::Key_F2);
+  auto* editor = table->findChild<NumericField*>(QStringLiteral("o_price"));
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(editor, QString::fromLatin1(price));
+  if (then == Then::LeaveOpen) return;
+  QTest::keyClick(editor, Qt::Key_Return);
+  // Enter commits on the next turn of the event loop; the closed editor then goes away.
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class Overview : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The view's preferences go to a folder of this test, never to the user's own settings.
+    ASSERT_TRUE(settingsFolder.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    user.leavesOtherWindows = true;  // the overview is worked and closed by the test
+  }
+
+  void Start() {
+    program = std::make_unique<RunningProgram>();
+    ASSERT_TRUE(program->started);
+    ASSERT_TRUE(Activate(Main()));
+  }
+  TMain& Main() { return program->Main(); }
+  void PressShortcut() { QTest::keyClick(&Main(), Qt::Key_O, Qt::ControlModifier); }
+  // The close writes config.xml.
+  void Close() { Main().close(); }
+
+  QTemporaryDir settingsFolder;
+  WorkingFolder folder;
+  ModalAnswerer user;
+  std::unique_ptr<RunningProgram> program;
+};
+
+TEST_F(Overview, ShortcutOpensItAtTheChosenGradeSortedByUnitProfit) {
+  Start();
+  EXPECT_TRUE(Named<QWidget>(Main(), "rtg")->toolTip().contains(QStringLiteral("Ctrl+O")));
+  QStringList shown;
+  QString basis;
+  bool modal = false;
+  OverviewVisitor visitor([&](TOverview& overview) {
+    modal = overview.isModal() && overview.objectName() == QStringLiteral("Overview");
+    basis = overview.o_basis->text();
+    const auto rows = [&] {
+      QStringList names;
+      for (int row = 0; row < overview.o_table->model()->rowCount(); ++row)
+        names << overview.o_table->model()->index(row, 0).data().toString();
+      return names.join(QLatin1Char('|'));
+    };
+    shown << rows();
+    ShowAllGrades(overview);
+    shown << rows();
+    Click(overview.o_table->horizontalHeader()->viewport());  // nothing breaks on a stray click
+    overview.o_sort->setCurrentIndex(OverviewModel::UnitProfitColumn);
+    overview.o_descending->setChecked(false);
+    shown << rows();
+  });
+  PressShortcut();
+  EXPECT_EQ(visitor.visits, 1);
+  EXPECT_TRUE(modal);
+  EXPECT_TRUE(basis.startsWith(U("Из 1000 Crystal, без упаковки, дорога 500а.")));
+  // The priced rows by unit profit, then the row without a price, in either direction.
+  EXPECT_EQ(shown, (QStringList{U("Soulshot"), U("Заряд духа|Soulshot|Blessed Spiritshot"),
+                                U("Soulshot|Заряд духа|Blessed Spiritshot")}));
+}
+
+TEST_F(Overview, DoubleClickFromTheReportChoosesTheRecipeAndClosesBothWindows) {
+  Start();
+  int outputVisits = 0;
+  user.closeOutput = [&](TOutput& output) {
+    EXPECT_EQ(output.b_overview->text(), U("Обзор рецептов…"));
+    if (outputVisits++ == 0) Click(output.b_overview);
+  };
+  bool outputOpenBehind = false;
+  OverviewVisitor visitor([&](TOverview& overview) {
+    outputOpenBehind = program->Output().isVisible();
+    ShowAllGrades(overview);
+    DoubleClickRow(overview, "Заряд духа");
+  });
+  Click(Named<QPushButton>(Main(), "b_calc"));
+  EXPECT_EQ(visitor.visits, 1);
+  EXPECT_TRUE(outputOpenBehind);
+  EXPECT_EQ(outputVisits, 1);  // the choice closed the results window itself
+  EXPECT_FALSE(program->Output().isVisible());
+  EXPECT_EQ(Named<DropDownList>(Main(), "rtl")->ItemIndex(), 1);
+  EXPECT_EQ(Named<NumericField>(Main(), "s1p")->Value(), 15);
+  Close();
+  EXPECT_EQ(folder.Stored("config.xml", {"config", "recipe"}), 1);
+}
+
+TEST_F(Overview, EnterChoosesTheCurrentRow) {
+  Start();
+  OverviewVisitor visitor([&](TOverview& overview) {
+    ShowAllGrades(overview);
+    QTableView* table = overview.o_table;
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Home);
+    QTest::keyClick(table, Qt::Key_Down);  // the second row: Soulshot
+    QTest::keyClick(table, Qt::Key_Down);  // the third: Blessed Spiritshot, which has no price
+    QTest::keyClick(table, Qt::Key_Return);
+  });
+  PressShortcut();
+  EXPECT_EQ(Named<DropDownList>(Main(), "rtl")->ItemIndex(), 2);
+  EXPECT_EQ(Named<NumericField>(Main(), "s1p")->Value(), 0);
+}
+
+TEST_F(Overview, EditedPricesReachTheFileAtCloseAndNothingElseChanges) {
+  Start();
+  Close();
+  const std::string before = folder.Read("config.xml");
+  Start();
+  QString missingTip;
+  bool missingEditable = true;
+  QStringList orderAfterEdit;
+  QString profitAfterEdit;
+  OverviewVisitor visitor([&](TOverview& overview) {
+    ShowAllGrades(overview);
+    TypePrice(overview, "Soulshot", "1");
+    TypePrice(overview, "Заряд духа", "2000000");  // above the field's maximum
+    profitAfterEdit = Cell(overview, "Soulshot", OverviewModel::UnitProfitColumn);
+    for (int row = 0; row < overview.o_table->model()->rowCount(); ++row)
+      orderAfterEdit << overview.o_table->model()->index(row, 0).data().toString();
+    const QModelIndex missing = overview.o_table->model()->index(
+        RowOf(overview, "Blessed Spiritshot"), OverviewModel::UnitPriceColumn);
+    missingEditable = missing.flags().testFlag(Qt::ItemIsEditable);
+    missingTip = missing.data(Qt::ToolTipRole).toString();
+    // A number still in its field when the window closes is kept, as leaving the field keeps it.
+    TypePrice(overview, "Soulshot", "3", Then::LeaveOpen);
+    Click(overview.b_close);
+  });
+  PressShortcut();
+  EXPECT_EQ(Named<NumericField>(Main(), "s1p")->Value(), 3);  // Soulshot is the chosen recipe
+  EXPECT_EQ(profitAfterEdit, Localised("-4,33"));
+  EXPECT_EQ(orderAfterEdit, (QStringList{U("Заряд духа"), U("Soulshot"), U("Blessed Spiritshot")}));
+  EXPECT_FALSE(missingEditable);
+  EXPECT_TRUE(missingTip.contains(QStringLiteral("prices/blessed_spiritshot/s")))
+      << missingTip.toStdString();
+  Close();
+  std::string expected = before;
+  expected.replace(expected.find("<d>7</d>"), 8, "<d>3</d>");
+  expected.replace(expected.find("<c>15</c>"), 9, "<c>1000000</c>");
+  EXPECT_EQ(folder.Read("config.xml"), expected);
+}
+
+TEST_F(Overview, CopiesTheRowsAsShownForASpreadsheet) {
+  Start();
+  QString byKeys;
+  QString byButton;
+  OverviewVisitor visitor([&](TOverview& overview) {
+    ShowAllGrades(overview);
+    QApplication::clipboard()->clear();
+    overview.o_table->setFocus();
+    QTest::keyClick(overview.o_table, Qt::Key_C, Qt::ControlModifier);
+    byKeys = QApplication::clipboard()->text();
+    overview.o_grade->setCurrentIndex(overview.o_grade->findText(QStringLiteral("D")));
+    Click(overview.b_copy);
+    byButton = QApplication::clipboard()->text();
+  });
+  PressShortcut();
+  const QString header =
+      U("Рецепт\tGrade\tРуда\tСебестоимость 1, а.\tЦена 1, а.\tПрибыль с 1, а.\tПрибыль, %\t"
+        "Единиц\tПрибыль с партии, к.\n");
+  EXPECT_EQ(byKeys,
+            header + Localised("Заряд духа\tC\tSpirit Ore\t4,48\t15\t10,52\t234,82\t50000\t525,5\n"
+                               "Soulshot\tD\tSoul Ore\t5,33\t7\t1,67\t31,25\t24900\t41\n"
+                               "Blessed Spiritshot\tS\tSpirit Ore\t8,04\tнет цены\t\t\t66600\t\n"));
+  EXPECT_EQ(byButton,
+            header + Localised("Soulshot\tD\tSoul Ore\t5,33\t7\t1,67\t31,25\t24900\t41\n"));
+}
+
+TEST_F(Overview, PackProfitColumnWithAPacking) {
+  folder.Edit("config.xml", "<pack_type>0</pack_type>", "<pack_type>1</pack_type>");
+  Start();
+  QString packProfit;
+  bool hidden = true;
+  OverviewVisitor visitor([&](TOverview& overview) {
+    hidden = overview.o_table->isColumnHidden(OverviewModel::PackProfitColumn);
+    packProfit = Cell(overview, "Soulshot", OverviewModel::PackProfitColumn);
+  });
+  PressShortcut();
+  EXPECT_FALSE(hidden);
+  EXPECT_EQ(packProfit, Localised("41,5"));  // the report's "Прибыль c партии: 41,5к." of packs
+}
+
+TEST_F(Overview, RemembersFilterAndSortBetweenRuns) {
+  Start();
+  {
+    OverviewVisitor first([&](TOverview& overview) {
+      ShowAllGrades(overview);
+      overview.o_table->sortByColumn(OverviewModel::RecipeColumn, Qt::AscendingOrder);
+    });
+    PressShortcut();
+  }
+  Close();
+  Start();
+  int grade = -1;
+  int column = -1;
+  OverviewVisitor second([&](TOverview& overview) {
+    grade = overview.o_grade->currentIndex();
+    column = overview.o_table->horizontalHeader()->sortIndicatorSection();
+  });
+  PressShortcut();
+  EXPECT_EQ(grade, 0);
+  EXPECT_EQ(column, OverviewModel::RecipeColumn);
+  EXPECT_FALSE(folder.Read("config.xml").find("overview") != std::string::npos);
+}
+
+TEST_F(Overview, ResultsWindowCopiesItsReport) {
+  Start();
+  QString copied;
+  bool menuOffersCopy = false;
+  user.closeOutput = [&](TOutput& output) {
+    QApplication::clipboard()->clear();
+    EXPECT_TRUE(Activate(output));
+    QTest::keyClick(&output, Qt::Key_C, Qt::ControlModifier);
+    copied = QApplication::clipboard()->text();
+    for (QAction* action : output.actions())
+      menuOffersCopy |= action->text() == U("Копировать отчёт");
+    menuOffersCopy &= output.contextMenuPolicy() == Qt::ActionsContextMenu;
+    EXPECT_FALSE(output.Info->isEnabled());
+    output.b_close->click();
+  };
+  Click(Named<QPushButton>(Main(), "b_calc"));
+  ASSERT_EQ(user.reports.size(), 1u);
+  EXPECT_EQ(copied, user.reports[0].lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+  EXPECT_TRUE(copied.startsWith(U("Рецепт: 6 Crystal: D Grade")));
+  EXPECT_TRUE(menuOffersCopy);
+}
+
+}  // namespace
+}  // namespace tessaly::test
