@@ -31,7 +31,6 @@ int ChainLength(const TXml& document) {
 }
 
 // Two blanks of indentation per level up to this depth, and no more below it.
-constexpr int kDeepestIndentedLevel = 64;
 
 std::string Indent(int depth) {
   return std::string(2 * std::min(depth, kDeepestIndentedLevel), ' ');
