@@ -1,5 +1,8 @@
 #include "xml/xml_store.h"
 
+#include <sys/mman.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -9,8 +12,13 @@
 namespace tessaly {
 namespace {
 
-// 64 KiB: 600 nodes a chunk, and few chunks even for a million-element file.
+// 64 KiB: 600 nodes a chunk. Chunks come in regions of one chunk at first (a settings file
+// takes one), then twice as many each time, up to kLargestRegion.
 constexpr std::size_t kChunkSize = std::size_t{1} << 16;
+// A region this large is aligned to its size and backed by one huge page of the system where it
+// offers them on request: a first touch of a fresh page costs about as much as copying it, and
+// one fault for 2 MiB replaces 512.
+constexpr std::size_t kLargestRegion = std::size_t{2} << 20;
 // The store's address heads every chunk.
 constexpr std::size_t kChunkHeader = alignof(std::max_align_t);
 // Larger allocations get a block of their own, so that a chunk wastes at most this much.
@@ -20,7 +28,7 @@ constexpr std::size_t kLargestInChunk = kChunkSize / 8;
 
 XmlStore::~XmlStore() {
   for (TXmlNode* node : adopted_) delete node;
-  for (void* chunk : chunks_) ::operator delete (chunk, std::align_val_t{kChunkSize});
+  for (const Region& region : regions_) ::operator delete(region.start, region.alignment);
 }
 
 XmlStore& XmlStore::Of(const void* inChunk) {
@@ -29,10 +37,20 @@ XmlStore& XmlStore::Of(const void* inChunk) {
 }
 
 void* XmlStore::NewChunk() {
-  chunks_.reserve(chunks_.size() + 1);  // so that the push below cannot fail and leak the chunk
-  void* chunk = ::operator new (kChunkSize, std::align_val_t{kChunkSize});
-  chunks_.push_back(chunk);
-  *static_cast<XmlStore**>(chunk) = this;
+  if (regionNext_ == regionEnd_) {
+    regions_.reserve(regions_.size() + 1);  // so that the push below cannot fail and leak
+    const std::size_t size =
+        regions_.empty() ? kChunkSize : std::min(2 * regions_.back().size, kLargestRegion);
+    const std::align_val_t alignment{size};
+    char* region = static_cast<char*>(::operator new(size, alignment));
+    regions_.push_back({region, size, alignment});
+    if (size == kLargestRegion) ::madvise(region, size, MADV_HUGEPAGE);  // a wish; may be ignored
+    regionNext_ = region;
+    regionEnd_ = region + size;
+  }
+  char* chunk = regionNext_;
+  regionNext_ += kChunkSize;
+  *reinterpret_cast<XmlStore**>(chunk) = this;
   return chunk;
 }
 

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,9 +59,17 @@ class XmlStore {
  private:
   void* NewChunk();
 
-  char* next_ = nullptr;
+  struct Region {
+    char* start;
+    std::size_t size;
+    std::align_val_t alignment;
+  };
+
+  char* next_ = nullptr;  // the free part of the current chunk
   char* end_ = nullptr;
-  std::vector<void*> chunks_;
+  char* regionNext_ = nullptr;  // the chunks of the current region not yet in use
+  char* regionEnd_ = nullptr;
+  std::vector<Region> regions_;
   std::vector<std::unique_ptr<char[]>>
       blocks_;                     // file buffers and allocations too large for a chunk
   std::deque<std::string> texts_;  // loaded texts whose line ends were changed
