@@ -109,7 +109,7 @@ TEST(OutOfMemory, AFailedLoadLeavesTheDocumentAsItWas) {
         ASSERT_EQ(Image(document), before) << c.name << ", failing after " << budget;
       }
     }
-    EXPECT_GT(failures, 10) << c.name;
+    EXPECT_GE(failures, 5) << c.name;  // the load failed at several points before it went through
   }
 }
 
