@@ -15,30 +15,33 @@ build/bench/engine/engine_bench | tee "$out/engine"
 QT_QPA_PLATFORM=offscreen build/bench/shell/shell_bench | tee "$out/shell"
 QT_QPA_PLATFORM=offscreen build/bench/overview/overview_bench 2>/dev/null | tee "$out/overview"
 
-# Figure from the line matching $2 in file $1: the $3rd number on that line.
-figure() { grep -E "$2" "$out/$1" | head -1 | grep -oE '[-+]?[0-9]+(\.[0-9]+)?' | sed -n "$3p"; }
-# The value of a "figure <key> <value>" line of any benchmark.
-fig() { cat "$out"/* | awk -v key="$1" '$1 == "figure" && $2 == key { print $3; exit }'; }
+# The value of a `figure <key> <value>` line that a benchmark printed.
+fig() { grep -h "^figure $1 " "$out"/* | head -1 | awk '{print $3}'; }
 
 echo
 echo "| figure | Tessaly | peer | ratio | target |"
 echo "|---|---|---|---|---|"
-for items in 10000 1000000; do
-  row=$(awk -v n="$items" '$1 == n' "$out/xml")
-  read -r _ _ load build save pugi ratio <<<"$(echo "$row" | tr -d '|')"
-  echo "| XML parse, $items items | $load MB/s | pugixml $pugi MB/s | $ratio | ≥ 0.5 |"
-  echo "| save (SaveToFile), $items items | $save MB/s | text build $build MB/s | | |"
+for items in 10000 100000 1000000; do
+  echo "| XML load, $items items | $(fig xml.load_mbs.$items) MB/s | pugixml $(fig xml.pugixml_mbs.$items) MB/s | $(fig xml.load_ratio.$items) | ≥ 0.5 |"
 done
-echo "| start-up to idle | $(figure shell 'start-up to idle' 2) ms | bare Qt window $(figure shell 'start-up to idle' 1) ms | $(figure shell 'start-up to idle' 3) | < 1.3 |"
-echo "| peak memory | $(figure shell 'peak memory' 2) MB | bare Qt window $(figure shell 'peak memory' 1) MB | $(figure shell 'peak memory' 3) | < 1.3 |"
-echo "| start-up with 65,536 items | $(figure shell '65,536 items' 4) ms | | | ≤ +50 ms |"
+echo "| XML load MB/s, 1000000 against 10000 items | $(fig xml.load_mbs.1000000) MB/s | $(fig xml.load_mbs.10000) MB/s | $(awk -v a="$(fig xml.load_mbs.1000000)" -v b="$(fig xml.load_mbs.10000)" 'BEGIN{printf "%.2f", a/b}') | ≥ 0.67 |"
+for items in 65536 1000000; do
+  echo "| memory held, $items items | $(fig xml.held_mb.$items) MB | file $(fig xml.file_mb.$items) MB (pugixml $(fig xml.pugixml_held_mb.$items) MB) | $(fig xml.held_per_file.$items) | ≤ 3 |"
+done
+echo "| freeing a document, 65536 items | $(fig xml.free_ms.65536) ms | | | next to nothing |"
+for items in 10000 1000000; do
+  echo "| save (SaveToFile), $items items | $(fig xml.save_mbs.$items) MB/s | text build $(fig xml.build_mbs.$items) MB/s | | |"
+done
+echo "| start-up to idle | $(fig shell.start_ms) ms | bare Qt window $(fig shell.bare_start_ms) ms | $(fig shell.start_ratio) | < 1.3 |"
+echo "| start-up to idle, same widgets | $(fig shell.start_ms) ms | same-widget Qt window $(fig shell.widgets_start_ms) ms | $(fig shell.widgets_start_ratio) | ≤ 1.1 |"
+echo "| peak memory | $(fig shell.peak_mb) MB | bare Qt window $(fig shell.bare_peak_mb) MB | $(fig shell.peak_ratio) | < 1.3 |"
+echo "| start-up with 65,536 items | +$(fig shell.large_added_ms) ms | | | ≤ +100 ms |"
+echo "| peak memory added by 65,536 items | +$(fig shell.large_added_peak_mb) MB | items.xml $(fig shell.large_items_mb) MB | $(fig shell.large_added_peak_per_file) | ≤ 3 |"
 echo "| engine load, 65,536 items + 1,000 recipes | $(fig engine.load_us) µs | | | < 50 ms |"
 echo "| grade selection, 65,536 items | $(fig engine.grade_selection_us) µs | | | < 1 ms |"
 echo "| one calculation with packing | $(fig engine.calculation_us) µs | | | < 10 µs |"
-echo "| click to report | $(figure shell 'click to report' 1) ms | | | < 16 ms |"
-# The overview's lines "figure <key> <value>".
-overview() { grep "^figure overview.$1 " "$out/overview" | awk '{print $3}'; }
+echo "| click to report | $(fig shell.click_ms) ms | | | < 16 ms |"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-echo "| overview rows, 1,000 recipes | $(overview rows_us) µs | 1,000 reports $(overview reports_us) µs | $(ratio "$(overview rows_us)" "$(overview reports_us)") | < 1 ms |"
-echo "| overview shown and idle, 1,000 recipes | $(overview window_ms) ms | plain Qt table $(overview plain_window_ms) ms | $(ratio "$(overview window_ms)" "$(overview plain_window_ms)") | < 50 ms |"
-echo "| overview re-sort, 1,000 rows | $(overview resort_ms) ms | plain Qt table $(overview plain_resort_ms) ms | $(ratio "$(overview resort_ms)" "$(overview plain_resort_ms)") | < 5 ms |"
+echo "| overview rows, 1,000 recipes | $(fig overview.rows_us) µs | 1,000 reports $(fig overview.reports_us) µs | $(ratio "$(fig overview.rows_us)" "$(fig overview.reports_us)") | < 1 ms |"
+echo "| overview shown and idle, 1,000 recipes | $(fig overview.window_ms) ms | plain Qt table $(fig overview.plain_window_ms) ms | $(ratio "$(fig overview.window_ms)" "$(fig overview.plain_window_ms)") | < 50 ms |"
+echo "| overview re-sort, 1,000 rows | $(fig overview.resort_ms) ms | plain Qt table $(fig overview.plain_resort_ms) ms | $(ratio "$(fig overview.resort_ms)" "$(fig overview.plain_resort_ms)") | < 5 ms |"

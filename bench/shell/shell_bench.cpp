@@ -3,13 +3,26 @@
 //   shell_bench                 all cases, with the data of examples/
 //   shell_bench --child CASE DIR  one run of one case (used by the above)
 //
+// Besides the bare window, the program is set against a plain Qt program that builds the same
+// widget tree as the main window (the same kinds of standard widget, places, sizes and texts)
+// without any of its logic or data files. The tree is taken from the running program once
+// (case "dump", into DIR/widgets.txt) and rebuilt from that description (case "widgets").
+//
 // Start-up is measured from just before the process is started to the moment the main window
 // is shown and its event loop first waits for input; memory is the process's peak resident set.
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QTextStream>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +34,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <spawn.h>
@@ -76,6 +90,122 @@ int RunBare(int argc, char** argv) {
   window.setFixedSize(496, 342);
   auto* button = new QPushButton(QStringLiteral("Button"), &window);
   button->setGeometry(5, 316, 101, 26);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    window.move(screen->availableGeometry().center() - window.rect().center());
+  }
+  window.show();
+  WhenIdle([] {
+    PrintChildResult(NowMs(), 0);
+    QApplication::exit(0);
+  });
+  application.exec();
+  return 0;
+}
+
+// One line per widget, parents before their children: depth, kind, geometry, name, text.
+QString Describe(QWidget* widget, int depth) {
+  QString kind = QStringLiteral("QWidget");
+  QString text;
+  if (auto* w = qobject_cast<QLabel*>(widget)) {
+    kind = QStringLiteral("QLabel"), text = w->text();
+  } else if (auto* w = qobject_cast<QLineEdit*>(widget)) {
+    kind = QStringLiteral("QLineEdit"), text = w->text();
+  } else if (auto* w = qobject_cast<QComboBox*>(widget)) {
+    kind = QStringLiteral("QComboBox");
+    for (int i = 0; i < w->count(); ++i)
+      text += (i ? QStringLiteral("\x1f") : QString()) + w->itemText(i);
+  } else if (auto* w = qobject_cast<QRadioButton*>(widget)) {
+    kind = QStringLiteral("QRadioButton"), text = w->text();
+  } else if (auto* w = qobject_cast<QCheckBox*>(widget)) {
+    kind = QStringLiteral("QCheckBox"), text = w->text();
+  } else if (auto* w = qobject_cast<QPushButton*>(widget)) {
+    kind = QStringLiteral("QPushButton"), text = w->text();
+  } else if (auto* w = qobject_cast<QGroupBox*>(widget)) {
+    kind = QStringLiteral("QGroupBox"), text = w->title();
+  } else if (qobject_cast<QFrame*>(widget)) {
+    kind = QStringLiteral("QFrame");
+  }
+  const QRect g = widget->geometry();
+  QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t")
+                     .arg(depth)
+                     .arg(kind)
+                     .arg(g.x())
+                     .arg(g.y())
+                     .arg(g.width())
+                     .arg(g.height())
+                     .arg(widget->objectName());
+  line += QString(text).replace(QLatin1Char('\n'), QChar(0x1e)) + QLatin1Char('\n');
+  for (QObject* child : widget->children()) {
+    // Only the widgets that the form itself made: a combo box's or a line edit's inner parts
+    // come with the widget in the peer too.
+    auto* childWidget = qobject_cast<QWidget*>(child);
+    if (childWidget != nullptr && !childWidget->isWindow() &&
+        qobject_cast<QComboBox*>(widget) == nullptr &&
+        qobject_cast<QLineEdit*>(widget) == nullptr) {
+      line += Describe(childWidget, depth + 1);
+    }
+  }
+  return line;
+}
+
+int RunDump(int argc, char** argv) {
+  QApplication application(argc, argv);
+  tessaly::InitApplication(application);
+  tessaly::Application program;
+  if (!program.Start()) return 1;
+  program.ShowMain();
+  QFile file(QStringLiteral("widgets.txt"));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 1;
+  QWidget& main = program.Main();
+  QTextStream(&file) << main.windowTitle() << '\t' << main.width() << '\t' << main.height() << '\n'
+                     << Describe(&main, 0);
+  return 0;
+}
+
+int RunWidgets(int argc, char** argv) {
+  QApplication application(argc, argv);
+  tessaly::InitApplication(application);
+  QFile file(QStringLiteral("widgets.txt"));
+  if (!file.open(QIODevice::ReadOnly)) return 1;
+  const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+  const QStringList head = lines.value(0).split(QLatin1Char('\t'));
+  QWidget window;
+  window.setWindowTitle(head.value(0));
+  window.setFixedSize(head.value(1).toInt(), head.value(2).toInt());
+  std::vector<QWidget*> parents = {&window};
+  for (int i = 2; i < lines.size(); ++i) {  // line 1 is the window itself
+    const QStringList f = lines[i].split(QLatin1Char('\t'));
+    if (f.size() < 8) continue;
+    const int depth = f[0].toInt();
+    const QString text = QString(f[7]).replace(QChar(0x1e), QLatin1Char('\n'));
+    QWidget* parent = parents.at(depth - 1);
+    QWidget* widget = nullptr;
+    const QString& kind = f[1];
+    if (kind == QLatin1String("QLabel"))
+      widget = new QLabel(text, parent);
+    else if (kind == QLatin1String("QLineEdit"))
+      widget = new QLineEdit(text, parent);
+    else if (kind == QLatin1String("QComboBox")) {
+      auto* combo = new QComboBox(parent);
+      if (!text.isEmpty()) combo->addItems(text.split(QChar(0x1f)));
+      widget = combo;
+    } else if (kind == QLatin1String("QRadioButton"))
+      widget = new QRadioButton(text, parent);
+    else if (kind == QLatin1String("QCheckBox"))
+      widget = new QCheckBox(text, parent);
+    else if (kind == QLatin1String("QPushButton"))
+      widget = new QPushButton(text, parent);
+    else if (kind == QLatin1String("QGroupBox"))
+      widget = new QGroupBox(text, parent);
+    else if (kind == QLatin1String("QFrame"))
+      widget = new QFrame(parent);
+    else
+      widget = new QWidget(parent);
+    widget->setObjectName(f[6]);
+    widget->setGeometry(f[2].toInt(), f[3].toInt(), f[4].toInt(), f[5].toInt());
+    parents.resize(depth);
+    parents.push_back(widget);
+  }
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     window.move(screen->availableGeometry().center() - window.rect().center());
   }
@@ -224,6 +354,8 @@ int RunAll(const std::string& self) {
   const fs::path large = SeededFolder("tessaly-bench-large");
   WriteLargeCatalogue(large, kLargeCatalogue);
 
+  RunChild(self, "dump", examples);  // the main window's widget tree, for the "widgets" peer
+  const Figures widgets = Measure(self, "widgets", examples, kRuns);
   const Figures bare = Measure(self, "bare", examples, kRuns);
   const Figures program = Measure(self, "program", examples, kRuns);
   const Figures largeProgram = Measure(self, "program", large, kRuns);
@@ -234,6 +366,10 @@ int RunAll(const std::string& self) {
               std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "default", kRuns);
   std::printf("start-up to idle   bare window %8.1f ms   Tessaly %8.1f ms   ratio %.2f\n",
               bare.startMs, program.startMs, program.startMs / bare.startMs);
+  std::printf("start-up to idle   same widgets %7.1f ms   Tessaly %8.1f ms   ratio %.2f\n",
+              widgets.startMs, program.startMs, program.startMs / widgets.startMs);
+  std::printf("peak memory        same widgets %7.1f MB   Tessaly %8.1f MB   ratio %.2f\n",
+              widgets.peakMb, program.peakMb, program.peakMb / widgets.peakMb);
   std::printf("peak memory        bare window %8.1f MB   Tessaly %8.1f MB   ratio %.2f\n",
               bare.peakMb, program.peakMb, program.peakMb / bare.peakMb);
   std::printf("65,536 items       start-up %8.1f ms   added %+.1f ms   peak %.1f MB\n",
@@ -242,6 +378,33 @@ int RunAll(const std::string& self) {
               itemsLoad.extraMs);
   std::printf("click to report    %.2f ms (b_calc click to the results window shown and idle)\n",
               click.extraMs);
+  const double itemsMb = static_cast<double>(fs::file_size(large / "items.xml")) / (1024 * 1024);
+  std::printf(
+      "65,536 items       peak added %.1f MB over the sample data: %.2f x items.xml (%.1f MB)\n",
+      largeProgram.peakMb - program.peakMb, (largeProgram.peakMb - program.peakMb) / itemsMb,
+      itemsMb);
+
+  // The same figures as lines for bench/run.sh.
+  const std::pair<const char*, double> figures[] = {
+      {"shell.bare_start_ms", bare.startMs},
+      {"shell.start_ms", program.startMs},
+      {"shell.start_ratio", program.startMs / bare.startMs},
+      {"shell.widgets_start_ms", widgets.startMs},
+      {"shell.widgets_start_ratio", program.startMs / widgets.startMs},
+      {"shell.widgets_peak_mb", widgets.peakMb},
+      {"shell.widgets_peak_ratio", program.peakMb / widgets.peakMb},
+      {"shell.bare_peak_mb", bare.peakMb},
+      {"shell.peak_mb", program.peakMb},
+      {"shell.peak_ratio", program.peakMb / bare.peakMb},
+      {"shell.large_start_ms", largeProgram.startMs},
+      {"shell.large_added_ms", largeProgram.startMs - program.startMs},
+      {"shell.large_added_peak_mb", largeProgram.peakMb - program.peakMb},
+      {"shell.large_items_mb", itemsMb},
+      {"shell.large_added_peak_per_file", (largeProgram.peakMb - program.peakMb) / itemsMb},
+      {"shell.items_load_ms", itemsLoad.extraMs},
+      {"shell.click_ms", click.extraMs},
+  };
+  for (const auto& [key, value] : figures) std::printf("figure %s %.3f\n", key, value);
   fs::remove_all(examples);
   fs::remove_all(large);
   return 0;
@@ -256,6 +419,8 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     if (kind == "bare") return RunBare(qtArgc, argv);
     if (kind == "items") return RunItemsLoad();
+    if (kind == "dump") return RunDump(qtArgc, argv);
+    if (kind == "widgets") return RunWidgets(qtArgc, argv);
     return RunProgram(qtArgc, argv, kind == "click");
   }
   return RunAll(fs::canonical("/proc/self/exe").string());

@@ -1,8 +1,15 @@
 // Reads and writes item catalogues of growing size and prints the throughput of LoadFromFile
-// and SaveToFile, beside pugixml parsing the same bytes. The figures are for reading only: the
-// program never fails on a time.
+// and SaveToFile, beside pugixml parsing the same bytes, and the bytes a loaded document holds
+// beside the file's size, counted by the allocation functions below. The figures are for
+// reading only: the program never fails on a time.
+//
+// Besides the table it prints `figure <key> <value>` lines for bench/run.sh.
+#include <malloc.h>
 #include <stdlib.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <new>
 
 #include <chrono>
 #include <cstdio>
@@ -15,7 +22,47 @@
 #include "base/cp1251.h"
 #include "xml/XmlParser.h"
 
+// The bytes allocated and not yet freed, by every allocation of the program.
+std::atomic<long long> gLiveBytes{0};
+
+void* Counted(void* block) {
+  if (block == nullptr) throw std::bad_alloc();
+  gLiveBytes += static_cast<long long>(malloc_usable_size(block));
+  return block;
+}
+
+void Uncounted(void* block) {
+  if (block == nullptr) return;
+  gLiveBytes -= static_cast<long long>(malloc_usable_size(block));
+  std::free(block);
+}
+
+void* operator new(std::size_t size) {
+  return Counted(std::malloc(size == 0 ? 1 : size));
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+  return Counted(std::aligned_alloc(static_cast<std::size_t>(alignment),
+                                    (size + static_cast<std::size_t>(alignment) - 1) &
+                                        ~(static_cast<std::size_t>(alignment) - 1)));
+}
+void operator delete(void* block) noexcept {
+  Uncounted(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+  Uncounted(block);
+}
+void operator delete(void* block, std::align_val_t) noexcept {
+  Uncounted(block);
+}
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept {
+  Uncounted(block);
+}
+
 namespace {
+
+void* PugiAllocate(std::size_t size) {
+  return Counted(std::malloc(size));
+}
 
 using Clock = std::chrono::steady_clock;
 using tessaly::TXml;
@@ -57,18 +104,31 @@ double MegabytesPerSecond(std::size_t bytes, double seconds) {
   return bytes / 1e6 / seconds;
 }
 
+void Figure(const char* key, int items, double value) {
+  std::printf("figure %s.%d %.2f\n", key, items, value);
+}
+
+// Seconds to free what `release` frees.
+double Timed(const std::function<void()>& release) {
+  const auto start = Clock::now();
+  release();
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 }  // namespace
 
 int main() {
+  pugi::set_memory_management_functions(PugiAllocate, Uncounted);
   char pattern[] = "/tmp/tessaly-xml-bench-XXXXXX";
   if (::mkdtemp(pattern) == nullptr) return 1;
   const std::filesystem::path folder = pattern;
   const std::string source = (folder / "items.xml").string();
   const std::string target = (folder / "saved.xml").string();
 
-  std::printf("%9s %8s | %10s %10s %10s | %10s %8s\n", "items", "MB", "load MB/s", "build MB/s",
-              "save MB/s", "pugi MB/s", "ours/pugi");
-  for (int items : {1000, 10000, 100000, 1000000}) {
+  std::printf("%9s %8s | %10s %10s %10s | %10s %8s | %8s %8s %8s | %8s\n", "items", "MB",
+              "load MB/s", "build MB/s", "save MB/s", "pugi MB/s", "ours/pugi", "held MB",
+              "pugi MB", "held/file", "free ms");
+  for (int items : {1000, 10000, 65536, 100000, 1000000}) {
     const std::string bytes = Catalogue(items);
     std::ofstream(source, std::ios::binary) << bytes;
 
@@ -78,23 +138,45 @@ int main() {
     const double load = Fastest(
         fresh, [&] { document->LoadFromFile(source); }, release);
 
+    const long long liveBefore = gLiveBytes;
     fresh();
     document->LoadFromFile(source);
+    const double held = static_cast<double>(gLiveBytes - liveBefore);
     std::string built;
     const double build = Fastest([] {}, [&] { built = document->SaveToString(); }, [] {});
     if (built != bytes) std::printf("warning: the saved text differs from the catalogue\n");
     const double save = Fastest([] {}, [&] { document->SaveToFile(target); }, [] {});
     release();
+    fresh();  // freed as the program frees its catalogues: loaded, never saved
+    document->LoadFromFile(source);
+    const double freeing = Timed(release);
 
     pugi::xml_document pugiDocument;
     const double pugi =
         Fastest([&] { pugiDocument.reset(); },
                 [&] { pugiDocument.load_buffer(bytes.data(), bytes.size()); }, [] {});
+    pugiDocument.reset();
+    const long long pugiBefore = gLiveBytes;
+    pugiDocument.load_buffer(bytes.data(), bytes.size());
+    const double pugiHeld = static_cast<double>(gLiveBytes - pugiBefore);
+    pugiDocument.reset();
 
-    std::printf("%9d %8.2f | %10.1f %10.1f %10.1f | %10.1f %8.2f\n", items, bytes.size() / 1e6,
-                MegabytesPerSecond(bytes.size(), load), MegabytesPerSecond(bytes.size(), build),
-                MegabytesPerSecond(bytes.size(), save), MegabytesPerSecond(bytes.size(), pugi),
-                pugi / load);
+    const double size = static_cast<double>(bytes.size());
+    std::printf("%9d %8.2f | %10.1f %10.1f %10.1f | %10.1f %8.2f | %8.1f %8.1f %8.2f | %8.2f\n",
+                items, size / 1e6, MegabytesPerSecond(bytes.size(), load),
+                MegabytesPerSecond(bytes.size(), build), MegabytesPerSecond(bytes.size(), save),
+                MegabytesPerSecond(bytes.size(), pugi), pugi / load, held / 1e6, pugiHeld / 1e6,
+                held / size, freeing * 1e3);
+    Figure("xml.load_mbs", items, MegabytesPerSecond(bytes.size(), load));
+    Figure("xml.pugixml_mbs", items, MegabytesPerSecond(bytes.size(), pugi));
+    Figure("xml.load_ratio", items, pugi / load);
+    Figure("xml.build_mbs", items, MegabytesPerSecond(bytes.size(), build));
+    Figure("xml.save_mbs", items, MegabytesPerSecond(bytes.size(), save));
+    Figure("xml.held_mb", items, held / 1e6);
+    Figure("xml.pugixml_held_mb", items, pugiHeld / 1e6);
+    Figure("xml.file_mb", items, size / 1e6);
+    Figure("xml.held_per_file", items, held / size);
+    Figure("xml.free_ms", items, freeing * 1e3);
   }
   std::filesystem::remove_all(folder);
   return 0;

@@ -7,6 +7,9 @@
 
 namespace tessaly {
 
+// Whether EscapeText changes the text.
+bool NeedsEscaping(std::string_view text);
+
 // target becomes EscapeText(text).
 void AssignEscaped(std::string& target, std::string_view text);
 

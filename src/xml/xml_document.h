@@ -7,8 +7,15 @@
 #include <vector>
 
 #include "xml/xml_node.h"
+#include "xml/xml_store.h"
 
 namespace tessaly {
+
+// The writer indents no deeper than this many levels. A run of self-closing tags nests as deep
+// as the file is long, and two blanks more at every level would make the saved file grow with
+// the square of that depth: a 4 MB chain would take a terabyte and could never be saved. Real
+// files nest a few levels, and the reader ignores indentation, so no tree changes.
+inline constexpr int kDeepestIndentedLevel = 64;
 
 class TXml {
  public:
@@ -24,6 +31,10 @@ class TXml {
   std::string Encoding;
   bool IncludeHeader = true;
 
+ private:
+  XmlStore store_;  // declared before Nodes, so that it outlives every node
+
+ public:
   TXmlNodeList Nodes;
   std::vector<std::string> Lines;  // the writer's output of the last BuildText
 
@@ -38,6 +49,10 @@ class TXml {
   void SaveToFile(const std::string& fileName);  // atomic replace; throws FileCreateError
   std::string EncodingPart() const;
   std::string IndentFor(int depth) const;
+
+ private:
+  void Parse(std::string_view text);      // text lives in the store; all or nothing
+  void ParseHeld(std::string_view text);  // the parse itself
 };
 
 }  // namespace tessaly

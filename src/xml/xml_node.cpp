@@ -1,25 +1,25 @@
 #include "xml/xml_node.h"
 
-#include <algorithm>
+#include <string>
 
+#include "xml/xml_store.h"
 #include "xml/xml_text.h"
 
 namespace tessaly {
 
 void TXmlNodeAttribute::SetName(std::string_view text) {
-  Name.assign(Trim(text));
+  Name = Trim(text);
 }
 
 void TXmlNodeAttribute::SetValue(std::string_view text) {
-  Value.assign(Trim(text));
   // The writer puts the value between double quotes, so it must never hold one.
-  std::erase(Value, '"');
+  std::string value(Trim(text));
+  std::erase(value, '"');
+  Value = value;
 }
 
-TXmlNode::TXmlNode(TXmlNode* parent) : Children(this), Parent(parent) {
-  Attribute.SetName("");
-  Attribute.SetValue("");
-}
+// Children starts with this node as its Current; Name, Text and the attribute start empty.
+TXmlNode::TXmlNode(TXmlNode* parent) : Children(this), Parent(parent) {}
 
 // The children go with Children, whose destructor frees every descendant without recursion.
 TXmlNode::~TXmlNode() = default;
@@ -30,8 +30,11 @@ int TXmlNode::Depth() const {
   return depth;
 }
 
-bool TXmlNode::IsLeaf() const {
-  return Children.Count() == 0;
+void TXmlNode::MarkInStore() {
+  Children.flags_ |= TXmlNodeList::kInStore;
+  for (XmlString* text : {&Attribute.Name, &Attribute.Value, &Name, &Text}) {
+    XmlStore::MarkInStore(*text);
+  }
 }
 
 }  // namespace tessaly

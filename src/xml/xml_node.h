@@ -1,21 +1,26 @@
 // The node tree of an XML document: elements with a name, at most one attribute, a text and
 // child elements. Texts are 8-bit (Windows-1251) and compared byte by byte.
+//
+// Nodes that the reader makes live in their document's store (xml_store.h, which says why);
+// nodes made with new and handed to a list with Add are owned as before.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "xml/xml_string.h"
 
 namespace tessaly {
 
 class TXmlNode;
+class XmlStore;
 
 // The one attribute an element may carry; an empty Name means the element has none.
 struct TXmlNodeAttribute {
-  std::string Name;
-  std::string Value;  // never holds a double quote
+  XmlString Name;
+  XmlString Value;  // never holds a double quote
 
   void SetName(std::string_view text);   // trimmed of codes 0..32
   void SetValue(std::string_view text);  // trimmed, then every double quote removed
@@ -24,6 +29,9 @@ struct TXmlNodeAttribute {
 // An ordered list that owns its nodes. Current is the element under which AddTag places the
 // next node: for a node's Children it starts as that node, for a document's Nodes as null,
 // and the reader keeps the element open at the moment there.
+//
+// The nodes are an array of pointers (cut from the store when the list lives in one), so that
+// NodeAt is a look-up and an element costs 24 bytes more than a leaf.
 class TXmlNodeList {
  public:
   explicit TXmlNodeList(TXmlNode* current = nullptr);
@@ -31,7 +39,7 @@ class TXmlNodeList {
   TXmlNodeList(const TXmlNodeList&) = delete;
   TXmlNodeList& operator=(const TXmlNodeList&) = delete;
 
-  int Count() const;
+  int Count() const { return static_cast<int>(count_); }
   TXmlNode* NodeAt(int index) const;                  // throws ListIndexError outside the list
   TXmlNode* NodeByName(std::string_view name) const;  // first exact match, or null
   int Add(std::unique_ptr<TXmlNode> node);            // appends; gives the node's index
@@ -40,11 +48,26 @@ class TXmlNodeList {
   TXmlNode* AddTag(std::string_view tagText);
   void CloseCurrent();
 
+  // AddTag for a reader whose tag text lives in `store`: the node is made there, and its name
+  // and attribute are views of the tag text wherever they can be.
+  TXmlNode* AddTag(std::string_view tagText, XmlStore& store);
+
   TXmlNode* Current = nullptr;
 
  private:
   friend class TXmlNode;
-  std::vector<std::unique_ptr<TXmlNode>> nodes_;
+  friend class XmlStore;
+  friend class ListSnapshot;
+
+  static constexpr std::uint32_t kInStore = 1;  // this list (and its node) lives in a store
+
+  bool InStore() const { return flags_ & kInStore; }
+  void Append(TXmlNode* node);  // the list owns the node once this returns
+  void Grow();
+
+  TXmlNode** nodes_ = nullptr;
+  std::uint32_t count_ = 0;
+  std::uint32_t flags_ = 0;
 };
 
 class TXmlNode {
@@ -60,13 +83,23 @@ class TXmlNode {
   std::string OpeningTag() const;
   std::string ClosingTag() const;
   int Depth() const;  // Parent links up to the top level
-  bool IsLeaf() const;
+  bool IsLeaf() const { return Children.Count() == 0; }
 
+  // Members in an order that leaves no padding: a node takes 104 bytes.
   TXmlNodeList Children;
-  TXmlNodeAttribute Attribute;
-  std::string Name;
   TXmlNode* Parent = nullptr;
-  std::string Text;  // held escaped
+  TXmlNodeAttribute Attribute;
+  XmlString Name;
+  XmlString Text;  // held escaped
+
+ private:
+  friend class XmlStore;
+  friend class TXmlNodeList;
+
+  bool InStore() const { return Children.InStore(); }
+  void MarkInStore();
+  // ParseTag with views of `tagText` (which lives in `store`) wherever they can be.
+  void ParseTagIn(std::string_view tagText, XmlStore& store);
 };
 
 // Leaf access. Each accepts a missing node, so that a NodeByName lookup can be passed straight on.

@@ -1,45 +1,110 @@
+#include <bit>
+#include <cstring>
+#include <vector>
+
 #include "base/failure.h"
 #include "xml/xml_node.h"
+#include "xml/xml_store.h"
 
 namespace tessaly {
+namespace {
+
+// A list's array holds 4 nodes at first (an element with children mostly has several), then
+// doubles: its capacity follows from the count and needs no field of its own.
+constexpr std::uint32_t kFirstCapacity = 4;
+
+bool IsFull(std::uint32_t count) {
+  return count == 0 || (count >= kFirstCapacity && std::has_single_bit(count));
+}
+
+}  // namespace
 
 TXmlNodeList::TXmlNodeList(TXmlNode* current) : Current(current) {}
 
 TXmlNodeList::~TXmlNodeList() {
+  // A list in a store is never destroyed: the store frees its memory as a whole.
   // A self-closing tag leaves its element open, so a file can nest as deep as it is long.
   // Freeing such a chain node by node through the destructors would exhaust the stack; instead
-  // each node hands its children over to this loop before it goes.
-  std::vector<std::unique_ptr<TXmlNode>> pending = std::move(nodes_);
+  // each node hands its children over to this loop before it goes. Nodes that live in a store
+  // are left to it.
+  std::vector<TXmlNode*> pending;
+  auto handOver = [&pending](TXmlNodeList& list) {
+    for (std::uint32_t i = list.count_; i-- > 0;) {
+      if (!list.nodes_[i]->InStore()) pending.push_back(list.nodes_[i]);
+    }
+    list.count_ = 0;
+  };
+  handOver(*this);
   while (!pending.empty()) {
-    std::unique_ptr<TXmlNode> node = std::move(pending.back());
+    TXmlNode* node = pending.back();
     pending.pop_back();
-    std::vector<std::unique_ptr<TXmlNode>>& children = node->Children.nodes_;
-    for (std::unique_ptr<TXmlNode>& child : children) pending.push_back(std::move(child));
-    children.clear();
+    handOver(node->Children);
+    delete node;
   }
-}
-
-int TXmlNodeList::Count() const {
-  return static_cast<int>(nodes_.size());
+  delete[] nodes_;
 }
 
 TXmlNode* TXmlNodeList::NodeAt(int index) const {
   if (index < 0 || index >= Count()) throw ListIndexError(index);
-  return nodes_[index].get();
+  return nodes_[index];
 }
 
 TXmlNode* TXmlNodeList::NodeByName(std::string_view name) const {
-  for (const std::unique_ptr<TXmlNode>& node : nodes_) {
-    if (node->Name == name) return node.get();
+  for (std::uint32_t i = 0; i < count_; ++i) {
+    if (nodes_[i]->Name == name) return nodes_[i];
   }
   return nullptr;
 }
 
 int TXmlNodeList::Add(std::unique_ptr<TXmlNode> node) {
-  // An element with children mostly has several: start with room for a few instead of one.
-  if (nodes_.empty()) nodes_.reserve(4);
-  nodes_.push_back(std::move(node));
+  if (IsFull(count_)) Grow();
+  // A node under a node of a store goes with the store; elsewhere the list deletes it.
+  if (InStore()) XmlStore::Of(this).Adopt(node.get());
+  Append(node.release());
   return Count() - 1;
+}
+
+void TXmlNodeList::Append(TXmlNode* node) {
+  if (IsFull(count_)) Grow();
+  nodes_[count_++] = node;
+}
+
+void TXmlNodeList::Grow() {
+  const std::uint32_t capacity = count_ == 0 ? kFirstCapacity : 2 * count_;
+  TXmlNode** larger = InStore() ? static_cast<TXmlNode**>(XmlStore::Of(this).Allocate(
+                                      capacity * sizeof(TXmlNode*), alignof(TXmlNode*)))
+                                : new TXmlNode*[capacity];
+  if (count_ > 0) std::memcpy(larger, nodes_, count_ * sizeof(TXmlNode*));
+  // A store's array stays where it is until the store goes (a large one is a block of its own,
+  // but growth by doubling keeps what is left behind below the size of the list).
+  if (!InStore()) delete[] nodes_;
+  nodes_ = larger;
+}
+
+TXmlNode* TXmlNodeList::AddTag(std::string_view tagText) {
+  TXmlNodeList& owner = Current == nullptr ? *this : Current->Children;
+  if (owner.InStore()) return AddTag(XmlStore::Of(&owner).Copy(tagText), XmlStore::Of(&owner));
+  auto node = std::make_unique<TXmlNode>(Current);
+  node->ParseTag(tagText);
+  TXmlNode* added = node.get();
+  owner.Add(std::move(node));
+  Current = added;
+  return added;
+}
+
+TXmlNode* TXmlNodeList::AddTag(std::string_view tagText, XmlStore& store) {
+  TXmlNodeList& owner = Current == nullptr ? *this : Current->Children;
+  if (IsFull(owner.count_)) owner.Grow();  // first, so that a failure leaves no node behind
+  TXmlNode* node = store.NewNode(Current);
+  node->ParseTagIn(tagText, store);
+  owner.Append(node);
+  Current = node;
+  return node;
+}
+
+void TXmlNodeList::CloseCurrent() {
+  // More closing tags than opening ones: the surplus ones close nothing.
+  if (Current != nullptr) Current = Current->Parent;
 }
 
 }  // namespace tessaly

@@ -9,7 +9,7 @@ namespace {
 
 // The reader turns every line end into CR LF, so a text that ends in the lone CR of an element
 // left open at the end of the file reads back with CR LF: the same text to the reader.
-std::string LineEndsUnified(const std::string& text) {
+std::string LineEndsUnified(std::string_view text) {
   std::string unified;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;

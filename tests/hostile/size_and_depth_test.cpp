@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "hostile_case.h"
+#include "xml/xml_document.h"
 
 namespace tessaly::hostile {
 namespace {
@@ -77,9 +78,9 @@ const HostileCase kSizesAndDepths[] = {
      {},
      [](const SpoiledFolder& folder) {
        // Saved whole, in a size that grows with the depth, not with its square: two lines per
-       // element, each indented by at most 128 blanks.
+       // element, each indented by at most two blanks for each indented level.
        EXPECT_LT(std::filesystem::file_size(folder.Path("config.xml")),
-                 std::uintmax_t{kChainDepth} * 2 * (128 + 16));
+                 std::uintmax_t{kChainDepth} * 2 * (2 * kDeepestIndentedLevel + 16));
      }},
     {"SeventyThousandItems", SeventyThousandItems, {kMainUp}, ConfigAfter::SavedAsSample},
 };

@@ -1,6 +1,8 @@
 // The message boxes and the default error handler.
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "base/cp1251.h"
 #include "base/failure.h"
 #include "shell/message_boxes.h"
@@ -47,6 +49,15 @@ TEST(DefaultErrorHandler, ReportsAFailureOnceInTheApplicationsBox) {
   EXPECT_EQ(user.boxes[0].icon, QMessageBox::Critical);
   EXPECT_EQ(user.boxes[0].text, "'abc' is not a valid integer value.");
   EXPECT_EQ(user.boxes[0].buttonCount, 1);
+}
+
+TEST(DefaultErrorHandler, ReportsAFailedAllocationAsOutOfMemory) {
+  ModalAnswerer user;
+  EXPECT_FALSE(RunGuarded([] { throw std::bad_alloc(); }));
+  ASSERT_EQ(user.boxes.size(), 1u);
+  EXPECT_EQ(user.boxes[0].caption, "Tessaly");
+  EXPECT_EQ(user.boxes[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(user.boxes[0].text, "Out of memory.");
 }
 
 TEST(MessageBoxes, WarningAndErrorShowTheirTextUnchanged) {

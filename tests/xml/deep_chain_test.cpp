@@ -31,9 +31,7 @@ int ChainLength(const TXml& document) {
   return length;
 }
 
-// Two blanks of indentation per level up to this depth, and no more below it.
-constexpr int kDeepestIndentedLevel = 64;
-
+// Two blanks of indentation per level down to kDeepestIndentedLevel, and no more below it.
 std::string Indent(int depth) {
   return std::string(2 * std::min(depth, kDeepestIndentedLevel), ' ');
 }
@@ -79,8 +77,9 @@ TEST(DeepChain, IndentationFollowsTheDepthUpToItsLimit) {
     EXPECT_EQ(document.Lines[1 + depth],
               Indent(depth) + (depth == kLength - 1 ? "<a/>\r</a/>" : "<a/>"));
   }
-  EXPECT_EQ(document.Lines[1 + kDeepestIndentedLevel], std::string(128, ' ') + "<a/>");
-  EXPECT_EQ(document.Lines[1 + kLength - 1].find('<'), 128u);
+  EXPECT_EQ(document.Lines[1 + kDeepestIndentedLevel],
+            std::string(2 * kDeepestIndentedLevel, ' ') + "<a/>");
+  EXPECT_EQ(document.Lines[1 + kLength - 1].find('<'), 2u * kDeepestIndentedLevel);
   EXPECT_EQ(document.Lines.back(), "</a/>");
   EXPECT_EQ(document.Lines[kLength + 1], Indent(kLength - 2) + "</a/>");
 }

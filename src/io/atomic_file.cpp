@@ -1,4 +1,4 @@
-#include "xml/atomic_file.h"
+#include "io/atomic_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "base/failure.h"
+#include "io/file_descriptor.h"
 
 namespace tessaly {
 namespace {
@@ -69,10 +70,10 @@ mode_t CurrentUmask() {
 // rename would put a plain file in place of a device or a pipe), and for a folder in which no
 // new file may be created although the file itself may be written.
 void WriteInPlace(const std::string& fileName, const std::string& target, std::string_view bytes) {
-  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) throw FileCreateError(fileName, errno);
-  int error = WriteAll(fd, bytes);
-  if (::close(fd) != 0 && error == 0) error = errno;
+  FileDescriptor file(::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (!file.valid()) throw FileCreateError(fileName, errno);
+  int error = WriteAll(file.get(), bytes);
+  if (const int closeError = file.Close(); error == 0) error = closeError;
   if (error != 0) throw FileCreateError(fileName, error);
 }
 
@@ -80,25 +81,20 @@ void WriteInPlace(const std::string& fileName, const std::string& target, std::s
 class TemporaryFile {
  public:
   explicit TemporaryFile(const std::string& target)
-      : path_(FolderOf(target) + "/." + BaseNameOf(target) + ".XXXXXX") {
-    fd_ = ::mkstemp(path_.data());
-  }
+      : path_(FolderOf(target) + "/." + BaseNameOf(target) + ".XXXXXX"),
+        file_(::mkstemp(path_.data())),
+        created_(file_.valid()) {}
   ~TemporaryFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!renamed_ && fd_ != kNotCreated) ::unlink(path_.c_str());
+    if (created_ && !renamed_) ::unlink(path_.c_str());
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-  bool created() const { return fd_ >= 0; }
-  int fd() const { return fd_; }
+  bool created() const { return created_; }
+  int fd() const { return file_.get(); }
 
   // Closes the file, reporting a delayed write error; gives 0 or the error number.
-  int Close() {
-    const int result = ::close(fd_);
-    fd_ = kClosed;
-    return result == 0 ? 0 : errno;
-  }
+  int Close() { return file_.Close(); }
   int RenameOver(const std::string& target) {
     if (::rename(path_.c_str(), target.c_str()) != 0) return errno;
     renamed_ = true;
@@ -106,18 +102,15 @@ class TemporaryFile {
   }
 
  private:
-  static constexpr int kNotCreated = -1;
-  static constexpr int kClosed = -2;
   std::string path_;
-  int fd_ = kNotCreated;
+  FileDescriptor file_;
+  bool created_;
   bool renamed_ = false;
 };
 
 void SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);  // the rename is done; this only makes it durable sooner
-  ::close(fd);
+  const FileDescriptor file(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (file.valid()) ::fsync(file.get());  // the rename is done; this only makes it durable sooner
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Reading and writing the text of a leaf element. Every operation accepts a missing node, so
 // that the data files' lookups by name can be passed straight on.
 #include "base/int_text.h"
-#include "xml/escaping.h"
 #include "xml/xml_node.h"
 #include "xml/xml_text.h"
 
@@ -14,7 +13,7 @@ std::int32_t AsInteger(const TXmlNode* node) {
 
 std::string AsString(const TXmlNode* node) {
   if (node == nullptr) return {};
-  return node->Text;
+  return node->Text.Str();
 }
 
 void SetInteger(TXmlNode* node, std::int32_t value) {
@@ -25,7 +24,7 @@ void SetInteger(TXmlNode* node, std::int32_t value) {
 
 void SetText(TXmlNode* node, std::string_view text) {
   if (node == nullptr) return;
-  AssignEscaped(node->Text, text);
+  node->Text = EscapeText(text);
 }
 
 std::string UnescapedText(const TXmlNode* node) {

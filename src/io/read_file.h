@@ -11,6 +11,7 @@ namespace tessaly {
 class FileBytes {
  public:
   std::string_view View() const { return {data_.get(), size_}; }
+  std::unique_ptr<char[]> Release() { return std::move(data_); }  // the bytes, for a new owner
 
  private:
   friend FileBytes ReadWholeFile(const std::string& fileName);

@@ -1,10 +1,13 @@
 // The reader: file, bytes with any line ends, text with CR LF line ends, tags and text runs.
 #include <algorithm>
+#include <vector>
 
 #include "base/failure.h"
+#include "io/read_file.h"
 #include "xml/escaping.h"
-#include "xml/read_file.h"
 #include "xml/xml_document.h"
+#include "xml/xml_store.h"
+#include "xml/xml_text.h"
 
 namespace tessaly {
 namespace {
@@ -64,20 +67,88 @@ std::string_view WithUniformLineEnds(std::string_view bytes, std::string& text) 
 
 }  // namespace
 
+// What a load may change in a document that already holds elements, kept so that a load that
+// fails (for want of memory) leaves the document as it was: the top-level list, and the open
+// elements, whose child lists and texts the load extends and replaces.
+class ListSnapshot {
+ public:
+  ListSnapshot(TXmlNodeList& topLevel, XmlStore& store) : topLevel_(topLevel) {
+    topCount_ = topLevel.count_;
+    topCurrent_ = topLevel.Current;
+    for (TXmlNode* open = topLevel.Current; open != nullptr; open = open->Parent) {
+      // A text of a heap block of its own would be freed when the load replaces it.
+      if (XmlStore::IsOwned(open->Text)) XmlStore::Show(open->Text, store.Copy(open->Text));
+      open_.push_back({open, open->Children.count_, open->Text});
+    }
+  }
+
+  void Restore() {
+    for (const OpenElement& element : open_) {
+      element.node->Children.count_ = element.count;
+      XmlStore::Show(element.node->Text, element.text);
+    }
+    topLevel_.count_ = topCount_;
+    topLevel_.Current = topCurrent_;
+  }
+
+ private:
+  struct OpenElement {
+    TXmlNode* node;
+    std::uint32_t count;
+    std::string_view text;
+  };
+  TXmlNodeList& topLevel_;
+  std::uint32_t topCount_;
+  TXmlNode* topCurrent_;
+  std::vector<OpenElement> open_;
+};
+
+namespace {
+
+// The text run of an element, escaped as SetText stores it: a view of the run itself unless
+// escaping changes it.
+void StoreRun(XmlString& text, std::string_view run, XmlStore& store) {
+  XmlStore::Show(text, NeedsEscaping(run) ? store.Copy(EscapeText(run)) : run);
+}
+
+}  // namespace
+
 void TXml::LoadFromFile(const std::string& fileName) {
-  LoadFromBytes(ReadWholeFile(fileName).View());
+  FileBytes file = ReadWholeFile(fileName);
+  std::string changed;
+  const std::string_view text = WithUniformLineEnds(file.View(), changed);
+  if (text.empty()) return;
+  Parse(changed.empty() ? store_.Keep(file.Release(), text.size())
+                        : store_.Keep(std::move(changed)));
 }
 
 void TXml::LoadFromBytes(std::string_view bytes) {
-  if (bytes.empty()) return;
-  std::string copy;
-  ParseText(WithUniformLineEnds(bytes, copy));
+  std::string changed;
+  const std::string_view text = WithUniformLineEnds(bytes, changed);
+  if (text.empty()) return;
+  Parse(changed.empty() ? store_.Copy(text) : store_.Keep(std::move(changed)));
 }
 
 void TXml::ParseText(std::string_view text) {
-  // The last character, the line feed of the final line end, is never taken as text; a text
-  // without it simply loses its last character. An empty text holds nothing to parse.
   if (text.empty()) return;
+  Parse(store_.Copy(text));
+}
+
+void TXml::Parse(std::string_view text) {
+  // An empty text holds nothing to parse.
+  if (text.empty()) return;
+  ListSnapshot before(Nodes, store_);
+  try {
+    ParseHeld(text);
+  } catch (...) {
+    before.Restore();
+    throw;
+  }
+}
+
+void TXml::ParseHeld(std::string_view text) {
+  // The last character, the line feed of the final line end, is never taken as text; a text
+  // without it simply loses its last character.
   const std::size_t last = text.size() - 1;
   std::size_t position = 0;
   while (position < last) {
@@ -89,13 +160,13 @@ void TXml::ParseText(std::string_view text) {
       if (tag[1] == '/') {
         Nodes.CloseCurrent();  // whatever name it carries
       } else if (tag[1] != '?') {
-        Nodes.AddTag(tag);
+        Nodes.AddTag(tag, store_);
       }
       position = tagEnd + 1;
     } else {
       const std::size_t runEnd = std::min(text.find('<', position), last);
       if (Nodes.Current != nullptr) {
-        AssignEscaped(Nodes.Current->Text, text.substr(position, runEnd - position));
+        StoreRun(Nodes.Current->Text, text.substr(position, runEnd - position), store_);
       }
       position = runEnd;
     }

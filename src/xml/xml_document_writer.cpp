@@ -2,51 +2,19 @@
 #include <algorithm>
 #include <vector>
 
-#include "xml/atomic_file.h"
+#include <cassert>
+
+#include "io/atomic_file.h"
 #include "xml/escaping.h"
+#include "xml/tag_text.h"
 #include "xml/xml_document.h"
 
 namespace tessaly {
 namespace {
 
-// The parts of a line, appended in place: a large document has millions of lines, and each
-// part built as a string of its own would cost an allocation more per line.
-//
-// Indentation stops growing past kDeepestIndentedLevel. A run of self-closing tags nests as deep
-// as the file is long, and two blanks more at every level would make the saved file grow with
-// the square of that depth: a 4 MB chain would take a terabyte and could never be saved. Real
-// files nest a few levels, and the reader ignores indentation, so no tree changes.
-constexpr int kDeepestIndentedLevel = 64;
-
 std::size_t IndentSize(const TXml& document, int depth) {
   if (!document.AutoIndent || depth <= 0) return 0;
   return 2 * static_cast<std::size_t>(std::min(depth, kDeepestIndentedLevel));
-}
-
-void AppendOpeningTag(std::string& line, const TXmlNode& node) {
-  line += '<';
-  line += node.Name;
-  if (!node.Attribute.Name.empty()) {
-    line += ' ';
-    line += node.Attribute.Name;
-    line += "=\"";
-    line += node.Attribute.Value;
-    line += '"';
-  }
-  line += '>';
-}
-
-void AppendClosingTag(std::string& line, const TXmlNode& node) {
-  line += "</";
-  line += node.Name;
-  line += '>';
-}
-
-std::size_t TagsSize(const TXmlNode& node) {
-  const TXmlNodeAttribute& attribute = node.Attribute;
-  const std::size_t attributeSize =
-      attribute.Name.empty() ? 0 : attribute.Name.size() + attribute.Value.size() + 4;
-  return 2 * node.Name.size() + attributeSize + 5;
 }
 
 // Where the writer puts its output: every line into Lines, and the same line with CR LF into the
@@ -62,7 +30,7 @@ class LineSink {
     if (decode) {
       AppendUnescaped(text_, node.Text);
     } else {
-      text_ += node.Text;
+      text_ += node.Text.View();
     }
     AppendClosingTag(text_, node);
     EndLine(start);
@@ -167,18 +135,6 @@ void WriteTree(const TXmlNode& top, bool decode, LineSink& sink) {
 
 }  // namespace
 
-std::string TXmlNode::OpeningTag() const {
-  std::string tag;
-  AppendOpeningTag(tag, *this);
-  return tag;
-}
-
-std::string TXmlNode::ClosingTag() const {
-  std::string tag;
-  AppendClosingTag(tag, *this);
-  return tag;
-}
-
 std::string TXml::EncodingPart() const {
   if (Encoding.empty()) return {};
   return " encoding=\"" + Encoding + "\"";
@@ -203,6 +159,10 @@ std::string TXml::BuildText(bool decode) {
   LineSink sink(*this, Lines, text);
   if (IncludeHeader) sink.Line(header);
   for (int i = 0; i < Nodes.Count(); ++i) WriteTree(*Nodes.NodeAt(i), decode, sink);
+  // The count is exact, as decoding only shortens texts: a larger text would have been
+  // allocated a second time, a smaller one without decoding means a line went missing.
+  assert(Lines.size() == size.lines);
+  assert(decode ? text.size() <= size.bytes : text.size() == size.bytes);
   return text;
 }
 
