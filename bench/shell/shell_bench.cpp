@@ -82,14 +82,8 @@ void PrintChildResult(double idleMs, double extraMs) {
   std::fflush(stdout);
 }
 
-int RunBare(int argc, char** argv) {
-  QApplication application(argc, argv);
-  tessaly::InitApplication(application);
-  QWidget window;
-  window.setWindowTitle(QStringLiteral("Tessaly"));
-  window.setFixedSize(496, 342);
-  auto* button = new QPushButton(QStringLiteral("Button"), &window);
-  button->setGeometry(5, 316, 101, 26);
+// A peer's window shown centred as Tessaly shows its own; prints the start-up once idle.
+int ShowUntilIdle(QApplication& application, QWidget& window) {
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     window.move(screen->availableGeometry().center() - window.rect().center());
   }
@@ -98,8 +92,18 @@ int RunBare(int argc, char** argv) {
     PrintChildResult(NowMs(), 0);
     QApplication::exit(0);
   });
-  application.exec();
-  return 0;
+  return application.exec();
+}
+
+int RunBare(int argc, char** argv) {
+  QApplication application(argc, argv);
+  tessaly::InitApplication(application);
+  QWidget window;
+  window.setWindowTitle(QStringLiteral("Tessaly"));
+  window.setFixedSize(496, 342);
+  auto* button = new QPushButton(QStringLiteral("Button"), &window);
+  button->setGeometry(5, 316, 101, 26);
+  return ShowUntilIdle(application, window);
 }
 
 // One line per widget, parents before their children: depth, kind, geometry, name, text.
@@ -206,16 +210,7 @@ int RunWidgets(int argc, char** argv) {
     parents.resize(depth);
     parents.push_back(widget);
   }
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    window.move(screen->availableGeometry().center() - window.rect().center());
-  }
-  window.show();
-  WhenIdle([] {
-    PrintChildResult(NowMs(), 0);
-    QApplication::exit(0);
-  });
-  application.exec();
-  return 0;
+  return ShowUntilIdle(application, window);
 }
 
 int RunProgram(int argc, char** argv, bool click) {
