@@ -76,14 +76,6 @@ def wait_for(what, probe, timeout=STEP_TIMEOUT):
         time.sleep(0.05)
 
 
-def display_ready():
-    """True once the virtual display takes connections: xvfb-run may hand over before it does."""
-    probe = subprocess.run(
-        ["xdotool", "getdisplaygeometry"], capture_output=True, timeout=STEP_TIMEOUT
-    )
-    return probe.returncode == 0
-
-
 def descendants(root):
     for child in root:
         if child is None:
@@ -143,7 +135,6 @@ class ScreenReader(unittest.TestCase):
             QT_ACCESSIBILITY="1",
             QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
         )
-        wait_for("the virtual display", display_ready)
         cls.program = subprocess.Popen([PROGRAM], cwd=cls.folder, env=environment)
         try:
             cls.main = wait_for("the main window on the AT-SPI bus", cls.find_main, 20)
