@@ -3,12 +3,10 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 
-#include "shell/accessible_field.h"
-
 namespace tessaly {
 
 AccessibleDropDown::AccessibleDropDown(QComboBox* list)
-    : QAccessibleWidget(list, QAccessible::ComboBox) {
+    : AccessibleTextWidget(list, QAccessible::ComboBox) {
   shownTextChange_ =
       QObject::connect(list, &QComboBox::currentTextChanged, list, [list](const QString& shown) {
         QAccessibleTextInsertEvent event(list, 0, shown);
@@ -24,9 +22,8 @@ QComboBox* AccessibleDropDown::List() const {
   return static_cast<QComboBox*>(widget());
 }
 
-QString AccessibleDropDown::text(QAccessible::Text kind) const {
-  if (kind == QAccessible::Value) return List()->currentText();
-  return QAccessibleWidget::text(kind);
+QString AccessibleDropDown::ShownText() const {
+  return List()->currentText();
 }
 
 QAccessible::State AccessibleDropDown::state() const {
@@ -36,16 +33,6 @@ QAccessible::State AccessibleDropDown::state() const {
   state.expanded = List()->view()->isVisible();
   state.collapsed = !state.expanded;
   return state;
-}
-
-QList<QPair<QAccessibleInterface*, QAccessible::Relation>> AccessibleDropDown::relations(
-    QAccessible::Relation match) const {
-  return WithoutLabels(QAccessibleWidget::relations(match));
-}
-
-void* AccessibleDropDown::interface_cast(QAccessible::InterfaceType type) {
-  if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-  return QAccessibleWidget::interface_cast(type);
 }
 
 int AccessibleDropDown::childCount() const {
@@ -100,27 +87,12 @@ int AccessibleDropDown::cursorPosition() const {
   return 0;
 }
 
-QString AccessibleDropDown::text(int startOffset, int endOffset) const {
-  if (startOffset > endOffset) return QString();
-  return List()->currentText().mid(startOffset, endOffset - startOffset);
-}
-
-int AccessibleDropDown::characterCount() const {
-  return static_cast<int>(List()->currentText().size());
-}
-
 QRect AccessibleDropDown::characterRect(int) const {
   return QRect();
 }
 
 int AccessibleDropDown::offsetAtPoint(const QPoint&) const {
   return -1;
-}
-
-QString AccessibleDropDown::attributes(int, int* startOffset, int* endOffset) const {
-  *startOffset = 0;
-  *endOffset = characterCount();
-  return QString();
 }
 
 }  // namespace tessaly

@@ -5,23 +5,20 @@
 // text that is also the selected text, which the screen reader speaks at once.
 #pragma once
 
-#include <QAccessibleWidget>
 #include <QMetaObject>
+
+#include "shell/accessible_text_widget.h"
 
 class QComboBox;
 
 namespace tessaly {
 
-class AccessibleDropDown : public QAccessibleWidget, public QAccessibleTextInterface {
+class AccessibleDropDown : public AccessibleTextWidget {
  public:
   explicit AccessibleDropDown(QComboBox* list);
   ~AccessibleDropDown() override;
 
-  QString text(QAccessible::Text kind) const override;
   QAccessible::State state() const override;
-  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-      QAccessible::Relation match) const override;
-  void* interface_cast(QAccessible::InterfaceType type) override;
 
   // The one child is the opened list, as in Qt's own combo box.
   int childCount() const override;
@@ -40,14 +37,12 @@ class AccessibleDropDown : public QAccessibleWidget, public QAccessibleTextInter
   void setSelection(int selectionIndex, int startOffset, int endOffset) override;
   int cursorPosition() const override;
   void setCursorPosition(int position) override;
-  QString text(int startOffset, int endOffset) const override;
-  int characterCount() const override;
   QRect characterRect(int offset) const override;
   int offsetAtPoint(const QPoint& point) const override;
   void scrollToSubstring(int startIndex, int endIndex) override;
-  QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
  private:
+  QString ShownText() const override;
   QComboBox* List() const;
 
   QMetaObject::Connection shownTextChange_;

@@ -6,15 +6,14 @@
 namespace tessaly {
 
 AccessibleField::AccessibleField(QLineEdit* field)
-    : QAccessibleWidget(field, QAccessible::EditableText) {}
+    : AccessibleTextWidget(field, QAccessible::EditableText) {}
 
 QLineEdit* AccessibleField::Field() const {
   return static_cast<QLineEdit*>(widget());
 }
 
-QString AccessibleField::text(QAccessible::Text kind) const {
-  if (kind == QAccessible::Value) return Field()->text();
-  return QAccessibleWidget::text(kind);
+QString AccessibleField::ShownText() const {
+  return Field()->text();
 }
 
 QAccessible::State AccessibleField::state() const {
@@ -23,22 +22,6 @@ QAccessible::State AccessibleField::state() const {
   state.readOnly = Field()->isReadOnly();
   state.selectableText = true;
   return state;
-}
-
-QList<QPair<QAccessibleInterface*, QAccessible::Relation>> WithoutLabels(
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations) {
-  relations.removeIf([](const auto& relation) { return relation.second & QAccessible::Label; });
-  return relations;
-}
-
-QList<QPair<QAccessibleInterface*, QAccessible::Relation>> AccessibleField::relations(
-    QAccessible::Relation match) const {
-  return WithoutLabels(QAccessibleWidget::relations(match));
-}
-
-void* AccessibleField::interface_cast(QAccessible::InterfaceType type) {
-  if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-  return QAccessibleWidget::interface_cast(type);
 }
 
 void AccessibleField::selection(int selectionIndex, int* startOffset, int* endOffset) const {
@@ -72,15 +55,6 @@ void AccessibleField::setCursorPosition(int position) {
   Field()->setCursorPosition(position);
 }
 
-QString AccessibleField::text(int startOffset, int endOffset) const {
-  if (startOffset > endOffset) return QString();
-  return Field()->text().mid(startOffset, endOffset - startOffset);
-}
-
-int AccessibleField::characterCount() const {
-  return static_cast<int>(Field()->text().size());
-}
-
 // Measured from the cursor, the one place whose position QLineEdit tells (to input methods).
 QRect AccessibleField::characterRect(int offset) const {
   const QString shown = Field()->text();
@@ -103,13 +77,6 @@ int AccessibleField::offsetAtPoint(const QPoint& point) const {
 void AccessibleField::scrollToSubstring(int startIndex, int endIndex) {
   Field()->setCursorPosition(endIndex);
   Field()->setCursorPosition(startIndex);
-}
-
-// The text carries no attributes: one run spans all of it.
-QString AccessibleField::attributes(int /*offset*/, int* startOffset, int* endOffset) const {
-  *startOffset = 0;
-  *endOffset = characterCount();
-  return QString();
 }
 
 }  // namespace tessaly

@@ -1,0 +1,30 @@
+// A control whose accessible text is the one text it shows, as one run without attributes, and
+// which is known by its accessible name alone. Qt 6.4 reports an empty text-attribute run at
+// every offset, from which a screen reader builds the line without its last character; and it
+// relates a control to its label, which a screen reader then speaks in place of the name,
+// although the name also tells the control's group.
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace tessaly {
+
+class AccessibleTextWidget : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  AccessibleTextWidget(QWidget* widget, QAccessible::Role role);
+
+  // The shown text is also the value.
+  QString text(QAccessible::Text kind) const override;
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override;
+  void* interface_cast(QAccessible::InterfaceType type) override;
+
+  QString text(int startOffset, int endOffset) const override;
+  int characterCount() const override;
+  QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+ protected:
+  virtual QString ShownText() const = 0;
+};
+
+}  // namespace tessaly
