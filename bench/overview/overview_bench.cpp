@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "calc/overview_rows.h"
-#include "shell/application.h"
-#include "shell/form_overview.h"
-#include "shell/overview_model.h"
+#include "shell/app/application.h"
+#include "shell/overview/form_overview.h"
+#include "shell/overview/overview_model.h"
 
 namespace tessaly {
 namespace {

@@ -43,9 +43,9 @@
 
 #include "base/cp1251.h"
 #include "data/catalogue.h"
-#include "shell/application.h"
-#include "shell/form_main.h"
-#include "shell/form_output.h"
+#include "shell/app/application.h"
+#include "shell/windows/form_main.h"
+#include "shell/windows/form_output.h"
 
 extern char** environ;
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calc/entry_codes.h"
-#include "data/records.h"
+#include "records/records.h"
 
 namespace tessaly {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "data/records.h"
+#include "records/records.h"
 
 namespace tessaly {
 

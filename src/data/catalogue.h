@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/records.h"
+#include "records/records.h"
 #include "xml/xml_document.h"
 
 namespace tessaly {

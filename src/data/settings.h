@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/records.h"
+#include "records/records.h"
 #include "xml/xml_document.h"
 
 namespace tessaly {

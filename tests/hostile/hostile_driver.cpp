@@ -18,9 +18,9 @@
 #include <exception>
 
 #include "modal_answerer.h"
-#include "shell/application.h"
-#include "shell/form_main.h"
-#include "shell/form_output.h"
+#include "shell/app/application.h"
+#include "shell/windows/form_main.h"
+#include "shell/windows/form_output.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "shell/drop_down_list.h"
-#include "shell/form_main.h"
-#include "shell/form_output.h"
-#include "shell/radio_group.h"
+#include "shell/controls/drop_down_list.h"
+#include "shell/controls/radio_group.h"
+#include "shell/windows/form_main.h"
+#include "shell/windows/form_output.h"
 #include "shell_test_support.h"
 
 namespace tessaly::test {

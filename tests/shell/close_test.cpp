@@ -5,7 +5,7 @@
 #include <QWindow>
 
 #include "calc/entry_codes.h"
-#include "shell/radio_group.h"
+#include "shell/controls/radio_group.h"
 #include "shell_test_support.h"
 
 namespace tessaly::test {

@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "base/cp1251.h"
-#include "shell/drop_down_list.h"
-#include "shell/radio_group.h"
+#include "shell/controls/drop_down_list.h"
+#include "shell/controls/radio_group.h"
 #include "shell_test_support.h"
 
 namespace tessaly::test {

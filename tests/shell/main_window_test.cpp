@@ -11,9 +11,9 @@
 #include <utility>
 
 #include "calc/entry_codes.h"
-#include "shell/drop_down_list.h"
-#include "shell/numeric_field.h"
-#include "shell/radio_group.h"
+#include "shell/controls/drop_down_list.h"
+#include "shell/controls/numeric_field.h"
+#include "shell/controls/radio_group.h"
 #include "shell_test_support.h"
 
 namespace tessaly::test {

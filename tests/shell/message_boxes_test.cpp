@@ -5,8 +5,8 @@
 
 #include "base/cp1251.h"
 #include "base/failure.h"
-#include "shell/message_boxes.h"
-#include "shell/qt_guard.h"
+#include "shell/common/message_boxes.h"
+#include "shell/common/qt_guard.h"
 #include "shell_test_support.h"
 
 namespace tessaly::test {

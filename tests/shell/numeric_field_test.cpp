@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "calc/entry_codes.h"
-#include "shell/numeric_field.h"
+#include "shell/controls/numeric_field.h"
 #include "shell_test_support.h"
 
 namespace tessaly::test {

@@ -6,9 +6,9 @@
 #include <map>
 
 #include "base/cp1251.h"
-#include "shell/overview_model.h"
-#include "shell/overview_sort.h"
-#include "shell/qt_text.h"
+#include "shell/common/qt_text.h"
+#include "shell/overview/overview_model.h"
+#include "shell/overview/overview_sort.h"
 
 namespace tessaly::test {
 namespace {

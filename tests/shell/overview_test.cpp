@@ -18,11 +18,11 @@
 #include <QTest>
 #include <QWindow>
 
-#include "shell/drop_down_list.h"
-#include "shell/form_overview.h"
-#include "shell/numeric_field.h"
-#include "shell/overview_model.h"
-#include "shell/radio_group.h"
+#include "shell/controls/drop_down_list.h"
+#include "shell/controls/numeric_field.h"
+#include "shell/controls/radio_group.h"
+#include "shell/overview/form_overview.h"
+#include "shell/overview/overview_model.h"
 #include "shell_test_support.h"
 
 namespace tessaly::test {

@@ -9,8 +9,8 @@
 #include <QWindow>
 
 #include "calc/entry_codes.h"
-#include "shell/drop_down_list.h"
-#include "shell/radio_group.h"
+#include "shell/controls/drop_down_list.h"
+#include "shell/controls/radio_group.h"
 #include "shell_test_support.h"
 
 namespace tessaly::test {

@@ -11,9 +11,9 @@
 
 #include "modal_answerer.h"
 #include "scratch_folder.h"
-#include "shell/application.h"
-#include "shell/form_main.h"
-#include "shell/form_output.h"
+#include "shell/app/application.h"
+#include "shell/windows/form_main.h"
+#include "shell/windows/form_output.h"
 
 class QComboBox;
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <QLineEdit>
 
-#include "shell/drop_down_list.h"
-#include "shell/numeric_field.h"
+#include "shell/controls/drop_down_list.h"
+#include "shell/controls/numeric_field.h"
 #include "shell_test_support.h"
 
 namespace tessaly::test {

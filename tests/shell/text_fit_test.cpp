@@ -12,7 +12,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include "shell/radio_group.h"
+#include "shell/controls/radio_group.h"
 #include "shell_test_support.h"
 
 namespace tessaly::test {

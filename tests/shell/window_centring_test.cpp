@@ -5,8 +5,8 @@
 #include <QScreen>
 
 #include "base/cp1251.h"
-#include "shell/message_boxes.h"
-#include "shell/window_centring.h"
+#include "shell/common/message_boxes.h"
+#include "shell/common/window_centring.h"
 #include "shell_test_support.h"
 
 namespace tessaly::test {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "shell/form_output.h"
+#include "shell/windows/form_output.h"
 
 namespace tessaly::test {
 

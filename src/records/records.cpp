@@ -1,0 +1,13 @@
+#include "records/records.h"
+
+namespace tessaly {
+
+bool TakesSoulOre(const TRecipe& recipe) {
+  return recipe.Material == RecipeMaterial::SoulOre;
+}
+
+std::string OreTitle(const TRecipe& recipe) {
+  return TakesSoulOre(recipe) ? "Soul Ore" : "Spirit Ore";
+}
+
+}  // namespace tessaly

@@ -1,0 +1,13 @@
+// What a screen reader finds in the windows. Qt's own accessible interfaces leave some controls
+// unusable through AT-SPI: a plain frame passes for a top-level window, a drop-down list is named
+// by its shown entry and keeps its changes quiet, a line edit reports empty text-attribute runs,
+// and a disabled list claims enabled, focusable items. The program installs its own interfaces
+// for those controls; every other control keeps Qt's.
+#pragma once
+
+namespace tessaly {
+
+// Installs the program's accessible interfaces. Harmless to call again.
+void InstallAccessibility();
+
+}  // namespace tessaly

@@ -1,0 +1,84 @@
+#include "shell/app/application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+#include "shell/accessibility/accessibility.h"
+#include "shell/common/window_centring.h"
+#include "shell/windows/form_main.h"
+#include "shell/windows/form_output.h"
+
+namespace tessaly {
+namespace {
+
+constexpr int kFontPixelSize = 13;
+
+// The drop-down lists open below themselves with at most 15 visible entries, whatever the
+// platform's habit of opening the list over the box.
+class TessalyStyle : public QProxyStyle {
+ public:
+  TessalyStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+// Helvetica Narrow's metrics, which Nimbus Sans Narrow and Liberation Sans Narrow share, with
+// Cyrillic letters. Every text keeps the place its control is given in pixels, so the font is
+// sized in pixels too, whatever the screen's density: 13 pixels (9.75 points at 96 dots per inch)
+// is the largest size at which every text still fits; the tightest is the craft type option
+// "Из определенного кол-ва материалов", 187 pixels in 188. The usual desktop faces fit only
+// below 8 points: DejaVu Sans at 10 pixels (7.5 points).
+QFont ProgramFont() {
+  QFont font;
+  font.setFamilies(
+      {QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Liberation Sans Narrow")});
+  font.setPixelSize(kFontPixelSize);
+  font.setStyleHint(QFont::SansSerif);
+  return font;
+}
+
+}  // namespace
+
+void InitApplication(QApplication& application) {
+  QApplication::setApplicationName(QStringLiteral("Tessaly"));
+  QApplication::setStyle(new TessalyStyle);
+  QApplication::setFont(ProgramFont());
+  InstallAccessibility();
+  application.setQuitOnLastWindowClosed(true);
+}
+
+Application::Application() = default;
+
+Application::~Application() = default;
+
+bool Application::Start() {
+  main_ = std::make_unique<TMain>();
+  if (!main_->FormCreate()) return false;
+  output_ = new TOutput(main_.get());
+  main_->SetOutput(output_);
+  return true;
+}
+
+void Application::ShowMain() {
+  CentreWhenShown(*main_);
+  main_->show();
+}
+
+int Tessaly(int argc, char** argv) {
+  QApplication application(argc, argv);
+  InitApplication(application);
+  Application program;
+  if (program.Start()) {
+    program.ShowMain();
+    application.exec();
+  }
+  return 0;
+}
+
+}  // namespace tessaly

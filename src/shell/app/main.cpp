@@ -1,0 +1,15 @@
+#include <iostream>
+
+#include "shell/app/application.h"
+#include "shell/app/command_line.h"
+
+// Whatever happened, the program ends with exit code 0.
+int main(int argc, char** argv) {
+  try {
+    if (tessaly::AnswerCommandLine(argc, argv, std::cout)) return 0;
+    tessaly::HintDataFolder(std::cerr);
+    return tessaly::Tessaly(argc, argv);
+  } catch (...) {
+    return 0;
+  }
+}

@@ -1,0 +1,241 @@
+#include "shell/overview/form_overview.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "base/cp1251.h"
+#include "shell/common/decimal_separator.h"
+#include "shell/common/qt_guard.h"
+#include "shell/common/qt_text.h"
+#include "shell/controls/numeric_field.h"
+#include "shell/overview/overview_delegates.h"
+#include "shell/overview/overview_model.h"
+#include "shell/overview/overview_sort.h"
+#include "shell/overview/overview_text.h"
+
+namespace tessaly {
+namespace {
+
+// The grade filter's entries: every recipe, then one grade each.
+const char* const kGradeKeys[] = {"", "d", "c", "b", "a", "s"};
+constexpr int kRowPadding = 8;
+
+template <class Control>
+Control* Named(Control* control, const char* name) {
+  control->setObjectName(QString::fromLatin1(name));
+  return control;
+}
+
+QString Text(const char* utf8) {
+  return ToQt(Utf8ToCp1251(utf8));
+}
+
+}  // namespace
+
+TOverview::TOverview(OverviewHost& host, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      host_(host) {
+  setObjectName(QStringLiteral("Overview"));
+  setWindowTitle(Text("Обзор рецептов"));
+  setAccessibleName(windowTitle());
+
+  OverviewModel::Prices prices{
+      [this](const TRecipe& recipe) { return host_.OverviewPrice(recipe); },
+      [this](std::size_t recipe, std::int32_t price) { host_.StoreOverviewPrice(recipe, price); }};
+  model_ = new OverviewModel(host_.OverviewRecipes(), host_.OverviewEntries(), std::move(prices),
+                             UserDecimalSeparator(), this);
+  sort_ = new OverviewSort(this);
+  sort_->setSourceModel(model_);
+
+  o_basis = Named(new QLabel(OverviewBasisText(host_.OverviewEntries()), this), "o_basis");
+  o_basis->setWordWrap(true);
+  o_basis->setAccessibleName(Text("Расчёт по ценам и количеству главного окна"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(o_basis);
+  layout->addWidget(BuildFilterBar());
+  BuildTable();
+  layout->addWidget(o_table, 1);
+  layout->addWidget(BuildButtons());
+  setTabOrder(o_grade, o_sort);
+  setTabOrder(o_sort, o_descending);
+  setTabOrder(o_descending, o_table);
+  setTabOrder(o_table, b_copy);
+  setTabOrder(b_copy, b_close);
+
+  auto* copy = new QShortcut(QKeySequence::Copy, this);
+  connect(copy, &QShortcut::activated, this, [this] { CopyRows(); });
+  RestoreView();
+  o_table->setFocus();
+  o_table->setCurrentIndex(sort_->index(0, OverviewModel::RecipeColumn));
+}
+
+TOverview::~TOverview() = default;
+
+QWidget* TOverview::BuildFilterBar() {
+  auto* bar = new QWidget(this);
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(0, 0, 0, 0);
+
+  o_grade = Named(new QComboBox(bar), "o_grade");
+  o_grade->addItem(Text("Все"));
+  for (const char* key : kGradeKeys) {
+    if (*key != '\0') o_grade->addItem(QString::fromLatin1(key).toUpper());
+  }
+  auto* gradeLabel = new QLabel(Text("&Grade:"), bar);
+  gradeLabel->setBuddy(o_grade);
+  o_grade->setAccessibleName(Text("Показать рецепты Grade"));
+  connect(o_grade, &QComboBox::currentIndexChanged, this, [this](int entry) {
+    sort_->SetGradeFilter(QString::fromLatin1(kGradeKeys[std::max(entry, 0)]));
+    UpdateBarScale();
+  });
+
+  o_sort = Named(new QComboBox(bar), "o_sort");
+  for (int column = 0; column < OverviewModel::ColumnCount; ++column) {
+    o_sort->addItem(model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+  }
+  auto* sortLabel = new QLabel(Text("&Сортировать по:"), bar);
+  sortLabel->setBuddy(o_sort);
+  o_sort->setAccessibleName(Text("Сортировать по столбцу"));
+  o_descending = Named(new QCheckBox(Text("по &убыванию"), bar), "o_descending");
+  o_descending->setAccessibleName(Text("Сортировать по убыванию"));
+  const auto sortFromBar = [this] {
+    SortBy(o_sort->currentIndex(),
+           o_descending->isChecked() ? Qt::DescendingOrder : Qt::AscendingOrder);
+  };
+  connect(o_sort, &QComboBox::currentIndexChanged, this, sortFromBar);
+  connect(o_descending, &QCheckBox::toggled, this, sortFromBar);
+
+  row->addWidget(gradeLabel);
+  row->addWidget(o_grade);
+  row->addSpacing(16);
+  row->addWidget(sortLabel);
+  row->addWidget(o_sort);
+  row->addWidget(o_descending);
+  row->addStretch(1);
+  return bar;
+}
+
+void TOverview::BuildTable() {
+  o_table = Named(new QTableView(this), "o_table");
+  o_table->setAccessibleName(windowTitle());
+  o_table->setModel(sort_);
+  o_table->setSortingEnabled(true);
+  o_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  o_table->setSelectionMode(QAbstractItemView::SingleSelection);
+  o_table->setAlternatingRowColors(true);
+  o_table->setWordWrap(false);
+  o_table->setTabKeyNavigation(false);
+  // Double-click and Enter choose a recipe; a price is edited with F2 or by typing a digit.
+  o_table->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+  o_table->verticalHeader()->hide();
+  // Compact rows, so that a long catalogue shows many recipes at once.
+  o_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + kRowPadding);
+  o_table->horizontalHeader()->setStretchLastSection(true);
+  o_table->horizontalHeader()->setHighlightSections(false);
+  o_table->horizontalHeader()->setSectionsMovable(false);
+  bars_ = new ProfitBarDelegate(o_table);
+  o_table->setItemDelegateForColumn(OverviewModel::UnitProfitColumn, bars_);
+  o_table->setItemDelegateForColumn(OverviewModel::UnitPriceColumn, new PriceDelegate(o_table));
+  o_table->setColumnHidden(OverviewModel::PackProfitColumn, !model_->Packed());
+  o_table->installEventFilter(this);
+
+  connect(o_table, &QAbstractItemView::doubleClicked, this,
+          [this](const QModelIndex& index) { ChooseRow(index); });
+  connect(o_table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+          [this](int column, Qt::SortOrder order) {
+            const QSignalBlocker sortBlock(o_sort);
+            const QSignalBlocker orderBlock(o_descending);
+            o_sort->setCurrentIndex(column);
+            o_descending->setChecked(order == Qt::DescendingOrder);
+          });
+  // The bars measure against the rows shown: a new filter or new figures rescale them.
+  const auto rescale = [this] { UpdateBarScale(); };
+  connect(sort_, &QAbstractItemModel::layoutChanged, this, rescale);
+  connect(sort_, &QAbstractItemModel::modelReset, this, rescale);
+  connect(sort_, &QAbstractItemModel::rowsInserted, this, rescale);
+  connect(sort_, &QAbstractItemModel::rowsRemoved, this, rescale);
+  connect(sort_, &QAbstractItemModel::dataChanged, this, rescale);
+}
+
+QWidget* TOverview::BuildButtons() {
+  auto* bar = new QWidget(this);
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(0, 0, 0, 0);
+  b_copy = Named(new QPushButton(Text("Копировать"), bar), "b_copy");
+  b_copy->setToolTip(Text("Скопировать строки, как они показаны, для таблицы (Ctrl+C)"));
+  b_close = Named(new QPushButton(Text("Закрыть"), bar), "b_close");
+  // Enter belongs to the table, where it chooses the recipe; no button takes it.
+  for (QPushButton* button : {b_copy, b_close}) {
+    button->setAutoDefault(false);
+    button->setDefault(false);
+  }
+  connect(b_copy, &QPushButton::clicked, this, [this] { CopyRows(); });
+  connect(b_close, &QPushButton::clicked, this, [this] { reject(); });
+  row->addWidget(b_copy);
+  row->addStretch(1);
+  row->addWidget(b_close);
+  return bar;
+}
+
+void TOverview::SortBy(int column, Qt::SortOrder order) {
+  o_table->sortByColumn(column, order);
+}
+
+void TOverview::UpdateBarScale() {
+  double largest = 0;
+  for (int row = 0; row < sort_->rowCount(); ++row) {
+    const QVariant profit =
+        sort_->index(row, OverviewModel::UnitProfitColumn).data(OverviewModel::SortRole);
+    if (profit.isValid()) largest = std::max(largest, std::abs(profit.toDouble()));
+  }
+  bars_->SetScale(largest);
+  o_table->viewport()->update();
+}
+
+void TOverview::ChooseRow(const QModelIndex& index) {
+  if (!index.isValid()) return;
+  const int recipe = index.data(OverviewModel::RecipeRole).toInt();
+  if (RunGuarded([this, recipe] { host_.ChooseRecipe(recipe); })) accept();
+}
+
+bool TOverview::eventFilter(QObject* watched, QEvent* event) {
+  // While a price is edited the keys go to its field, so Enter here always means the row.
+  if (watched == o_table && event->type() == QEvent::KeyPress) {
+    auto* keys = static_cast<QKeyEvent*>(event);
+    // The table would copy its current cell alone; the overview copies every row shown.
+    if (keys->matches(QKeySequence::Copy)) {
+      CopyRows();
+      return true;
+    }
+    const int key = keys->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      ChooseRow(o_table->currentIndex());
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TOverview::done(int result) {
+  // A price still in its field is kept, as leaving the field would keep it.
+  if (auto* editor = o_table->findChild<NumericField*>(QStringLiteral("o_price"))) {
+    if (editor->isVisible())
+      emit o_table->itemDelegateForColumn(OverviewModel::UnitPriceColumn)->commitData(editor);
+  }
+  SaveView();
+  QDialog::done(result);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,158 @@
+// What the overview remembers between runs, and the rows it copies.
+#include <QClipboard>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTableView>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "data/settings.h"
+#include "shell/common/qt_text.h"
+#include "shell/overview/form_overview.h"
+#include "shell/overview/overview_model.h"
+#include "shell/overview/overview_sort.h"
+
+namespace tessaly {
+namespace {
+
+// The view's own preferences live in the user's settings folder; config.xml keeps only the
+// data whose layout the program never changes.
+std::unique_ptr<QSettings> ViewSettings() {
+  if (QCoreApplication::organizationName().isEmpty()) {
+    QCoreApplication::setOrganizationName(QStringLiteral("Tessaly"));
+  }
+  auto settings = std::make_unique<QSettings>();
+  settings->beginGroup(QStringLiteral("overview"));
+  return settings;
+}
+
+const QString kGeometry = QStringLiteral("geometry");
+const QString kHeader = QStringLiteral("header");
+const QString kGrade = QStringLiteral("grade");
+const QString kSortColumn = QStringLiteral("sort_column");
+const QString kSortOrder = QStringLiteral("sort_order");
+
+// Room beside the table for the window's frame, margins and the table's scroll bar.
+constexpr int kTableMargin = 48;
+constexpr int kFirstHeight = 560;
+
+// A column is as wide as its widest text. The texts are measured only for the longest few of
+// each column: measuring every cell of a large catalogue would take longer than the rest of the
+// window together, and texts of equal length differ little in width.
+constexpr int kMeasuredTexts = 8;
+constexpr int kCellPadding = 14;
+
+int WidestText(const QAbstractItemModel& model, int column, const QFontMetrics& metrics) {
+  std::vector<QString> texts;
+  texts.reserve(static_cast<std::size_t>(model.rowCount()));
+  for (int row = 0; row < model.rowCount(); ++row) {
+    texts.push_back(model.index(row, column).data().toString());
+  }
+  const auto longest = texts.begin() + std::min<std::ptrdiff_t>(kMeasuredTexts, texts.size());
+  std::partial_sort(texts.begin(), longest, texts.end(),
+                    [](const QString& a, const QString& b) { return a.size() > b.size(); });
+  int widest = 0;
+  for (auto text = texts.begin(); text != longest; ++text) {
+    widest = std::max(widest, metrics.horizontalAdvance(*text));
+  }
+  return widest;
+}
+
+int SectionsWidth(const QTableView& table) {
+  int width = 0;
+  for (int column = 0; column < table.model()->columnCount(); ++column) {
+    if (!table.isColumnHidden(column)) width += table.columnWidth(column);
+  }
+  return width;
+}
+
+}  // namespace
+
+void TOverview::RestoreView() {
+  const auto settings = ViewSettings();
+  QString grade;
+  const int chosen = host_.ChosenRecipe();
+  const auto& recipes = host_.OverviewRecipes();
+  if (chosen >= 0 && chosen < static_cast<int>(recipes.size())) {
+    grade = ToQt(GradeKey(recipes[static_cast<std::size_t>(chosen)].Grade));
+  }
+  grade = settings->value(kGrade, grade).toString();
+  const int gradeEntry = o_grade->findText(grade.toUpper());
+  o_grade->setCurrentIndex(grade.isEmpty() || gradeEntry < 0 ? 0 : gradeEntry);
+
+  QHeaderView* header = o_table->horizontalHeader();
+  const bool remembered = header->restoreState(settings->value(kHeader).toByteArray());
+  o_table->setColumnHidden(OverviewModel::PackProfitColumn, !model_->Packed());
+  int column = settings->value(kSortColumn, int{OverviewModel::UnitProfitColumn}).toInt();
+  if (column < 0 || column >= OverviewModel::ColumnCount) column = OverviewModel::UnitProfitColumn;
+  const auto order = static_cast<Qt::SortOrder>(
+      settings->value(kSortOrder, int{Qt::DescendingOrder}).toInt() == Qt::AscendingOrder
+          ? Qt::AscendingOrder
+          : Qt::DescendingOrder);
+  SortBy(column, order);
+  if (!remembered) FitColumns();
+  UpdateBarScale();
+
+  if (restoreGeometry(settings->value(kGeometry).toByteArray())) return;
+  // The first time, wide enough for every column and centred on the screen.
+  QSize size(
+      SectionsWidth(*o_table) + o_table->verticalScrollBar()->sizeHint().width() + kTableMargin,
+      kFirstHeight);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect available = screen->availableGeometry();
+    size = size.boundedTo(available.size() * 9 / 10);
+    resize(size);
+    move(available.center() - rect().center());
+    return;
+  }
+  resize(size);
+}
+
+void TOverview::FitColumns() {
+  const QFontMetrics metrics = o_table->fontMetrics();
+  QHeaderView* header = o_table->horizontalHeader();
+  for (int column = 0; column < OverviewModel::ColumnCount; ++column) {
+    const int cells = WidestText(*sort_, column, metrics) + kCellPadding;
+    header->resizeSection(column, std::max(cells, header->sectionSizeHint(column)));
+  }
+}
+
+void TOverview::SaveView() const {
+  const auto settings = ViewSettings();
+  settings->setValue(kGeometry, saveGeometry());
+  settings->setValue(kHeader, o_table->horizontalHeader()->saveState());
+  settings->setValue(kGrade, sort_->GradeFilter());
+  settings->setValue(kSortColumn, o_table->horizontalHeader()->sortIndicatorSection());
+  settings->setValue(kSortOrder, int{o_table->horizontalHeader()->sortIndicatorOrder()});
+}
+
+QString TOverview::RowsText() const {
+  QStringList lines;
+  QStringList cells;
+  for (int column = 0; column < OverviewModel::ColumnCount; ++column) {
+    if (!o_table->isColumnHidden(column)) {
+      cells << sort_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
+  }
+  lines << cells.join(QLatin1Char('\t'));
+  for (int row = 0; row < sort_->rowCount(); ++row) {
+    cells.clear();
+    for (int column = 0; column < OverviewModel::ColumnCount; ++column) {
+      if (!o_table->isColumnHidden(column)) cells << sort_->index(row, column).data().toString();
+    }
+    lines << cells.join(QLatin1Char('\t'));
+  }
+  return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void TOverview::CopyRows() {
+  QGuiApplication::clipboard()->setText(RowsText());
+}
+
+}  // namespace tessaly

@@ -1,0 +1,62 @@
+#include "shell/overview/overview_delegates.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "shell/controls/numeric_field.h"
+#include "shell/overview/overview_model.h"
+
+namespace tessaly {
+namespace {
+
+const QColor kGain(76, 175, 80, 110);
+const QColor kLoss(229, 57, 53, 110);
+// The bar leaves a little room at the cell's edges so that neighbouring bars stay apart.
+constexpr int kBarMargin = 2;
+constexpr int kSelectedBarHeight = 3;
+
+}  // namespace
+
+void ProfitBarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+  const QVariant profit = index.data(OverviewModel::SortRole);
+  const bool selected = option.state.testFlag(QStyle::State_Selected);
+  QRect bar;
+  if (profit.isValid() && largest_ > 0) {
+    const QRect cell = option.rect.adjusted(kBarMargin, kBarMargin, -kBarMargin, -kBarMargin);
+    const double share = std::min(1.0, std::abs(profit.toDouble()) / largest_);
+    bar = QRect(cell.left(), cell.top(), static_cast<int>(std::lround(cell.width() * share)),
+                cell.height());
+  }
+  const QColor colour = profit.toDouble() < 0 ? kLoss : kGain;
+  // Behind the figure as a rule; a selected row's background would hide it, so there the bar
+  // becomes a solid line along the cell's foot.
+  if (!selected && bar.width() > 0) painter->fillRect(bar, colour);
+  QStyledItemDelegate::paint(painter, option, index);
+  if (selected && bar.width() > 0) {
+    painter->fillRect(bar.adjusted(0, bar.height() - kSelectedBarHeight, 0, 0),
+                      QColor(colour.rgb()));
+  }
+}
+
+QWidget* PriceDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                     const QModelIndex&) const {
+  auto* field = new NumericField(kSellingPriceMaximum, parent);
+  field->setObjectName(QStringLiteral("o_price"));
+  field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return field;
+}
+
+void PriceDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  auto* field = static_cast<NumericField*>(editor);
+  field->SetValue(index.data(Qt::EditRole).toInt());
+  field->selectAll();
+}
+
+void PriceDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                 const QModelIndex& index) const {
+  model->setData(index, static_cast<NumericField*>(editor)->Value(), Qt::EditRole);
+}
+
+}  // namespace tessaly

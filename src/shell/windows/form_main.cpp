@@ -1,0 +1,252 @@
+#include "shell/windows/form_main.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QPushButton>
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include "base/failure.h"
+#include "data/startup_messages.h"
+#include "shell/common/decimal_separator.h"
+#include "shell/common/message_boxes.h"
+#include "shell/common/qt_guard.h"
+#include "shell/controls/drop_down_list.h"
+#include "shell/controls/numeric_field.h"
+#include "shell/controls/radio_group.h"
+#include "shell/windows/form_output.h"
+
+namespace tessaly {
+namespace {
+
+const std::string kConfigFile = "config.xml";
+const std::string kRecipesFile = "recipes.xml";
+const std::string kItemsFile = "items.xml";
+
+// The three files must be regular files of the working directory before any of them is read.
+void RequireDataFiles() {
+  for (const std::string& name : {kConfigFile, kRecipesFile, kItemsFile}) {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(name, ignored))
+      throw FatalError(MissingFileMessage(name));
+  }
+}
+
+constexpr Setting kCrystalSettings[] = {Setting::CrystalD, Setting::CrystalC, Setting::CrystalB,
+                                        Setting::CrystalA, Setting::CrystalS};
+constexpr Setting kRopeSettings[] = {Setting::RopeD, Setting::RopeC, Setting::RopeB, Setting::RopeA,
+                                     Setting::RopeS};
+
+// The place of a grade's setting in its row of five, D to S: the place of its field.
+std::size_t GradeIndex(const Setting (&row)[5], Setting setting) {
+  return static_cast<std::size_t>(std::find(std::begin(row), std::end(row), setting) - row);
+}
+
+}  // namespace
+
+TMain::TMain() : QWidget(nullptr) {
+  BuildLayout();
+  ConnectHandlers();
+  AddOverviewShortcut();
+}
+
+TMain::~TMain() = default;
+
+void TMain::ConnectHandlers() {
+  rtl->SetChangeHandler([this] { rtlChange(); });
+  s1p->SetChangeHandler([this] { s1pChange(); });
+  t2_i->SetChangeHandler([this] { t2_iChange(); });
+  ctg->SetClickHandler([this] { ctgClick(); });
+  ptg->SetClickHandler([this] { ctgClick(); });
+  connect(b_calc, &QPushButton::clicked, this, [this] { RunGuarded([this] { b_calcClick(); }); });
+  connect(b_quit, &QPushButton::clicked, this, [this] { RunGuarded([this] { b_quitClick(); }); });
+
+  // What the user changes in a settings box is saved at close even when the loading never
+  // reached that box.
+  const auto note = [this](Setting setting) {
+    return [this, setting] { settings_.NoteChanged(setting); };
+  };
+  t1_m->SetUserChangeHandler(note(Setting::MaterialType));
+  ctg->SetUserChangeHandler(note(Setting::CraftType));
+  ptg->SetUserChangeHandler(note(Setting::PackType));
+  for (Setting setting :
+       {Setting::MaterialCount, Setting::SoulOre, Setting::SpiritOre, Setting::Travel}) {
+    BoxOf(setting).field->SetUserValueHandler(note(setting));
+  }
+  for (int k = 0; k < 5; ++k) {
+    crystalPrices[k]->SetUserValueHandler(note(kCrystalSettings[k]));
+    ropePrices[k]->SetUserValueHandler(note(kRopeSettings[k]));
+  }
+}
+
+bool TMain::FormCreate() {
+  bool fatal = false;
+  RunGuarded([this, &fatal] {
+    try {
+      Load();
+    } catch (const FatalError& error) {
+      fatal = true;
+      ShowFatalError(error.what());
+    }
+  });
+  return !fatal;
+}
+
+void TMain::Load() {
+  RequireDataFiles();
+  settings_.Load(kConfigFile, *this);
+  LoadRecipes(recipesXml_, kRecipesFile, Recipes,
+              [this](const std::string& entry) { rtl->AddItem(entry); });
+  LoadItems(itemsXml_, kItemsFile, Items);
+  settings_.RestoreChoices(*this);
+  ctgClick();
+}
+
+// The switch names every setting and has no default, so that a new setting is a compile-time
+// warning here instead of a box missing at run time.
+TMain::SettingBox TMain::BoxOf(Setting setting) const {
+  switch (setting) {
+    case Setting::Recipe:
+      return {.list = rtl};
+    case Setting::MaterialType:
+      return {.list = t1_m};
+    case Setting::CraftType:
+      return {.options = ctg};
+    case Setting::PackType:
+      return {.options = ptg};
+    case Setting::MaterialCount:
+      return {.field = t1_c};
+    case Setting::SoulOre:
+      return {.field = o1p};
+    case Setting::SpiritOre:
+      return {.field = o2p};
+    case Setting::Travel:
+      return {.field = t1p};
+    case Setting::CrystalD:
+    case Setting::CrystalC:
+    case Setting::CrystalB:
+    case Setting::CrystalA:
+    case Setting::CrystalS:
+      return {.field = crystalPrices[GradeIndex(kCrystalSettings, setting)]};
+    case Setting::RopeD:
+    case Setting::RopeC:
+    case Setting::RopeB:
+    case Setting::RopeA:
+    case Setting::RopeS:
+      return {.field = ropePrices[GradeIndex(kRopeSettings, setting)]};
+  }
+  throw std::logic_error("a setting without a box");
+}
+
+void TMain::SetSetting(Setting setting, std::int32_t value) {
+  const SettingBox box = BoxOf(setting);
+  if (box.list != nullptr) box.list->SetItemIndex(value);
+  if (box.options != nullptr) box.options->SetItemIndex(value);
+  if (box.field != nullptr) box.field->SetValue(value);
+}
+
+std::int32_t TMain::SettingValue(Setting setting) const {
+  const SettingBox box = BoxOf(setting);
+  if (box.list != nullptr) return box.list->ItemIndex();
+  if (box.options != nullptr) return box.options->ItemIndex();
+  return box.field->Value();
+}
+
+// The close request of b_quit, the title bar and Alt+F4 alike. A save that fails keeps the
+// window open with everything as it was, so the next close tries again.
+void TMain::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (RunGuarded([this] { FormClose(); })) event->accept();
+}
+
+void TMain::FormClose() {
+  settings_.Save(kConfigFile, *this);
+}
+
+void TMain::ctgClick() {
+  if (ctg->ItemIndex() == CraftType::FromMaterial) {
+    t1g->show();
+    t2g->hide();
+    return;
+  }
+  t2g->move(t2g->x(), 255);
+  t1g->hide();
+  t2g->show();
+}
+
+void TMain::rtlChange() {
+  const int index = rtl->ItemIndex();
+  settings_.StoreRecipeIndex(index);
+  CurrentRecipe = &RecipeAt(Recipes, index);
+  s1p->SetValue(settings_.ProductPrice(*CurrentRecipe));
+  t1_m->SetItemText(1, OreTitle(*CurrentRecipe));
+  FillGradeItems();
+}
+
+void TMain::s1pChange() {
+  const int index = rtl->ItemIndex();
+  if (index < 0) return;
+  CurrentRecipe = &RecipeAt(Recipes, index);
+  settings_.StoreProductPrice(*CurrentRecipe, s1p->Value());
+}
+
+void TMain::FillGradeItems() {
+  GradeItems = GradeItemsOf(Items, CurrentRecipe->Grade);
+  std::vector<std::string> entries;
+  entries.reserve(GradeItems.size() + 1);
+  for (const TItem* item : GradeItems) entries.push_back(item->Name);
+  entries.push_back(OtherItemEntry());
+  t2_i->SetItems(entries);
+  t2_i->SetItemIndex(0);
+  t2_iChange();
+}
+
+void TMain::t2_iChange() {
+  t2_p->SetValue(0);
+  t2_c->SetValue(1);
+  t2_c2->SetValue(0);
+  const int index = t2_i->ItemIndex();
+  if (index < 0 || index >= static_cast<int>(GradeItems.size())) return;
+  CurrentItem = GradeItems[index];
+  t2_p->SetValue(CurrentItem->Price);
+  t2_c2->SetValue(CurrentItem->Crystals);
+}
+
+CalcEntries TMain::GatheredEntries() const {
+  CalcEntries entries;
+  entries.recipeIndex = rtl->ItemIndex();
+  entries.craftType = ctg->ItemIndex();
+  entries.packType = ptg->ItemIndex();
+  entries.material = t1_m->ItemIndex();
+  entries.materialCount = t1_c->Value();
+  entries.itemCount = t2_c->Value();
+  entries.itemCrystals = t2_c2->Value();
+  entries.itemPrice = t2_p->Value();
+  entries.soulOrePrice = o1p->Value();
+  entries.spiritOrePrice = o2p->Value();
+  for (int k = 0; k < 5; ++k) {
+    entries.crystalPrices[k] = crystalPrices[k]->Value();
+    entries.ropePrices[k] = ropePrices[k]->Value();
+  }
+  entries.productPrice = s1p->Value();
+  entries.travelCost = t1p->Value();
+  return entries;
+}
+
+void TMain::b_calcClick() {
+  const CalcEntries entries = GatheredEntries();
+  if (!EntriesComplete(entries)) {
+    ShowWarning(IncompleteEntriesWarning());
+    return;
+  }
+  CurrentRecipe = &RecipeAt(Recipes, entries.recipeIndex);
+  BuildReport(*CurrentRecipe, entries, UserDecimalSeparator(), *output_);
+  output_->ShowModally();
+}
+
+void TMain::b_quitClick() {
+  close();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,134 @@
+// The main window: every entry of the program, the loading at its creation and the save at its
+// close. It only moves values between its controls and the engine; the files and the arithmetic
+// are the engine's.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "calc/calculation.h"
+#include "data/catalogue.h"
+#include "data/settings.h"
+#include "shell/overview/form_overview.h"
+#include "xml/xml_document.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace tessaly {
+
+class DropDownList;
+class NumericField;
+class RadioGroup;
+class TOutput;
+
+class TMain : public QWidget, public SettingsControls, public OverviewHost {
+ public:
+  TMain();
+  ~TMain() override;
+
+  // The loading: the data files' checks, the settings, the catalogues and the stored choices.
+  // A failure is reported and ends the loading with what was loaded so far; false when a fatal
+  // start-up error was shown and the program must end.
+  bool FormCreate();
+  // The results window that the calculation fills; it is created after this window.
+  void SetOutput(TOutput* output);
+
+  // The recipe overview, modal over the window that opened it. A recipe chosen there closes
+  // the results window too, so that the user is back at the main window with that recipe.
+  void ShowOverview();
+  const std::vector<TRecipe>& OverviewRecipes() const override { return Recipes; }
+  CalcEntries OverviewEntries() const override { return GatheredEntries(); }
+  std::optional<std::int32_t> OverviewPrice(const TRecipe& recipe) const override;
+  void StoreOverviewPrice(std::size_t recipe, std::int32_t price) override;
+  int ChosenRecipe() const override;
+  void ChooseRecipe(int recipe) override;
+
+  void SetSetting(Setting setting, std::int32_t value) override;
+  std::int32_t SettingValue(Setting setting) const override;
+
+  // The handlers. Each may throw a Failure, which ends it together with every handler it runs
+  // inside; the entry from Qt reports it.
+  void FormClose();
+  void ctgClick();
+  void rtlChange();
+  void s1pChange();
+  void t2_iChange();
+  void b_calcClick();
+  void b_quitClick();
+  void FillGradeItems();
+
+  // The controls, by their names.
+  QGroupBox* rtg = nullptr;
+  DropDownList* rtl = nullptr;
+  QLabel* s1p_l = nullptr;
+  NumericField* s1p = nullptr;
+  RadioGroup* ptg = nullptr;
+  RadioGroup* ctg = nullptr;
+  QFrame* t1g = nullptr;
+  QLabel* t1_m_l = nullptr;
+  DropDownList* t1_m = nullptr;
+  QLabel* t1_c_l = nullptr;
+  NumericField* t1_c = nullptr;
+  QFrame* t2g = nullptr;
+  QLabel* t2_i_l = nullptr;
+  DropDownList* t2_i = nullptr;
+  QLabel* t2_c_l = nullptr;
+  NumericField* t2_c = nullptr;
+  QLabel* t2_p_l = nullptr;
+  NumericField* t2_p = nullptr;
+  QLabel* t2_c2_l = nullptr;
+  NumericField* t2_c2 = nullptr;
+  QGroupBox* cpg = nullptr;
+  std::array<NumericField*, 5> crystalPrices{};  // c1p .. c5p
+  QGroupBox* rpg = nullptr;
+  std::array<NumericField*, 5> ropePrices{};  // r1p .. r5p
+  QGroupBox* mpg = nullptr;
+  NumericField* o1p = nullptr;
+  NumericField* o2p = nullptr;
+  QGroupBox* opg = nullptr;
+  NumericField* t1p = nullptr;
+  QPushButton* b_calc = nullptr;
+  QLabel* spSkinStdLabel1 = nullptr;
+  QPushButton* b_quit = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildLayout();
+  void BuildRecipeBox();
+  void BuildTypeGroups();
+  void BuildPanels();
+  void BuildPriceBoxes();
+  void BuildButtons();
+  void SetTabOrder();
+  void ConnectHandlers();
+  void AddOverviewShortcut();
+
+  void Load();
+  // The box that shows a setting: exactly one of its three pointers is set.
+  struct SettingBox {
+    DropDownList* list = nullptr;
+    RadioGroup* options = nullptr;
+    NumericField* field = nullptr;
+  };
+  SettingBox BoxOf(Setting setting) const;
+  CalcEntries GatheredEntries() const;
+
+  Settings settings_;
+  TXml recipesXml_;
+  TXml itemsXml_;
+  std::vector<TRecipe> Recipes;
+  std::vector<TItem> Items;
+  std::vector<const TItem*> GradeItems;  // refers to records of Items
+  const TRecipe* CurrentRecipe = nullptr;
+  const TItem* CurrentItem = nullptr;
+  TOutput* output_ = nullptr;
+};
+
+}  // namespace tessaly

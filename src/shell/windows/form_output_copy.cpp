@@ -1,0 +1,46 @@
+// The results window's additions: the way to the recipe overview and the copy of the report.
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "base/cp1251.h"
+#include "shell/common/qt_guard.h"
+#include "shell/common/qt_text.h"
+#include "shell/windows/form_output.h"
+
+namespace tessaly {
+
+void TOutput::AddOverviewButton() {
+  b_overview = new QPushButton(ToQt("Обзор рецептов…"_cp1251), this);
+  b_overview->setObjectName(QStringLiteral("b_overview"));
+  // Enter still presses the close button, which keeps the focus when the window is shown.
+  b_overview->setAutoDefault(false);
+  setTabOrder(b_close, b_overview);
+  connect(b_overview, &QPushButton::clicked, this, [this] {
+    RunGuarded([this] {
+      if (overview_) overview_();
+    });
+  });
+}
+
+// The list stays disabled, so its lines are copied by the window: Ctrl+C or its context menu.
+void TOutput::AddCopyAction() {
+  auto* copy = new QAction(ToQt("Копировать отчёт"_cp1251), this);
+  copy->setObjectName(QStringLiteral("a_copyReport"));
+  copy->setShortcut(QKeySequence::Copy);
+  copy->setShortcutContext(Qt::WindowShortcut);
+  connect(copy, &QAction::triggered, this,
+          [this] { QGuiApplication::clipboard()->setText(ReportText()); });
+  addAction(copy);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+QString TOutput::ReportText() const {
+  QStringList lines;
+  for (int row = 0; row < Info->count(); ++row) lines << Info->item(row)->text();
+  return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+}  // namespace tessaly
