@@ -2,6 +2,7 @@
 
 #include "base/failure.h"
 #include "calc/batch_figures.h"
+#include "calc/break_even.h"
 #include "calc/pack_figures.h"
 #include "calc/report_amounts.h"
 
@@ -15,44 +16,51 @@ CalcEntries FromMaterial(CalcEntries entries, std::optional<std::int32_t> price)
   return entries;
 }
 
-void FillUnitFigures(const BatchInputs& inputs, const BatchFigures& batch, OverviewRow& row) {
+void FillUnitFigures(const BatchInputs& inputs, const BatchFigures& batch, MarketFee fee,
+                     OverviewRow& row) {
   row.UnitPrice = inputs.ProductPrice;
+  row.NetUnitPrice = static_cast<double>(NetUnitPrice(inputs, fee));
   row.UnitCost = batch.UnitCost;
-  const Extended profit = UnitProfit(inputs, batch);
+  const Extended profit = UnitProfit(inputs, batch, fee);
   row.UnitProfit = static_cast<double>(profit);
   if (batch.UnitCost != 0) row.ProfitPercent = static_cast<double>(profit / batch.UnitCost * 100);
+  row.BreakEvenPrice = BreakEvenPrice(UnitCostRatioOf(inputs), fee);
 }
 
-void FillBatchFigures(const BatchFigures& batch, OverviewRow& row) {
+void FillBatchFigures(const BatchFigures& batch, MarketFee fee, OverviewRow& row) {
   row.Crafted = batch.CraftCount != 0;
   row.Units = batch.Quantity;
   row.BatchCost = InThousands(batch.BatchCost);
-  row.BatchPrice = InThousands(batch.BatchPrice);
-  row.BatchProfit = InThousands(BatchProfit(batch));
+  row.BatchPrice = InThousands(fee.Net(batch.BatchPrice));
+  row.BatchFee = InThousands(fee.On(batch.BatchPrice));
+  row.BatchProfit = InThousands(BatchProfit(batch, fee));
 }
 
 void FillPackFigures(const PackSettings& pack, const BatchInputs& inputs, const BatchFigures& batch,
-                     OverviewRow& row) {
+                     MarketFee fee, OverviewRow& row) {
   row.Packed = pack.Chosen;
   if (!pack.Chosen) return;
   const PackFigures packs = ComputePackFigures(pack, inputs, batch);
   row.Packs = packs.PackCount;
-  row.PackProfit = InThousands(PackTotalsOf(packs).Profit);
+  const PackTotals totals = PackTotalsOf(packs, fee);
+  row.PackPrice = InThousands(totals.Price);
+  row.PackProfit = InThousands(totals.Profit);
 }
 
 }  // namespace
 
 OverviewRow ComputeOverviewRow(std::size_t recipeIndex, const TRecipe& recipe,
-                               const CalcEntries& entries, std::optional<std::int32_t> price) {
+                               const CalcEntries& entries, std::optional<std::int32_t> price,
+                               MarketFee fee) {
   OverviewRow row;
   row.Recipe = recipeIndex;
   row.Priced = price.has_value();
   try {
     const BatchInputs inputs = GatherBatchInputs(recipe, FromMaterial(entries, price));
     const BatchFigures batch = ComputeBatchFigures(inputs);
-    FillUnitFigures(inputs, batch, row);
-    FillBatchFigures(batch, row);
-    FillPackFigures(PackSettingsFor(recipe, entries.packType), inputs, batch, row);
+    FillUnitFigures(inputs, batch, fee, row);
+    FillBatchFigures(batch, fee, row);
+    FillPackFigures(PackSettingsFor(recipe, entries.packType), inputs, batch, fee, row);
   } catch (const Failure& failure) {
     // One recipe's failure stays in its row; the other rows go on.
     OverviewRow failed;
@@ -64,14 +72,15 @@ OverviewRow ComputeOverviewRow(std::size_t recipeIndex, const TRecipe& recipe,
   return row;
 }
 
-std::vector<OverviewRow> ComputeOverviewRows(
-    const std::vector<TRecipe>& recipes, const CalcEntries& entries,
-    const std::vector<std::optional<std::int32_t>>& prices) {
+std::vector<OverviewRow> ComputeOverviewRows(const std::vector<TRecipe>& recipes,
+                                             const CalcEntries& entries,
+                                             const std::vector<std::optional<std::int32_t>>& prices,
+                                             MarketFee fee) {
   std::vector<OverviewRow> rows;
   rows.reserve(recipes.size());
   for (std::size_t index = 0; index < recipes.size(); ++index) {
     const auto price = index < prices.size() ? prices[index] : std::nullopt;
-    rows.push_back(ComputeOverviewRow(index, recipes[index], entries, price));
+    rows.push_back(ComputeOverviewRow(index, recipes[index], entries, price, fee));
   }
   return rows;
 }

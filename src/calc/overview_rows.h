@@ -3,7 +3,8 @@
 //
 // Each row is the calculation that the report makes for that recipe when crafting from an
 // amount of material, with the recipe's own stored selling price; its figures are the very
-// values that the report writes.
+// values that the report writes. With a market fee the sale values are taken net of it, and the
+// profits are what remains after it; a fee of 0 leaves every figure the report's.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "calc/calculation.h"
+#include "calc/market_fee.h"
 
 namespace tessaly {
 
@@ -24,24 +26,29 @@ struct OverviewRow {
   std::string Failure;
 
   // One unit, in а.
-  std::int64_t UnitPrice = 0;
+  std::int64_t UnitPrice = 0;  // the stored selling price, before the fee
+  double NetUnitPrice = 0;     // the selling price less the fee
   double UnitCost = 0;
-  double UnitProfit = 0;
+  double UnitProfit = 0;  // after the fee
   // The unit profit in percent of the unit cost; none when the cost is 0.
   std::optional<double> ProfitPercent;
+  // The lowest whole selling price at which the unit profit after the fee is not negative.
+  std::int64_t BreakEvenPrice = 0;
 
   // The batch that the amount yields; its money in thousands of а. When the amount allows no
   // craft the report shows no batch figures, and neither does the row.
   bool Crafted = false;
   std::int64_t Units = 0;
   double BatchCost = 0;
-  double BatchPrice = 0;
+  double BatchPrice = 0;  // less the fee
+  double BatchFee = 0;    // what the market keeps of the batch's sale
   double BatchProfit = 0;
 
   // The whole packs, when a packing is chosen; their profit in thousands of а., when the batch
   // fills at least one pack.
   bool Packed = false;
   std::int64_t Packs = 0;
+  double PackPrice = 0;  // all whole packs, less the fee
   double PackProfit = 0;
 
   bool Failed() const { return !Failure.empty(); }
@@ -51,11 +58,13 @@ struct OverviewRow {
 // One row, from the main window's entries as a crafting from an amount of material. `price` is
 // the recipe's stored selling price, none when the settings hold no element for it.
 OverviewRow ComputeOverviewRow(std::size_t recipeIndex, const TRecipe& recipe,
-                               const CalcEntries& entries, std::optional<std::int32_t> price);
+                               const CalcEntries& entries, std::optional<std::int32_t> price,
+                               MarketFee fee = {});
 
 // One row per recipe, in catalogue order; `prices` runs parallel to `recipes`.
-std::vector<OverviewRow> ComputeOverviewRows(
-    const std::vector<TRecipe>& recipes, const CalcEntries& entries,
-    const std::vector<std::optional<std::int32_t>>& prices);
+std::vector<OverviewRow> ComputeOverviewRows(const std::vector<TRecipe>& recipes,
+                                             const CalcEntries& entries,
+                                             const std::vector<std::optional<std::int32_t>>& prices,
+                                             MarketFee fee = {});
 
 }  // namespace tessaly

@@ -40,6 +40,10 @@ std::string Units(double value) {
 std::string Thousands(double value) {
   return Cp1251ToUtf8(FormatReportNumber(value, ',') + "к."_cp1251);
 }
+// A whole amount in а. as a figure in thousands, rounded once.
+double InThousandsOf(std::int64_t amount) {
+  return static_cast<double>(static_cast<Extended>(amount) / 1000);
+}
 
 // The row of a recipe checked figure by figure against the report with the same entries.
 void ExpectRowMatchesReport(const TRecipe& recipe, CalcEntries entries,
@@ -167,6 +171,42 @@ TEST(OverviewRows, ProfitInPercentOfTheUnitCost) {
   free.crystalPrices.fill(0);
   free.soulOrePrice = 0;
   EXPECT_FALSE(ComputeOverviewRow(0, SoulshotRecipe(), free, 7).ProfitPercent.has_value());
+}
+
+// A fee of 0 changes no figure, to the last bit: the row reads as the report whatever the fee's
+// path. A fee of 5 % takes its share off each sale value; the exact amounts are those of the
+// worked example: batch 174300 less 8715, packs 83 x 4100 less 5 %.
+TEST(OverviewRows, MarketFeeTakenOffTheSales) {
+  CalcEntries entries = ThousandCrystals();
+  entries.packType = PackType::PacksOf300;
+  const OverviewRow plain = ComputeOverviewRow(0, SoulshotRecipe(), entries, 7);
+  const OverviewRow noFee =
+      ComputeOverviewRow(0, SoulshotRecipe(), entries, 7, MarketFee::FromHundredths(0));
+  for (const auto& [a, b] : {std::pair{plain.UnitProfit, noFee.UnitProfit},
+                             {plain.BatchPrice, noFee.BatchPrice},
+                             {plain.BatchProfit, noFee.BatchProfit},
+                             {plain.PackProfit, noFee.PackProfit},
+                             {*plain.ProfitPercent, *noFee.ProfitPercent}}) {
+    EXPECT_EQ(a, b);
+  }
+  EXPECT_EQ(noFee.BatchFee, 0);
+  EXPECT_EQ(noFee.NetUnitPrice, 7);
+  EXPECT_EQ(noFee.PackPrice, InThousandsOf(83 * 4100));
+
+  const OverviewRow fee =
+      ComputeOverviewRow(0, SoulshotRecipe(), entries, 7, MarketFee::FromHundredths(500));
+  EXPECT_EQ(fee.UnitPrice, 7);
+  EXPECT_EQ(fee.NetUnitPrice, 6.65);
+  EXPECT_EQ(Units(fee.UnitProfit), "1,32а.");  // 6.65 - 5.333...
+  EXPECT_EQ(FormatReportNumber(*fee.ProfitPercent, ','), "24,69");
+  EXPECT_EQ(fee.UnitCost, plain.UnitCost);
+  EXPECT_EQ(fee.BatchCost, plain.BatchCost);
+  EXPECT_EQ(fee.BatchPrice, InThousandsOf(165585));
+  EXPECT_EQ(fee.BatchFee, InThousandsOf(8715));
+  EXPECT_EQ(fee.BatchProfit, InThousandsOf(165585 - 133300));
+  EXPECT_EQ(fee.PackPrice, InThousandsOf(83 * 3895));
+  EXPECT_EQ(fee.PackProfit, InThousandsOf(83 * (3895 - 3600)));
+  EXPECT_EQ(fee.BreakEvenPrice, 6);
 }
 
 // A recipe whose figures fail carries the report's failure in its row; its neighbours are

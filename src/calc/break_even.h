@@ -1,0 +1,25 @@
+// The break-even price: the lowest whole selling price of one unit at which the unit's profit
+// after the market's fee is not negative.
+#pragma once
+
+#include <cstdint>
+
+#include "calc/batch_figures.h"
+#include "calc/market_fee.h"
+
+namespace tessaly {
+
+// The cost of one unit as the exact ratio that the report divides: the materials of one craft
+// over the units it yields.
+struct UnitCostRatio {
+  std::int64_t MaterialCost = 0;
+  std::int64_t Product = 0;
+};
+
+UnitCostRatio UnitCostRatioOf(const BatchInputs& inputs);
+
+// ceil(MaterialCost / Product * 10000 / (10000 - fee)) in whole numbers, never below 0. A ratio
+// of no product fails as the unit cost's division does.
+std::int64_t BreakEvenPrice(UnitCostRatio cost, MarketFee fee);
+
+}  // namespace tessaly

@@ -1,0 +1,193 @@
+#include "calc/purchase_plan.h"
+
+#include <algorithm>
+
+#include "base/cp1251.h"
+#include "base/failure.h"
+#include "calc/batch_figures.h"
+#include "calc/break_even.h"
+#include "calc/pack_figures.h"
+
+namespace tessaly {
+namespace {
+
+// Every count and sum is exact: one that passes 64 bits ends the plan rather than wrap.
+std::int64_t Times(std::int64_t a, std::int64_t b) {
+  std::int64_t product = 0;
+  if (__builtin_mul_overflow(a, b, &product)) {
+    throw Failure("Числа плана слишком велики для расчета."_cp1251);
+  }
+  return product;
+}
+
+std::int64_t Plus(std::int64_t a, std::int64_t b) {
+  std::int64_t sum = 0;
+  if (__builtin_add_overflow(a, b, &sum)) {
+    throw Failure("Числа плана слишком велики для расчета."_cp1251);
+  }
+  return sum;
+}
+
+// Whole pieces of `size` that hold `amount`; both are at least 0, and `size` above 0.
+std::int64_t CeilDivide(std::int64_t amount, std::int64_t size) {
+  return amount / size + (amount % size != 0 ? 1 : 0);
+}
+
+PlanPurchase Purchase(std::int64_t count, std::int64_t price) {
+  return {count, price, Times(count, price)};
+}
+
+void CheckEntries(const TRecipe& recipe, const PlanEntries& entries) {
+  if (recipe.Product == 0) {
+    throw Failure("Рецепт не дает продукта: цель недостижима."_cp1251);
+  }
+  if (recipe.Grade.empty()) {
+    throw Failure("У рецепта не указан грейд: не выбрать цены кристаллов и веревок."_cp1251);
+  }
+  const PlanStock& stock = entries.Stock;
+  const PlanPrices& prices = entries.Prices;
+  const std::int64_t values[] = {entries.Target.Count,
+                                 stock.Crystals,
+                                 stock.Ore,
+                                 stock.Ropes,
+                                 stock.Units,
+                                 prices.Crystal,
+                                 prices.Ore,
+                                 prices.Rope,
+                                 prices.Travel,
+                                 prices.Product,
+                                 entries.Item.CrystalsPerItem,
+                                 entries.Item.Price};
+  if (std::any_of(std::begin(values), std::end(values), [](std::int64_t v) { return v < 0; })) {
+    throw Failure("Количества и цены плана не могут быть отрицательными."_cp1251);
+  }
+}
+
+// The pack size and its ropes, as the packing of a batch takes them.
+PackSettings PackOf(const TRecipe& recipe, PlanGoal goal) {
+  if (goal == PlanGoal::Units) return {};
+  return PackSettingsFor(
+      recipe, goal == PlanGoal::PacksOf300 ? PackType::PacksOf300 : PackType::PacksOf1000);
+}
+
+std::int64_t OreCountOf(const TRecipe& recipe) {
+  return TakesSoulOre(recipe) ? recipe.SoulOre : recipe.SpiritOre;
+}
+
+void PlanCrafts(const TRecipe& recipe, const PlanEntries& entries, const PackSettings& pack,
+                PurchasePlan& plan) {
+  plan.PackSize = pack.PackSize;
+  plan.TargetUnits =
+      pack.Chosen ? Times(entries.Target.Count, pack.PackSize) : entries.Target.Count;
+  plan.UnitsFromStock = std::min(entries.Stock.Units, plan.TargetUnits);
+  plan.Crafts = CeilDivide(plan.TargetUnits - plan.UnitsFromStock, recipe.Product);
+  plan.UnitsMade = Times(plan.Crafts, recipe.Product);
+  plan.UnitsBeyondTarget = Plus(plan.UnitsMade, entries.Stock.Units) - plan.TargetUnits;
+}
+
+// The price of one crystal crystallised, formed as the crafting by crystallising forms it but in
+// 64 bits: the item price is in thousands.
+std::int64_t CrystallisedPrice(const CrystallisedItem& item) {
+  const Extended quotient =
+      DivideExtended(static_cast<Extended>(item.Price) * 1000, item.CrystalsPerItem);
+  return static_cast<std::int64_t>(RoundHalfEven(quotient));
+}
+
+struct CrystalWays {
+  PlanPurchase Bought;
+  PlanPurchase Items;
+  std::int64_t LeftOver = 0;
+};
+
+CrystalWays BothWays(std::int64_t shortage, const PlanEntries& entries) {
+  CrystalWays ways;
+  ways.Bought = Purchase(shortage, entries.Prices.Crystal);
+  if (!entries.Item.Usable()) return ways;
+  const std::int64_t items = CeilDivide(shortage, entries.Item.CrystalsPerItem);
+  ways.Items = Purchase(items, Times(entries.Item.Price, 1000));
+  ways.LeftOver = Times(items, entries.Item.CrystalsPerItem) - shortage;
+  return ways;
+}
+
+bool Crystallises(CrystalSource source, bool crystallisingCheaper) {
+  return source == CrystalSource::Crystallise ||
+         (source == CrystalSource::Cheaper && crystallisingCheaper);
+}
+
+void PlanCrystals(const TRecipe& recipe, const PlanEntries& entries, PurchasePlan& plan) {
+  plan.CrystalsNeeded = Times(plan.Crafts, recipe.Crystals);
+  plan.CrystalsFromStock = std::min(entries.Stock.Crystals, plan.CrystalsNeeded);
+  const std::int64_t shortage = plan.CrystalsNeeded - plan.CrystalsFromStock;
+  const bool usable = entries.Item.Usable();
+  if (entries.Source == CrystalSource::Crystallise && shortage > 0 && !usable) {
+    throw Failure(
+        "Для кристаллизации укажите предмет: сколько кристаллов он дает и его цену."_cp1251);
+  }
+  const CrystalWays ways = BothWays(shortage, entries);
+  plan.BoughtCrystalPrice = entries.Prices.Crystal;
+  if (usable) plan.CrystallisedCrystalPrice = CrystallisedPrice(entries.Item);
+  plan.CrystallisingCheaper = usable && ways.Items.Cost < ways.Bought.Cost;
+  plan.Saving = usable ? (ways.Items.Cost > ways.Bought.Cost ? ways.Items.Cost - ways.Bought.Cost
+                                                             : ways.Bought.Cost - ways.Items.Cost)
+                       : 0;
+  plan.Crystallising = usable && Crystallises(entries.Source, plan.CrystallisingCheaper);
+  if (plan.Crystallising) {
+    plan.Items = ways.Items;
+    plan.CrystalsLeftOver = ways.LeftOver;
+  } else {
+    plan.Crystals = ways.Bought;
+  }
+}
+
+void PlanOreAndRopes(const TRecipe& recipe, const PlanEntries& entries, const PackSettings& pack,
+                     PurchasePlan& plan) {
+  plan.OreNeeded = Times(plan.Crafts, OreCountOf(recipe));
+  plan.OreFromStock = std::min(entries.Stock.Ore, plan.OreNeeded);
+  plan.Ore = Purchase(plan.OreNeeded - plan.OreFromStock, entries.Prices.Ore);
+  plan.RopesNeeded = Times(entries.Target.Count, pack.Chosen ? pack.RopesPerPack : 0);
+  plan.RopesFromStock = std::min(entries.Stock.Ropes, plan.RopesNeeded);
+  plan.Ropes = Purchase(plan.RopesNeeded - plan.RopesFromStock, entries.Prices.Rope);
+}
+
+// The target's units, or its packs with their ropes at the rope price as the packing values a
+// pack, less the fee.
+void PlanSale(const PlanEntries& entries, const PackSettings& pack, PurchasePlan& plan) {
+  plan.Travel = entries.Prices.Travel;
+  plan.Outlay =
+      Plus(Plus(Plus(Plus(plan.Crystals.Cost, plan.Items.Cost), plan.Ore.Cost), plan.Ropes.Cost),
+           plan.Travel);
+  const std::int64_t gross =
+      pack.Chosen ? Times(entries.Target.Count, Plus(Times(entries.Prices.Product, pack.PackSize),
+                                                     Times(pack.RopesPerPack, entries.Prices.Rope)))
+                  : Times(plan.TargetUnits, entries.Prices.Product);
+  plan.SaleFee = entries.Fee.On(static_cast<Extended>(gross));
+  plan.SaleValue = static_cast<Extended>(gross) - plan.SaleFee;
+  plan.Profit = plan.SaleValue - static_cast<Extended>(plan.Outlay);
+}
+
+void PlanBreakEven(const TRecipe& recipe, const PlanEntries& entries, PurchasePlan& plan) {
+  BatchInputs unit;
+  unit.Crystals = recipe.Crystals;
+  unit.CrystalPrice = plan.Crystallising ? *plan.CrystallisedCrystalPrice : plan.BoughtCrystalPrice;
+  unit.OreCount = OreCountOf(recipe);
+  unit.OrePrice = entries.Prices.Ore;
+  unit.Product = recipe.Product;
+  const UnitCostRatio cost = UnitCostRatioOf(unit);
+  plan.BreakEvenPrice = BreakEvenPrice(cost, entries.Fee);
+}
+
+}  // namespace
+
+PurchasePlan ComputePurchasePlan(const TRecipe& recipe, const PlanEntries& entries) {
+  CheckEntries(recipe, entries);
+  const PackSettings pack = PackOf(recipe, entries.Target.Goal);
+  PurchasePlan plan;
+  PlanCrafts(recipe, entries, pack, plan);
+  PlanCrystals(recipe, entries, plan);
+  PlanOreAndRopes(recipe, entries, pack, plan);
+  PlanSale(entries, pack, plan);
+  PlanBreakEven(recipe, entries, plan);
+  return plan;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,124 @@
+// The purchase plan: the backward answer to the report's forward one. Given how many units or
+// packs the player wants and what they already hold, it finds the fewest whole crafts, what to
+// buy (or crystallise) for them, what that costs and what the target's sale brings after the
+// market's fee.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/extended_arithmetic.h"
+#include "calc/market_fee.h"
+#include "records/records.h"
+
+namespace tessaly {
+
+// What the player wants: product units, or whole packs of 300 or of 1000 units.
+enum class PlanGoal { Units, PacksOf300, PacksOf1000 };
+
+struct PlanTarget {
+  PlanGoal Goal = PlanGoal::Units;
+  std::int64_t Count = 0;  // units or packs
+};
+
+// What the player already holds.
+struct PlanStock {
+  std::int64_t Crystals = 0;  // of the recipe's grade
+  std::int64_t Ore = 0;       // the recipe's ore
+  std::int64_t Ropes = 0;     // Rope of Magic of the grade
+  std::int64_t Units = 0;     // finished units of the product
+};
+
+// Prices of one piece, in а.
+struct PlanPrices {
+  std::int64_t Crystal = 0;  // at the market, of the recipe's grade
+  std::int64_t Ore = 0;      // the recipe's ore
+  std::int64_t Rope = 0;     // of the recipe's grade
+  std::int64_t Travel = 0;   // once for the plan
+  std::int64_t Product = 0;  // selling price of one unit
+};
+
+// Where the crystals still short come from. Cheaper takes the way of the smaller outlay for this
+// plan, buying on a tie; without an item to crystallise it buys.
+enum class CrystalSource { Buy, Crystallise, Cheaper };
+
+// An item that crystallising breaks into crystals of the recipe's grade.
+struct CrystallisedItem {
+  std::string Name;  // shown in the plan; may be empty
+  std::int64_t CrystalsPerItem = 0;
+  std::int64_t Price = 0;  // in thousands of а., as the item catalogue keeps it
+  bool Usable() const { return CrystalsPerItem > 0 && Price > 0; }
+};
+
+struct PlanEntries {
+  PlanTarget Target;
+  PlanStock Stock;
+  PlanPrices Prices;
+  CrystalSource Source = CrystalSource::Cheaper;
+  CrystallisedItem Item;
+  MarketFee Fee;
+};
+
+// One line of things to buy: the count, the price of one and their product, in а.
+struct PlanPurchase {
+  std::int64_t Count = 0;
+  std::int64_t Price = 0;
+  std::int64_t Cost = 0;
+};
+
+struct PurchasePlan {
+  std::int64_t TargetUnits = 0;  // units the target stands for (packs times their size)
+  std::int64_t PackSize = 0;     // 0 when the target is in units
+  std::int64_t Crafts = 0;
+  std::int64_t UnitsMade = 0;
+  std::int64_t UnitsBeyondTarget = 0;  // of the units made and held, beyond the target
+
+  // What the crafts and packs take, and how much of it the stock gives.
+  std::int64_t CrystalsNeeded = 0;
+  std::int64_t OreNeeded = 0;
+  std::int64_t RopesNeeded = 0;
+  std::int64_t CrystalsFromStock = 0;
+  std::int64_t OreFromStock = 0;
+  std::int64_t RopesFromStock = 0;
+  std::int64_t UnitsFromStock = 0;
+
+  // What to buy. Crystals short are either bought or crystallised, never both.
+  bool Crystallising = false;
+  PlanPurchase Crystals;  // bought
+  PlanPurchase Items;     // crystallised; Price in а. (the item's price in thousands x 1000)
+  std::int64_t CrystalsLeftOver = 0;  // from the last item crystallised
+  PlanPurchase Ore;
+  PlanPurchase Ropes;
+  std::int64_t Travel = 0;
+  std::int64_t Outlay = 0;  // every line and the travel
+
+  // The sale of the target's units (or packs, ropes included) less the fee, and the profit on
+  // the outlay, in а. The stock that goes into the target is counted at no cost.
+  Extended SaleValue = 0;
+  Extended SaleFee = 0;
+  Extended Profit = 0;
+  // The lowest whole selling price of one unit whose profit after the fee is not negative, with
+  // crystals at the price of the way they come.
+  std::int64_t BreakEvenPrice = 0;
+
+  // One crystal each way, in а.; crystallised only when an item is given. The saving is what the
+  // cheaper way spares for the crystals short of this plan.
+  std::int64_t BoughtCrystalPrice = 0;
+  std::optional<std::int64_t> CrystallisedCrystalPrice;
+  bool CrystallisingCheaper = false;
+  std::int64_t Saving = 0;
+};
+
+// Throws Failure with a message for the player when no craft can reach the target: a recipe of
+// no product, an empty grade, crystals to crystallise from an item that gives none or has no
+// price, a negative entry, or a figure beyond 64 bits.
+PurchasePlan ComputePurchasePlan(const TRecipe& recipe, const PlanEntries& entries);
+
+// The plan as a player reads it, top to bottom, in Windows-1251; money per piece in а., sums
+// in thousands (к.), in the report's number format with the given decimal separator.
+std::vector<std::string> PurchasePlanLines(const TRecipe& recipe, const PlanEntries& entries,
+                                           const PurchasePlan& plan, char decimalSeparator);
+
+}  // namespace tessaly
