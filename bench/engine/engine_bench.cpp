@@ -1,6 +1,6 @@
 // Times the engine's work at start-up and on the window's main events, with catalogues far
 // larger than any real one: the start-up load, the grade selection of a recipe change and one
-// calculation. Each figure is the median of several runs.
+// calculation, and a purchase plan beside it. Each figure is the median of several runs.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "base/cp1251.h"
 #include "bench_files.h"
 #include "calc/calculation.h"
+#include "calc/purchase_plan.h"
 #include "data/catalogue.h"
 #include "data/settings.h"
 
@@ -182,7 +183,35 @@ int Main() {
   std::printf("  %zu report lines, the first: %s\n", sink.lines.size(),
               sink.lines.empty() ? "" : Cp1251ToUtf8(sink.lines[0]).c_str());
 
-  std::printf("(checks: %zu loaded, %zu selected)\n", loadedItems, selected);
+  // The purchase plan for the same recipe and prices: ten packs of 300 with some stock on hand,
+  // the crystal source left to the cheaper way, a fee of 5 %.
+  PlanEntries plan;
+  plan.Target = {PlanGoal::PacksOf300, 10};
+  plan.Stock = {6, 0, 0, 100};
+  plan.Prices = {100, 10, 2000, 500, 7};
+  plan.Source = CrystalSource::Cheaper;
+  plan.Item = {"Item", 16, 1};
+  plan.Fee = MarketFee::FromHundredths(500);
+  std::int64_t crafts = 0;
+  std::size_t planLines = 0;
+  const double plans = MedianSeconds(21, [&] {
+    for (int i = 0; i < kReportsPerRun; ++i) {
+      crafts += ComputePurchasePlan(startup.recipes[0], plan).Crafts;
+    }
+  });
+  Print("one purchase plan (ComputePurchasePlan)", "plan", plans / kReportsPerRun, "10 us");
+  const double plansWithLines = MedianSeconds(21, [&] {
+    for (int i = 0; i < kReportsPerRun; ++i) {
+      const PurchasePlan computed = ComputePurchasePlan(startup.recipes[0], plan);
+      planLines += PurchasePlanLines(startup.recipes[0], plan, computed, ',').size();
+    }
+  });
+  Print("one purchase plan with its lines", "plan_lines", plansWithLines / kReportsPerRun, "10 us");
+  std::printf("  against one report of the same run: plan %.2f, plan with lines %.2f\n",
+              plans / reports, plansWithLines / reports);
+
+  std::printf("(checks: %zu loaded, %zu selected, %jd crafts, %zu plan lines)\n", loadedItems,
+              selected, static_cast<std::intmax_t>(crafts), planLines);
   std::filesystem::remove_all(folder);
   return 0;
 }

@@ -18,8 +18,8 @@ struct UnitCostRatio {
 
 UnitCostRatio UnitCostRatioOf(const BatchInputs& inputs);
 
-// ceil(MaterialCost / Product * 10000 / (10000 - fee)) in whole numbers, never below 0. A ratio
-// of no product fails as the unit cost's division does.
+// ceil(MaterialCost * 10000 / ((10000 - fee) * Product)) in whole numbers, never below 0. A
+// ratio of no product fails as the unit cost's division does; a price beyond 64 bits fails too.
 std::int64_t BreakEvenPrice(UnitCostRatio cost, MarketFee fee);
 
 }  // namespace tessaly

@@ -1,6 +1,7 @@
 #include "calc/purchase_plan.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/cp1251.h"
 #include "base/failure.h"
