@@ -25,31 +25,29 @@ constexpr int kAnswerMs = 5000;
 // first, and the lock comes free right after it.
 constexpr int kHandOverMs = 5000;
 // 64 bits of the folder's hash tell one user's folders apart and keep the socket's path well
-// inside the 107 bytes a local socket's name may have.
+// inside the 108 bytes a local socket's path may have.
 constexpr int kHashHexDigits = 16;
 
-// The user's private runtime folder when the session has one; otherwise the temporary folder,
-// shared by every user, where the user's id keeps the names apart. Under root in a container
-// or over ssh XDG_RUNTIME_DIR is often unset, and Qt would only warn and make one in /tmp.
-QString PlaceFolder(QString& userPart) {
+// The start of the names in the user's private runtime folder when the session has one;
+// otherwise in the temporary folder, shared by every user, where the user's id keeps the names
+// apart. Under root in a container or over ssh XDG_RUNTIME_DIR is often unset, and Qt would only
+// warn and make a runtime folder in /tmp.
+QString PlacePrefix() {
   if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty()) return runtime;
+    if (!runtime.isEmpty()) return runtime + QLatin1String("/tessaly-");
   }
-  userPart = QString::number(::getuid()) + QLatin1Char('-');
-  return QDir::tempPath();
+  return QDir::tempPath() + QLatin1String("/tessaly-") + QString::number(::getuid()) +
+         QLatin1Char('-');
 }
 
-// Where the copy that runs in the working folder is found: "<folder>/tessaly-<hash>", to which
-// the lock file adds ".lock" and the local socket ".socket". The same folder reached through a
-// symbolic link or a relative path gives the same name.
+// Where the copy that runs in the working folder is found, named by the folder: the lock file
+// adds ".lock" and the local socket ".socket". The same folder reached through a symbolic link
+// or a relative path gives the same name.
 QString PlaceOfWorkingFolder() {
   const QByteArray folder = QDir::current().canonicalPath().toUtf8();
-  const QString hash = QString::fromLatin1(
-      QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(kHashHexDigits));
-  QString userPart;
-  const QString place = PlaceFolder(userPart);
-  return place + QLatin1String("/tessaly-") + userPart + hash;
+  const QByteArray hash = QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex();
+  return PlacePrefix() + QString::fromLatin1(hash.left(kHashHexDigits));
 }
 
 }  // namespace
