@@ -25,6 +25,9 @@ done
 # Without its files the program waits at the message box; the hint comes before it.
 printf 'x' >recipes.xml
 export XDG_DATA_HOME="$folder/data-home"
+# The timeout kills the program, whose lock and socket would otherwise stay in /tmp.
+mkdir -m 700 "$folder/runtime"
+export XDG_RUNTIME_DIR="$folder/runtime"
 QT_QPA_PLATFORM=offscreen timeout 5 "$program" 2>"$folder/stderr" || true
 hint=$(cat "$folder/stderr")
 expect hint "$hint" "missing from the working folder $folder: config.xml, items.xml$"

@@ -6,6 +6,8 @@
 #include <QStyleFactory>
 
 #include "shell/accessibility/accessibility.h"
+#include "shell/app/bring_to_front.h"
+#include "shell/app/single_instance.h"
 #include "shell/common/window_centring.h"
 #include "shell/windows/form_main.h"
 #include "shell/windows/form_output.h"
@@ -72,6 +74,9 @@ void Application::ShowMain() {
 
 int Tessaly(int argc, char** argv) {
   QApplication application(argc, argv);
+  SingleInstance instance;
+  if (!instance.Claim()) return 0;
+  QObject::connect(&instance, &SingleInstance::Called, &BringProgramToFront);
   InitApplication(application);
   Application program;
   if (program.Start()) {
