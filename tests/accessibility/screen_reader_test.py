@@ -308,6 +308,19 @@ class ScreenReader(unittest.TestCase):
                         whole = (shown, 0, len(shown)) if offset <= len(shown) else ("", -1, -1)
                         self.assertEqual((found, start, end), whole, where)
 
+    def test_the_recipe_list_tells_the_overviews_keys(self):
+        # A screen reader presents no tooltip on focus, but the description of the focused list.
+        self.assertIn("Ctrl+O", self.named("Рецепт").description)
+
+    def test_a_list_left_behind_has_no_selected_text(self):
+        # "Where am I" on a field joins the selected text of the controls before it.
+        candidates = self.controls(FOCUS_ROLES)
+        recipes = self.named("Рецепт").queryText()
+        self.focus("Рецепт", candidates)
+        self.assertEqual(recipes.getNSelections(), 1)
+        self.focus("Цена одной единицы продукта", candidates)
+        self.assertEqual(recipes.getNSelections(), 0)
+
     def test_tab_walks_the_keyboard_order_of_both_craft_types(self):
         candidates = self.controls(FOCUS_ROLES)
         for craft_type, order in TAB_ORDER.items():

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QAccessible>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -122,9 +123,38 @@ TEST_F(Accessibility, DropDownListIsNamedByItsLabelAndReadsItsShownEntry) {
     EXPECT_EQ(text->text(0, text->characterCount()), U(shown));
     int start = -1;
     int end = -1;
+    ASSERT_EQ(text->selectionCount(), 1);
     text->selection(0, &start, &end);
     EXPECT_EQ(end - start, text->characterCount());
   }
+}
+
+// A screen reader joins the selected text of the controls around the one it presents.
+TEST_F(Accessibility, DropDownListHasNoSelectedTextWithoutTheFocus) {
+  auto* rtl = Named<DropDownList>(Main(), "rtl");
+  auto* s1p = Named<QLineEdit>(Main(), "s1p");
+  rtl->setFocus();
+  s1p->setFocus();
+  ASSERT_TRUE(s1p->hasFocus());
+  QAccessibleInterface* accessible = Of(rtl);
+  QAccessibleTextInterface* text = accessible->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->selectionCount(), 0);
+  int start = -1;
+  int end = -1;
+  text->selection(0, &start, &end);
+  EXPECT_EQ(start, end);
+  EXPECT_EQ(accessible->text(QAccessible::Value), rtl->currentText());
+  EXPECT_EQ(accessible->text(QAccessible::Name), U("Рецепт"));
+}
+
+// The tooltip that tells the overview's keys is not presented on focus.
+TEST_F(Accessibility, RecipeListDescribesTheOverviewsShortcut) {
+  const QString description = Of("rtl")->text(QAccessible::Description);
+  EXPECT_TRUE(
+      description.contains(QKeySequence(Qt::CTRL | Qt::Key_O).toString(QKeySequence::NativeText)))
+      << description.toStdString();
+  EXPECT_EQ(description, Named<QWidget>(Main(), "rtg")->toolTip());
 }
 
 // Qt 6.4's line edit spins for ever when asked for the word or sentence at the end of its text.
