@@ -2,14 +2,16 @@
 """Listens to Tessaly with the Orca screen reader and prints what Orca said after each key.
 
 Not part of the suite: a tool for hearing the program as a blind user does. Orca runs with a
-silent speech server (its debug log keeps every utterance) and without key echo; the keys go
-through the AT-SPI registry, so Orca sees them as a user's. Needs `orca` (apt-get install orca)
+silent speech server that writes every utterance, with its time, to a file, and without key
+echo; the keys go through the AT-SPI registry, so Orca sees them as a user's. The keys start
+once Orca has said its first words, however long it takes to start. Needs `orca` (apt-get install orca)
 besides what the screen reader test needs. Run it under a display and a private D-Bus session:
 
     xvfb-run -a dbus-run-session -- /usr/bin/python3 listen_with_orca.py PROGRAM EXAMPLES \\
         "Tab Tab Down Tab space pause Return"
 
-The keys are X key names (Tab, Down, Up, space, Return); "pause" waits three seconds.
+The keys are X key names (Tab, Down, Up, space, Return, KP_Enter: Orca's "where am I"); "pause"
+waits three seconds.
 """
 
 import json
@@ -23,15 +25,35 @@ import time
 
 import pyatspi
 
-KEYS = {"Tab": 0xFF09, "Return": 0xFF0D, "space": 0x20, "Up": 0xFF52, "Down": 0xFF54}
+KEYS = {
+    "Tab": 0xFF09,
+    "Return": 0xFF0D,
+    "space": 0x20,
+    "Up": 0xFF52,
+    "Down": 0xFF54,
+    "KP_Enter": 0xFF8D,
+}
 KEY_INTERVAL = 1.6  # Orca takes up to a second to present a focus change on a busy machine.
+START_TIMEOUT = 60  # Orca starts in seconds, on a busy machine in tens of them.
 
 SILENT_SPEECH = '''
+import json
+import os
+import time
+
 from orca import speechserver
+
+SAID = os.path.join(os.path.dirname(os.path.abspath(__file__)), "said.jsonl")
+
+
+def note(text):
+    if text:
+        with open(SAID, "a", encoding="utf-8") as said:
+            said.write(json.dumps([time.time(), text]) + "\\n")
 
 
 class SpeechServer(speechserver.SpeechServer):
-    """Says nothing; Orca's debug log keeps what it would have said."""
+    """Says nothing; writes what it would have said, one JSON line [time, text] each."""
 
     _server = None
 
@@ -58,6 +80,12 @@ class SpeechServer(speechserver.SpeechServer):
 
     def getVoiceFamilies(self):
         return []
+
+    def speak(self, text=None, acss=None, interrupt=True):
+        note(text)
+
+    def speakCharacter(self, character, acss=None):
+        note(character)
 '''
 
 
@@ -82,9 +110,13 @@ def orca_preferences(folder):
         json.dump(settings, conf)
 
 
-def seconds_of_day(moment):
-    local = time.localtime(moment)
-    return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + moment % 1
+def spoken(folder):
+    """What Orca has said so far, as (time, text) pairs."""
+    try:
+        with open(os.path.join(folder, "said.jsonl"), encoding="utf-8") as said:
+            return [tuple(json.loads(line)) for line in said if line.endswith("\n")]
+    except FileNotFoundError:
+        return []
 
 
 def main():
@@ -94,38 +126,35 @@ def main():
     folder = tempfile.mkdtemp(prefix="tessaly-orca-")
     for name in os.listdir(examples):
         shutil.copy(os.path.join(examples, name), folder)
-    log = os.path.join(folder, "orca.log")
-    orca_preferences(os.path.join(folder, "orca"))
+    preferences = os.path.join(folder, "orca")
+    orca_preferences(preferences)
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     tessaly = subprocess.Popen([program], cwd=folder, env=environment)
     orca = None
     try:
-        time.sleep(2)
         subprocess.run(
             ["xdotool", "search", "--sync", "--name", "^Tessaly$", "windowfocus", "--sync"],
             check=True,
             timeout=10,
         )
         orca = subprocess.Popen(
-            ["orca", "-u", os.path.join(folder, "orca"), "--debug-file", log],
-            stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL,
+            ["orca", "-u", preferences], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL
         )
-        deadline = time.monotonic() + 30
-        while b"Screen reader on" not in (open(log, "rb").read() if os.path.exists(log) else b""):
-            if time.monotonic() > deadline:
+        deadline = time.monotonic() + START_TIMEOUT
+        while not spoken(preferences):
+            if orca.poll() is not None or time.monotonic() > deadline:
                 sys.exit("Orca did not start")
             time.sleep(0.1)
-        time.sleep(1)
-        steps = [("start", seconds_of_day(time.time()))]
+        # Orca goes on to present the focused window after its greeting.
+        time.sleep(KEY_INTERVAL)
+        steps = [("start", 0.0)]
         for key in keys:
-            steps.append((key, seconds_of_day(time.time())))
+            steps.append((key, time.time()))
             if key == "pause":
                 time.sleep(3)
                 continue
             pyatspi.Registry.generateKeyboardEvent(KEYS[key], None, pyatspi.KEY_SYM)
             time.sleep(KEY_INTERVAL)
-        steps.append(("end", seconds_of_day(time.time())))
     finally:
         for process in (orca, tessaly):
             if process is not None and process.poll() is None:
@@ -134,16 +163,10 @@ def main():
                     process.wait(5)
                 except subprocess.TimeoutExpired:
                     process.kill()
-    with open(log, "rb") as debug:
-        text = debug.read().decode("utf-8", "replace")
-    said = [
-        (int(m[1]) * 3600 + int(m[2]) * 60 + float(m[3]), re.sub(r"\s*\n\s*", " / ", m[4]))
-        for m in re.finditer(
-            r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?\[?\{", text, re.M | re.S
-        )
-    ]
+    said = spoken(preferences)
     for (key, start), (_, end) in zip(steps, steps[1:] + [("", float("inf"))]):
-        print(f"[{key}] " + " | ".join(s for t, s in said if start <= t < end and s.strip()))
+        texts = [re.sub(r"\s*\n\s*", " / ", s) for t, s in said if start <= t < end]
+        print(f"[{key}] " + " | ".join(s for s in texts if s.strip()))
     shutil.rmtree(folder, ignore_errors=True)
 
 

@@ -18,6 +18,7 @@ import time
 import unittest
 
 import pyatspi
+from gi.repository import GLib
 
 PROGRAM = ""
 EXAMPLES = ""
@@ -25,6 +26,12 @@ EXAMPLES = ""
 # Every wait is bounded, and the whole run too: a hung program or bus fails the test, not CI.
 STEP_TIMEOUT = 5.0
 RUN_TIMEOUT = 55
+# An answer to one text query takes milliseconds; a query that has not returned by then hangs.
+QUERY_TIMEOUT_MS = 2000
+# What the bus says of a call that was not answered in time.
+NO_REPLY = "Did not receive a reply"
+# A program that has just started may take longer over its first answers.
+STARTUP_TIMEOUT_MS = 10000
 
 KEY_TAB = 0xFF09
 KEY_DOWN = 0xFF54
@@ -119,6 +126,33 @@ def labelled(window):
     return texts
 
 
+# The boundaries a tool asks the text of a control for, by name: the old queries before, at and
+# after an offset, and the newer one at an offset.
+TEXT_BOUNDARIES = {
+    "word start": pyatspi.TEXT_BOUNDARY_WORD_START,
+    "word end": pyatspi.TEXT_BOUNDARY_WORD_END,
+    "sentence start": pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+    "sentence end": pyatspi.TEXT_BOUNDARY_SENTENCE_END,
+    "line start": pyatspi.TEXT_BOUNDARY_LINE_START,
+    "line end": pyatspi.TEXT_BOUNDARY_LINE_END,
+}
+TEXT_GRANULARITIES = {
+    "word": pyatspi.TEXT_GRANULARITY_WORD,
+    "sentence": pyatspi.TEXT_GRANULARITY_SENTENCE,
+    "line": pyatspi.TEXT_GRANULARITY_LINE,
+}
+
+
+def text_queries(text):
+    """Every query of a control's text by boundary, as (description, query) pairs."""
+    for name, boundary in TEXT_BOUNDARIES.items():
+        yield f"{name} before", lambda offset, b=boundary: text.getTextBeforeOffset(offset, b)
+        yield f"{name} at", lambda offset, b=boundary: text.getTextAtOffset(offset, b)
+        yield f"{name} after", lambda offset, b=boundary: text.getTextAfterOffset(offset, b)
+    for name, granularity in TEXT_GRANULARITIES.items():
+        yield f"{name} string at", lambda offset, g=granularity: text.getStringAtOffset(offset, g)
+
+
 def press(key):
     pyatspi.Registry.generateKeyboardEvent(key, None, pyatspi.KEY_SYM)
 
@@ -135,6 +169,8 @@ class ScreenReader(unittest.TestCase):
             QT_ACCESSIBILITY="1",
             QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
         )
+        # A call that the program does not answer in time fails instead of waiting on it.
+        pyatspi.setTimeout(QUERY_TIMEOUT_MS, STARTUP_TIMEOUT_MS)
         cls.program = subprocess.Popen([PROGRAM], cwd=cls.folder, env=environment)
         try:
             cls.main = wait_for("the main window on the AT-SPI bus", cls.find_main, 20)
@@ -246,6 +282,44 @@ class ScreenReader(unittest.TestCase):
                 if item.getRole() == pyatspi.ROLE_LIST_ITEM
             ]
             self.assertIn(text_of(drop_down), entries, drop_down.name)
+
+    def test_every_text_query_of_every_field_and_list_answers(self):
+        for control in self.controls():
+            shown = text_of(control)
+            text = control.queryText()
+            for offset in range(-1, len(shown) + 2):
+                for query, ask in text_queries(text):
+                    where = f"{control.name!r} ({shown!r}): {query} {offset}"
+                    try:
+                        found, start, end = ask(offset)
+                    except GLib.Error as error:
+                        if NO_REPLY in error.message:
+                            # The program spins on: end it, so the rest of the run fails quickly.
+                            self.stop()
+                            self.fail(f"{where} did not answer: {error.message}")
+                        # Qt 6.4 refuses the newer query, at once.
+                        self.assertIn("string at", query, f"{where}: {error.message}")
+                        continue
+                    if start >= 0:
+                        self.assertEqual(found, shown[start:end], where)
+                    else:
+                        self.assertEqual((found, end), ("", -1), where)
+                    if query.startswith("line") and query.endswith(" at") and 0 <= offset:
+                        whole = (shown, 0, len(shown)) if offset <= len(shown) else ("", -1, -1)
+                        self.assertEqual((found, start, end), whole, where)
+
+    def test_the_recipe_list_tells_the_overviews_keys(self):
+        # A screen reader presents no tooltip on focus, but the description of the focused list.
+        self.assertIn("Ctrl+O", self.named("Рецепт").description)
+
+    def test_a_list_left_behind_has_no_selected_text(self):
+        # "Where am I" on a field joins the selected text of the controls before it.
+        candidates = self.controls(FOCUS_ROLES)
+        recipes = self.named("Рецепт").queryText()
+        self.focus("Рецепт", candidates)
+        self.assertEqual(recipes.getNSelections(), 1)
+        self.focus("Цена одной единицы продукта", candidates)
+        self.assertEqual(recipes.getNSelections(), 0)
 
     def test_tab_walks_the_keyboard_order_of_both_craft_types(self):
         candidates = self.controls(FOCUS_ROLES)

@@ -3,11 +3,19 @@
 #include <gtest/gtest.h>
 #include <QAccessible>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 
 #include "shell/controls/drop_down_list.h"
+#include "shell/controls/numeric_field.h"
 #include "shell/controls/radio_group.h"
 #include "shell/windows/form_main.h"
 #include "shell/windows/form_output.h"
@@ -15,6 +23,37 @@
 
 namespace tessaly::test {
 namespace {
+
+// Ends the test program when what it watches has not returned in time: a call that hangs fails
+// its one test instead of holding up the suite.
+class Watchdog {
+ public:
+  Watchdog(std::chrono::seconds limit, const char* what)
+      : thread_([this, limit, what] {
+          std::unique_lock lock(mutex_);
+          if (!finished_.wait_for(lock, limit, [this] { return done_; })) {
+            std::fprintf(stderr, "%s did not return in %lld s\n", what,
+                         static_cast<long long>(limit.count()));
+            std::abort();
+          }
+        }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    finished_.notify_one();
+    thread_.join();
+  }
+  Watchdog(const Watchdog&) = delete;
+  Watchdog& operator=(const Watchdog&) = delete;
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable finished_;
+  bool done_ = false;
+  std::thread thread_;
+};
 
 class Accessibility : public ::testing::Test {
  protected:
@@ -84,8 +123,89 @@ TEST_F(Accessibility, DropDownListIsNamedByItsLabelAndReadsItsShownEntry) {
     EXPECT_EQ(text->text(0, text->characterCount()), U(shown));
     int start = -1;
     int end = -1;
+    ASSERT_EQ(text->selectionCount(), 1);
     text->selection(0, &start, &end);
     EXPECT_EQ(end - start, text->characterCount());
+  }
+}
+
+// A screen reader joins the selected text of the controls around the one it presents.
+TEST_F(Accessibility, DropDownListHasNoSelectedTextWithoutTheFocus) {
+  auto* rtl = Named<DropDownList>(Main(), "rtl");
+  auto* s1p = Named<QLineEdit>(Main(), "s1p");
+  rtl->setFocus();
+  s1p->setFocus();
+  ASSERT_TRUE(s1p->hasFocus());
+  QAccessibleInterface* accessible = Of(rtl);
+  QAccessibleTextInterface* text = accessible->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->selectionCount(), 0);
+  int start = -1;
+  int end = -1;
+  text->selection(0, &start, &end);
+  EXPECT_EQ(start, end);
+  EXPECT_EQ(accessible->text(QAccessible::Value), rtl->currentText());
+  EXPECT_EQ(accessible->text(QAccessible::Name), U("Рецепт"));
+}
+
+// The tooltip that tells the overview's keys is not presented on focus.
+TEST_F(Accessibility, RecipeListDescribesTheOverviewsShortcut) {
+  const QString description = Of("rtl")->text(QAccessible::Description);
+  EXPECT_TRUE(
+      description.contains(QKeySequence(Qt::CTRL | Qt::Key_O).toString(QKeySequence::NativeText)))
+      << description.toStdString();
+  EXPECT_EQ(description, Named<QWidget>(Main(), "rtg")->toolTip());
+}
+
+// Qt 6.4's line edit spins for ever when asked for the word or sentence at the end of its text.
+TEST_F(Accessibility, EveryTextQueryOfEveryFieldAndListAnswers) {
+  using Query =
+      QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int*, int*) const;
+  const Query queries[] = {&QAccessibleTextInterface::textBeforeOffset,
+                           &QAccessibleTextInterface::textAtOffset,
+                           &QAccessibleTextInterface::textAfterOffset};
+  const QAccessible::TextBoundaryType boundaries[] = {
+      QAccessible::CharBoundary, QAccessible::WordBoundary,      QAccessible::SentenceBoundary,
+      QAccessible::LineBoundary, QAccessible::ParagraphBoundary, QAccessible::NoBoundary};
+  QList<QWidget*> controls;
+  for (auto* field : Main().findChildren<NumericField*>()) controls << field;
+  for (auto* list : Main().findChildren<DropDownList*>()) controls << list;
+  ASSERT_EQ(controls.size(), 18 + 3);
+
+  const Watchdog watchdog(std::chrono::seconds(10), "a text query");
+  for (QWidget* control : controls) {
+    QAccessibleTextInterface* text = Of(control)->textInterface();
+    ASSERT_NE(text, nullptr) << control->objectName().toStdString();
+    const QString shown = text->text(0, text->characterCount());
+    for (int offset = -1; offset <= shown.size() + 1; ++offset) {
+      for (std::size_t query = 0; query < std::size(queries); ++query) {
+        for (QAccessible::TextBoundaryType boundary : boundaries) {
+          SCOPED_TRACE(testing::Message()
+                       << control->objectName().toStdString() << " query " << query << " boundary "
+                       << boundary << " offset " << offset);
+          int start = -2;
+          int end = -2;
+          const QString found = (text->*queries[query])(offset, boundary, &start, &end);
+          if (start < 0) {
+            EXPECT_EQ(start, -1);
+            EXPECT_EQ(end, -1);
+            EXPECT_TRUE(found.isEmpty());
+          } else {
+            EXPECT_LT(start, end);
+            EXPECT_LE(end, shown.size());
+            EXPECT_EQ(found, shown.mid(start, end - start));
+          }
+        }
+      }
+    }
+    // The line at the caret is the whole text, wherever the caret is.
+    for (int offset : {0, static_cast<int>(shown.size()), -1}) {
+      int start = -2;
+      int end = -2;
+      EXPECT_EQ(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), shown);
+      EXPECT_EQ(start, 0);
+      EXPECT_EQ(end, shown.size());
+    }
   }
 }
 

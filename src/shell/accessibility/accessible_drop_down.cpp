@@ -69,11 +69,14 @@ void AccessibleDropDown::doAction(const QString& actionName) {
 
 void AccessibleDropDown::selection(int selectionIndex, int* startOffset, int* endOffset) const {
   *startOffset = 0;
-  *endOffset = selectionIndex == 0 ? characterCount() : 0;
+  *endOffset = selectionIndex < selectionCount() ? characterCount() : 0;
 }
 
+// A screen reader speaks new text at once only when it is selected; and it joins the selected
+// text of the controls around the one it presents, so the entry of a list left behind would be
+// read as part of the next field.
 int AccessibleDropDown::selectionCount() const {
-  return characterCount() > 0 ? 1 : 0;
+  return List()->hasFocus() && characterCount() > 0 ? 1 : 0;
 }
 
 // The user changes the shown entry only by picking another one.

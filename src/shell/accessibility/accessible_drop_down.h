@@ -2,7 +2,8 @@
 // entry, which hides the label, and announces a change made with the arrow keys on the closed
 // list by events that the screen reader drops. Here the list is named by its accessible name,
 // its shown entry is its value and its text, and a change of that entry is announced as new
-// text that is also the selected text, which the screen reader speaks at once.
+// text that is also the selected text, which the screen reader speaks at once. The entry is
+// selected text only while the list has the keyboard focus.
 #pragma once
 
 #include <QMetaObject>
@@ -29,7 +30,7 @@ class AccessibleDropDown : public AccessibleTextWidget {
   QStringList actionNames() const override;
   void doAction(const QString& actionName) override;
 
-  // The shown entry as text, all of it selected.
+  // The shown entry as text, all of it selected while the list has the keyboard focus.
   void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
   int selectionCount() const override;
   void addSelection(int startOffset, int endOffset) override;

@@ -37,4 +37,30 @@ QString AccessibleTextWidget::attributes(int /*offset*/, int* startOffset, int* 
   return QString();
 }
 
+QString AccessibleTextWidget::textBeforeOffset(int offset,
+                                               QAccessible::TextBoundaryType boundaryType,
+                                               int* startOffset, int* endOffset) const {
+  return Piece(offset, boundaryType, PieceSide::Before, startOffset, endOffset);
+}
+
+QString AccessibleTextWidget::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                           int* startOffset, int* endOffset) const {
+  return Piece(offset, boundaryType, PieceSide::At, startOffset, endOffset);
+}
+
+QString AccessibleTextWidget::textAfterOffset(int offset,
+                                              QAccessible::TextBoundaryType boundaryType,
+                                              int* startOffset, int* endOffset) const {
+  return Piece(offset, boundaryType, PieceSide::After, startOffset, endOffset);
+}
+
+QString AccessibleTextWidget::Piece(int offset, QAccessible::TextBoundaryType boundaryType,
+                                    PieceSide side, int* startOffset, int* endOffset) const {
+  const QString shown = ShownText();
+  const TextPiece piece = OneLineTextPiece(shown, boundaryType, offset, side);
+  *startOffset = piece.start;
+  *endOffset = piece.end;
+  return piece.start < 0 ? QString() : shown.mid(piece.start, piece.end - piece.start);
+}
+
 }  // namespace tessaly

@@ -2,10 +2,13 @@
 // which is known by its accessible name alone. Qt 6.4 reports an empty text-attribute run at
 // every offset, from which a screen reader builds the line without its last character; and it
 // relates a control to its label, which a screen reader then speaks in place of the name,
-// although the name also tells the control's group.
+// although the name also tells the control's group. Its words, sentences and lines are those of
+// one line of text, found so that every query answers (Qt 6.4's never returns for some).
 #pragma once
 
 #include <QAccessibleWidget>
+
+#include "shell/accessibility/one_line_text_pieces.h"
 
 namespace tessaly {
 
@@ -22,9 +25,19 @@ class AccessibleTextWidget : public QAccessibleWidget, public QAccessibleTextInt
   QString text(int startOffset, int endOffset) const override;
   int characterCount() const override;
   QString attributes(int offset, int* startOffset, int* endOffset) const override;
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                           int* endOffset) const override;
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                       int* endOffset) const override;
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                          int* endOffset) const override;
 
  protected:
   virtual QString ShownText() const = 0;
+
+ private:
+  QString Piece(int offset, QAccessible::TextBoundaryType boundaryType, PieceSide side,
+                int* startOffset, int* endOffset) const;
 };
 
 }  // namespace tessaly

@@ -30,9 +30,13 @@ void TMain::AddOverviewShortcut() {
   shortcut->setObjectName(QStringLiteral("overviewShortcut"));
   connect(shortcut, &QShortcut::activated, this,
           [this] { RunGuarded([this] { ShowOverview(); }); });
-  rtg->setToolTip(ToQt("Обзор рецептов: "_cp1251) +
-                  kOverviewKeys.toString(QKeySequence::NativeText) +
-                  ToQt(" — прибыль каждого рецепта по этим ценам"_cp1251));
+  const QString hint = ToQt("Обзор рецептов: "_cp1251) +
+                       kOverviewKeys.toString(QKeySequence::NativeText) +
+                       ToQt(" — прибыль каждого рецепта по этим ценам"_cp1251);
+  rtg->setToolTip(hint);
+  // A screen reader presents no tooltip on focus, but speaks the description of the control
+  // that takes the focus when the window opens.
+  rtl->setAccessibleDescription(hint);
 }
 
 void TMain::SetOutput(TOutput* output) {
