@@ -17,7 +17,7 @@ std::optional<std::int32_t> ProductPriceElement::Price() const {
   return AsInteger(node_);
 }
 
-void ProductPriceElement::Store(std::int32_t price) const {
+void ProductPriceElement::Store(std::int32_t price) {
   if (node_ != nullptr) SetInteger(node_, price);
 }
 

@@ -18,12 +18,11 @@ class ProductPriceElement {
  public:
   ProductPriceElement(const TXmlNodeList& topLevel, const TRecipe& recipe);
 
-  bool Present() const { return node_ != nullptr; }
   // The stored price, none when the file holds no element for it. Throws ConversionError when
   // the element holds no whole number.
   std::optional<std::int32_t> Price() const;
   // Writes the price where the element exists; nothing otherwise.
-  void Store(std::int32_t price) const;
+  void Store(std::int32_t price);
   // "prices/alpha_beta/c".
   const std::string& PathText() const { return path_; }
   // The other recipe keeps its price in this very element (or would, where it is missing).

@@ -162,13 +162,11 @@ TEST_F(ProductPrice, OneElementReadsStoresNamesAndComparesThePrice) {
   settings.Load(dir.File("config.xml"), controls);
   const ProductPrices prices(settings);
   ProductPriceElement alphaBeta = prices.ElementOf(TRecipe{.Name = "Alpha Beta", .Grade = "C"});
-  const ProductPriceElement missing = prices.ElementOf(TRecipe{.Name = "Alpha", .Grade = "C"});
+  ProductPriceElement missing = prices.ElementOf(TRecipe{.Name = "Alpha", .Grade = "C"});
   const ProductPriceElement unreadable = prices.ElementOf(TRecipe{.Name = "Gamma", .Grade = "D"});
 
   EXPECT_EQ(alphaBeta.Price(), 40);
   EXPECT_EQ(missing.Price(), std::nullopt);
-  EXPECT_FALSE(missing.Present());
-  EXPECT_TRUE(unreadable.Present());
   EXPECT_THAT([&] { (void)unreadable.Price(); }, FailsWith("'abc' is not a valid integer value"));
 
   alphaBeta.Store(45);
