@@ -16,11 +16,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "calc/overview_rows.h"
+#include "data/product_price_element.h"
+#include "data/settings.h"
 #include "shell/app/application.h"
 #include "shell/overview/form_overview.h"
 #include "shell/overview/overview_model.h"
@@ -83,18 +86,42 @@ std::int32_t PriceOf(const TRecipe& recipe) {
   return static_cast<std::int32_t>(5 + recipe.Name.size() * 3 + recipe.Crystals * 2);
 }
 
+// The settings boxes, which the bench does not show.
+class NoControls : public SettingsControls {
+ public:
+  void SetSetting(Setting, std::int32_t) override {}
+  std::int32_t SettingValue(Setting) const override { return 0; }
+};
+
+// A config.xml that holds every recipe's selling price.
+void WritePrices(const std::string& fileName, const std::vector<TRecipe>& recipes) {
+  std::ofstream file(fileName, std::ios::binary);
+  file << "<config>\r\n  <recipe>0</recipe>\r\n</config>\r\n<prices>\r\n";
+  for (const TRecipe& recipe : recipes) {
+    const std::string grade = GradeKey(recipe.Grade);
+    file << "  <" << ProductPriceKey(recipe.Name) << ">\r\n    <" << grade << ">" << PriceOf(recipe)
+         << "</" << grade << ">\r\n  </" << ProductPriceKey(recipe.Name) << ">\r\n";
+  }
+  file << "</prices>\r\n";
+}
+
 class BenchHost : public OverviewHost {
  public:
+  explicit BenchHost(const QTemporaryDir& folder) {
+    const std::string fileName = folder.filePath(QStringLiteral("config.xml")).toStdString();
+    WritePrices(fileName, recipes);
+    NoControls controls;
+    settings.Load(fileName, controls);
+  }
   const std::vector<TRecipe>& OverviewRecipes() const override { return recipes; }
   CalcEntries OverviewEntries() const override { return Entries(); }
-  std::optional<std::int32_t> OverviewPrice(const TRecipe& recipe) const override {
-    return PriceOf(recipe);
-  }
-  void StoreOverviewPrice(std::size_t, std::int32_t) override {}
+  ProductPrices& OverviewPrices() override { return prices; }
   int ChosenRecipe() const override { return -1; }
   void ChooseRecipe(int) override {}
 
   std::vector<TRecipe> recipes = Catalogue();
+  Settings settings;
+  ProductPrices prices{settings};
 };
 
 class NullSink : public ReportSink {
@@ -144,7 +171,8 @@ void PrintMachine(const Figure& figure) {
 }
 
 int Run() {
-  BenchHost host;
+  QTemporaryDir folder;
+  BenchHost host(folder);
   const CalcEntries entries = Entries();
   std::vector<std::optional<std::int32_t>> prices;
   for (const TRecipe& recipe : host.recipes) prices.push_back(PriceOf(recipe));

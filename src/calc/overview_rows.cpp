@@ -47,6 +47,14 @@ void FillPackFigures(const PackSettings& pack, const BatchInputs& inputs, const 
   row.PackProfit = InThousands(totals.Profit);
 }
 
+OverviewRow FailedRow(std::size_t recipeIndex, bool priced, const Failure& failure) {
+  OverviewRow failed;
+  failed.Recipe = recipeIndex;
+  failed.Priced = priced;
+  failed.Failure = failure.what();
+  return failed;
+}
+
 }  // namespace
 
 OverviewRow ComputeOverviewRow(std::size_t recipeIndex, const TRecipe& recipe,
@@ -63,26 +71,38 @@ OverviewRow ComputeOverviewRow(std::size_t recipeIndex, const TRecipe& recipe,
     FillPackFigures(PackSettingsFor(recipe, entries.packType), inputs, batch, fee, row);
   } catch (const Failure& failure) {
     // One recipe's failure stays in its row; the other rows go on.
-    OverviewRow failed;
-    failed.Recipe = recipeIndex;
-    failed.Priced = row.Priced;
-    failed.Failure = failure.what();
-    return failed;
+    return FailedRow(recipeIndex, row.Priced, failure);
   }
   return row;
 }
 
 std::vector<OverviewRow> ComputeOverviewRows(const std::vector<TRecipe>& recipes,
                                              const CalcEntries& entries,
-                                             const std::vector<std::optional<std::int32_t>>& prices,
-                                             MarketFee fee) {
+                                             const OverviewPriceReader& priceOf, MarketFee fee) {
   std::vector<OverviewRow> rows;
   rows.reserve(recipes.size());
   for (std::size_t index = 0; index < recipes.size(); ++index) {
-    const auto price = index < prices.size() ? prices[index] : std::nullopt;
+    std::optional<std::int32_t> price;
+    try {
+      price = priceOf(index);
+    } catch (const Failure& failure) {
+      // A price that cannot be read is no price to compare by.
+      rows.push_back(FailedRow(index, false, failure));
+      continue;
+    }
     rows.push_back(ComputeOverviewRow(index, recipes[index], entries, price, fee));
   }
   return rows;
+}
+
+std::vector<OverviewRow> ComputeOverviewRows(const std::vector<TRecipe>& recipes,
+                                             const CalcEntries& entries,
+                                             const std::vector<std::optional<std::int32_t>>& prices,
+                                             MarketFee fee) {
+  const auto priceOf = [&prices](std::size_t index) {
+    return index < prices.size() ? prices[index] : std::nullopt;
+  };
+  return ComputeOverviewRows(recipes, entries, priceOf, fee);
 }
 
 }  // namespace tessaly

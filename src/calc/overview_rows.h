@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,7 +62,16 @@ OverviewRow ComputeOverviewRow(std::size_t recipeIndex, const TRecipe& recipe,
                                const CalcEntries& entries, std::optional<std::int32_t> price,
                                MarketFee fee = {});
 
-// One row per recipe, in catalogue order; `prices` runs parallel to `recipes`.
+// The selling price of the recipe at an index, as the report would use it; none when the
+// settings hold no element for it. A failure to read it fails that recipe's row alone.
+using OverviewPriceReader = std::function<std::optional<std::int32_t>(std::size_t recipe)>;
+
+// One row per recipe, in catalogue order.
+std::vector<OverviewRow> ComputeOverviewRows(const std::vector<TRecipe>& recipes,
+                                             const CalcEntries& entries,
+                                             const OverviewPriceReader& priceOf,
+                                             MarketFee fee = {});
+// The same with the prices given: `prices` runs parallel to `recipes`.
 std::vector<OverviewRow> ComputeOverviewRows(const std::vector<TRecipe>& recipes,
                                              const CalcEntries& entries,
                                              const std::vector<std::optional<std::int32_t>>& prices,

@@ -1,21 +1,24 @@
 #include "data/product_price_element.h"
 
 #include "data/settings_paths.h"
-#include "xml/xml_node.h"
 
 namespace tessaly {
 
-std::optional<std::int32_t> StoredProductPrice(const Settings& settings, const TRecipe& recipe) {
+ProductPriceElement::ProductPriceElement(const TXmlNodeList& topLevel, const TRecipe& recipe) {
+  // The key is computed afresh from the unchanged name and grade each time.
   const std::string key = ProductPriceKey(recipe.Name);
   const std::string gradeKey = GradeKey(recipe.Grade);
-  if (FindElement(settings.Document().Nodes, {"prices", key, gradeKey}) == nullptr) {
-    return std::nullopt;
-  }
-  return settings.ProductPrice(recipe);
+  path_ = "prices/" + key + "/" + gradeKey;
+  node_ = FindElement(topLevel, {"prices", key, gradeKey});
 }
 
-std::string ProductPricePathText(const TRecipe& recipe) {
-  return "prices/" + ProductPriceKey(recipe.Name) + "/" + GradeKey(recipe.Grade);
+std::optional<std::int32_t> ProductPriceElement::Price() const {
+  if (node_ == nullptr) return std::nullopt;
+  return AsInteger(node_);
+}
+
+void ProductPriceElement::Store(std::int32_t price) {
+  if (node_ != nullptr) SetInteger(node_, price);
 }
 
 }  // namespace tessaly

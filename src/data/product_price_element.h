@@ -1,19 +1,50 @@
-// Whether config.xml can keep a recipe's selling price: the program never adds an element, so a
-// price is kept only where the file already holds prices/key/grade key.
+// Where config.xml keeps a recipe's selling price: prices/key/grade key. The program never adds
+// an element, so a price is kept only where the file already holds one. Reading, storing, naming
+// the element for the user and telling whether two recipes share it all go through here.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
-#include "data/catalogue.h"
 #include "data/settings.h"
+#include "records/records.h"
+#include "xml/xml_node.h"
 
 namespace tessaly {
 
-// The stored selling price, none when the file holds no element for it.
-std::optional<std::int32_t> StoredProductPrice(const Settings& settings, const TRecipe& recipe);
+// The element of one recipe's selling price, looked up once.
+class ProductPriceElement {
+ public:
+  ProductPriceElement(const TXmlNodeList& topLevel, const TRecipe& recipe);
 
-// "prices/alpha_beta/c": the element that holds the recipe's selling price.
-std::string ProductPricePathText(const TRecipe& recipe);
+  // The stored price, none when the file holds no element for it. Throws ConversionError when
+  // the element holds no whole number.
+  std::optional<std::int32_t> Price() const;
+  // Writes the price where the element exists; nothing otherwise.
+  void Store(std::int32_t price);
+  // "prices/alpha_beta/c".
+  const std::string& PathText() const { return path_; }
+  // The other recipe keeps its price in this very element (or would, where it is missing).
+  bool SameElementAs(const ProductPriceElement& other) const { return path_ == other.path_; }
+
+ private:
+  std::string path_;
+  TXmlNode* node_ = nullptr;
+};
+
+// The selling prices in the settings document, for a window beside the main window's price
+// field that reads and edits them.
+class ProductPrices {
+ public:
+  explicit ProductPrices(Settings& settings) : settings_(settings) {}
+
+  ProductPriceElement ElementOf(const TRecipe& recipe) const {
+    return ProductPriceElement(settings_.Document().Nodes, recipe);
+  }
+
+ private:
+  Settings& settings_;
+};
 
 }  // namespace tessaly

@@ -145,7 +145,8 @@ TEST(OverviewRows, EverySampleRecipeReadsAsItsReport) {
       entries.ropePrices.fill(kFieldMaximum);
     }
     for (const TRecipe& recipe : sample.recipes) {
-      std::optional<std::int32_t> price = StoredProductPrice(sample.settings, recipe);
+      std::optional<std::int32_t> price =
+          ProductPriceElement(sample.settings.Document().Nodes, recipe).Price();
       ASSERT_TRUE(price.has_value());
       if (set.highest) price = kFieldMaximum;
       ExpectRowMatchesReport(recipe, entries, price);

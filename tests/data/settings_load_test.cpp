@@ -3,6 +3,7 @@
 
 #include "base/cp1251.h"
 #include "base/failure.h"
+#include "data/product_price_element.h"
 #include "data/settings.h"
 #include "data/startup_messages.h"
 #include "failure_matcher.h"
@@ -152,6 +153,34 @@ TEST_F(ProductPrice, StoredWhereTheElementExistsOnly) {
   EXPECT_EQ(settings.ProductPrice(alphaBeta), 45);
   EXPECT_EQ(settings.ProductPrice(alpha), 0);
   EXPECT_EQ(alphaBeta.Name, "Alpha Beta");
+}
+
+TEST_F(ProductPrice, OneElementReadsStoresNamesAndComparesThePrice) {
+  WriteBytes(dir.Path("config.xml"), Crlf("<config>\n  <recipe>0</recipe>\n</config>\n<prices>\n"
+                                          "  <alpha_beta>\n    <c>40</c>\n  </alpha_beta>\n"
+                                          "  <gamma>\n    <d>abc</d>\n  </gamma>\n</prices>\n"));
+  settings.Load(dir.File("config.xml"), controls);
+  const ProductPrices prices(settings);
+  ProductPriceElement alphaBeta = prices.ElementOf(TRecipe{.Name = "Alpha Beta", .Grade = "C"});
+  ProductPriceElement missing = prices.ElementOf(TRecipe{.Name = "Alpha", .Grade = "C"});
+  const ProductPriceElement unreadable = prices.ElementOf(TRecipe{.Name = "Gamma", .Grade = "D"});
+
+  EXPECT_EQ(alphaBeta.Price(), 40);
+  EXPECT_EQ(missing.Price(), std::nullopt);
+  EXPECT_THAT([&] { (void)unreadable.Price(); }, FailsWith("'abc' is not a valid integer value"));
+
+  alphaBeta.Store(45);
+  missing.Store(45);
+  EXPECT_EQ(settings.ProductPrice(TRecipe{.Name = "alpha beta", .Grade = "c"}), 45);
+  EXPECT_EQ(missing.Price(), std::nullopt);
+
+  EXPECT_EQ(alphaBeta.PathText(), "prices/alpha_beta/c");
+  EXPECT_EQ(missing.PathText(), "prices/alpha/c");
+  EXPECT_TRUE(
+      alphaBeta.SameElementAs(prices.ElementOf(TRecipe{.Name = "alpha beta", .Grade = "c"})));
+  EXPECT_FALSE(
+      alphaBeta.SameElementAs(prices.ElementOf(TRecipe{.Name = "Alpha Beta", .Grade = "D"})));
+  EXPECT_FALSE(alphaBeta.SameElementAs(missing));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/failure.h"
 #include "calc/entry_codes.h"
@@ -20,10 +23,14 @@ using test::ReadBytes;
 using test::ScratchFolder;
 using test::WriteBytes;
 
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
+// The text with the first occurrence of each pair's first text replaced by its second, in turn.
+std::string Replaced(std::string text,
+                     const std::vector<std::pair<std::string, std::string>>& replacements) {
+  for (const auto& [from, to] : replacements) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+  }
   return text;
 }
 
@@ -32,7 +39,7 @@ class SettingsFile : public ::testing::Test {
  protected:
   ScratchFolder dir;
   Settings settings;
-  FakeControls controls;
+  FakeControls controls{settings};
 };
 class SettingsSave : public SettingsFile {};
 
@@ -70,16 +77,14 @@ TEST_F(SettingsSave, WritesTheBoxesAndWhatChangedDuringTheRun) {
   controls.onRecipeChange(0);
   settings.StoreProductPrice(alphaBeta, 41);
   controls.UserSets(Setting::SoulOre, 333);
-  settings.NoteChanged(Setting::SoulOre);
   controls.UserSets(Setting::CraftType, 0);
-  settings.NoteChanged(Setting::CraftType);
   settings.Save(file, controls);
 
-  std::string expected = Replaced(before, "<recipe>1</recipe>", "<recipe>0</recipe>");
-  expected = Replaced(expected, "<craft_type>1</craft_type>", "<craft_type>0</craft_type>");
-  expected = Replaced(expected, "<soul_ore>300</soul_ore>", "<soul_ore>333</soul_ore>");
-  expected = Replaced(expected, "<c>40</c>", "<c>41</c>");
-  EXPECT_EQ(ReadBytes(file), expected);
+  EXPECT_EQ(ReadBytes(file),
+            Replaced(before, {{"<recipe>1</recipe>", "<recipe>0</recipe>"},
+                              {"<craft_type>1</craft_type>", "<craft_type>0</craft_type>"},
+                              {"<soul_ore>300</soul_ore>", "<soul_ore>333</soul_ore>"},
+                              {"<c>40</c>", "<c>41</c>"}}));
 }
 
 TEST_F(SettingsSave, ValuesOutsideTheBoxesRangesAreSavedAsTheBoxesHoldThem) {
@@ -114,7 +119,6 @@ TEST_F(SettingsSave, MissingElementsAreNeverAdded) {
   EXPECT_EQ(controls.Value(Setting::Recipe), kNoChoice);
   settings.StoreProductPrice(TRecipe{.Name = "Soulshot", .Grade = "D"}, 12);
   controls.UserSets(Setting::RopeD, 800);
-  settings.NoteChanged(Setting::RopeD);
   settings.Save(file, controls);
   EXPECT_EQ(ReadBytes(file), Crlf(text));
 }
@@ -126,21 +130,17 @@ TEST_F(SettingsSave, AfterALoadStoppedAtAPriceTheLaterPricesStayAsStored) {
   const std::string before = ReadBytes(file);
   EXPECT_THROW(settings.Load(file, controls), Failure);
   controls.UserSets(Setting::RopeD, 777);
-  settings.NoteChanged(Setting::RopeD);
   controls.UserSets(Setting::MaterialCount, 40);
-  settings.NoteChanged(Setting::MaterialCount);
   settings.Save(file, controls);
 
-  std::string expected = Replaced(before, "<count>2500</count>", "<count>40</count>");
-  expected = Replaced(expected, "<d>1200</d>", "<d>777</d>");
-  EXPECT_EQ(ReadBytes(file), expected);
+  EXPECT_EQ(ReadBytes(file), Replaced(before, {{"<count>2500</count>", "<count>40</count>"},
+                                               {"<d>1200</d>", "<d>777</d>"}}));
 }
 
 TEST_F(SettingsSave, AFileThatCouldNotBeReadIsNotReplaced) {
   const std::string file = dir.File("config.xml");
   EXPECT_THROW(settings.Load(file, controls), Failure);
   controls.UserSets(Setting::Travel, 5);
-  settings.NoteChanged(Setting::Travel);
   settings.Save(file, controls);
   EXPECT_FALSE(std::filesystem::exists(file));
 }

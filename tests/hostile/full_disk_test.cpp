@@ -17,18 +17,16 @@ const std::string kTooLarge =
 
 const HostileCase kFullDisks[] = {
     // Room for part of the file: the write stops half-way.
-    {"FillsHalfWay",
-     [](const SpoiledFolder&) {},
-     {kMainUp, kTooLarge, kStayedOpen},
-     ConfigAfter::Kept,
-     {},
-     FileSizeLimit(512)},
-    {"AlreadyFull",
-     [](const SpoiledFolder&) {},
-     {kMainUp, kTooLarge, kStayedOpen},
-     ConfigAfter::Kept,
-     {},
-     FileSizeLimit(0)},
+    {.name = "FillsHalfWay",
+     .spoil = [](const SpoiledFolder&) {},
+     .output = {kMainUp, kTooLarge, kStayedOpen},
+     .config = ConfigAfter::Kept,
+     .limits = FileSizeLimit(512)},
+    {.name = "AlreadyFull",
+     .spoil = [](const SpoiledFolder&) {},
+     .output = {kMainUp, kTooLarge, kStayedOpen},
+     .config = ConfigAfter::Kept,
+     .limits = FileSizeLimit(0)},
 };
 
 INSTANTIATE_TEST_SUITE_P(FullDisk, HostileData, ::testing::ValuesIn(kFullDisks), CaseName);

@@ -72,6 +72,9 @@ inline std::string NotAnInteger(const std::string& text) {
   return "'" + text + "' is not a valid integer value.";
 }
 
+// One NUL byte, which ends a C string: spelt once, so that no "\0" in a literal is cut short.
+inline const std::string kNul(1, '\0');
+
 // Windows-1251 bytes of a UTF-8 source text, for spoiling a file with Russian.
 std::string Cp1251(const std::string& utf8);
 

@@ -6,7 +6,6 @@ namespace tessaly::hostile {
 namespace {
 
 const std::string kHeader = "<?xml version=\"1.0\"?>\r\n";
-const std::string kNul(1, '\0');
 
 std::function<void(const SpoiledFolder&)> Emptied(const std::string& file) {
   return [file](const SpoiledFolder& folder) { folder.Write(file, ""); };
@@ -17,43 +16,55 @@ std::function<void(const SpoiledFolder&)> FolderInPlaceOf(const std::string& fil
 }
 
 const HostileCase kRefusedStarts[] = {
-    {"EmptyConfig", Emptied("config.xml"), {FatalBox(NoData("config.xml"))}, ConfigAfter::Kept},
-    {"EmptyRecipes", Emptied("recipes.xml"), {FatalBox(NoData("recipes.xml"))}, ConfigAfter::Kept},
-    {"EmptyItems", Emptied("items.xml"), {FatalBox(NoData("items.xml"))}, ConfigAfter::Kept},
-    {"FolderForConfig",
-     FolderInPlaceOf("config.xml"),
-     {FatalBox(NotFound("config.xml"))},
-     ConfigAfter::Kept},
-    {"FolderForRecipes",
-     FolderInPlaceOf("recipes.xml"),
-     {FatalBox(NotFound("recipes.xml"))},
-     ConfigAfter::Kept},
-    {"FolderForItems",
-     FolderInPlaceOf("items.xml"),
-     {FatalBox(NotFound("items.xml"))},
-     ConfigAfter::Kept},
+    {.name = "EmptyConfig",
+     .spoil = Emptied("config.xml"),
+     .output = {FatalBox(NoData("config.xml"))},
+     .config = ConfigAfter::Kept},
+    {.name = "EmptyRecipes",
+     .spoil = Emptied("recipes.xml"),
+     .output = {FatalBox(NoData("recipes.xml"))},
+     .config = ConfigAfter::Kept},
+    {.name = "EmptyItems",
+     .spoil = Emptied("items.xml"),
+     .output = {FatalBox(NoData("items.xml"))},
+     .config = ConfigAfter::Kept},
+    {.name = "FolderForConfig",
+     .spoil = FolderInPlaceOf("config.xml"),
+     .output = {FatalBox(NotFound("config.xml"))},
+     .config = ConfigAfter::Kept},
+    {.name = "FolderForRecipes",
+     .spoil = FolderInPlaceOf("recipes.xml"),
+     .output = {FatalBox(NotFound("recipes.xml"))},
+     .config = ConfigAfter::Kept},
+    {.name = "FolderForItems",
+     .spoil = FolderInPlaceOf("items.xml"),
+     .output = {FatalBox(NotFound("items.xml"))},
+     .config = ConfigAfter::Kept},
     // A comment opens an element that never closes: config becomes its descendant.
-    {"CommentBeforeConfig",
-     [](const SpoiledFolder& folder) {
-       folder.Insert("config.xml", kHeader, "<!-- prices of the last run -->\r\n");
-     },
-     {FatalBox(NoData("config.xml"))},
-     ConfigAfter::Kept},
-    {"DoctypeBeforeRecipes",
-     [](const SpoiledFolder& folder) {
-       folder.Insert("recipes.xml", kHeader, "<!DOCTYPE recipes>\r\n");
-     },
-     {FatalBox(NoData("recipes.xml"))},
-     ConfigAfter::Kept},
+    {.name = "CommentBeforeConfig",
+     .spoil =
+         [](const SpoiledFolder& folder) {
+           folder.Insert("config.xml", kHeader, "<!-- prices of the last run -->\r\n");
+         },
+     .output = {FatalBox(NoData("config.xml"))},
+     .config = ConfigAfter::Kept},
+    {.name = "DoctypeBeforeRecipes",
+     .spoil =
+         [](const SpoiledFolder& folder) {
+           folder.Insert("recipes.xml", kHeader, "<!DOCTYPE recipes>\r\n");
+         },
+     .output = {FatalBox(NoData("recipes.xml"))},
+     .config = ConfigAfter::Kept},
     // A NUL byte ends the input: here prices is never reached.
-    {"NulBeforePrices",
-     [](const SpoiledFolder& folder) { folder.Insert("config.xml", "</config>\r\n", kNul); },
-     {FatalBox(NoData("config.xml"))},
-     ConfigAfter::Kept},
-    {"NulFirstInItems",
-     [](const SpoiledFolder& folder) { folder.Insert("items.xml", "", kNul); },
-     {FatalBox(NoData("items.xml"))},
-     ConfigAfter::Kept},
+    {.name = "NulBeforePrices",
+     .spoil =
+         [](const SpoiledFolder& folder) { folder.Insert("config.xml", "</config>\r\n", kNul); },
+     .output = {FatalBox(NoData("config.xml"))},
+     .config = ConfigAfter::Kept},
+    {.name = "NulFirstInItems",
+     .spoil = [](const SpoiledFolder& folder) { folder.Insert("items.xml", "", kNul); },
+     .output = {FatalBox(NoData("items.xml"))},
+     .config = ConfigAfter::Kept},
 };
 
 INSTANTIATE_TEST_SUITE_P(RefusedStart, HostileData, ::testing::ValuesIn(kRefusedStarts), CaseName);

@@ -48,41 +48,52 @@ void HugeRecipeName(const SpoiledFolder& folder) {
 
 const HostileCase kSizesAndDepths[] = {
     // An element the program never reads, in a catalogue that is never written back.
-    {"HugeTextInItems",
-     [](const SpoiledFolder& folder) {
-       folder.InsertPadding("items.xml", "<item name=\"Brandish\">\r\n", "    <notes>",
-                            BigMegabytes(), "</notes>\r\n");
-     },
-     {kMainUp},
-     ConfigAfter::SavedAsSample},
+    {.name = "HugeTextInItems",
+     .spoil =
+         [](const SpoiledFolder& folder) {
+           folder.InsertPadding("items.xml", "<item name=\"Brandish\">\r\n", "    <notes>",
+                                BigMegabytes(), "</notes>\r\n");
+         },
+     .output = {kMainUp},
+     .config = ConfigAfter::SavedAsSample},
     // The same in config.xml, which the close writes back with it.
-    {"HugeTextInConfig",
-     [](const SpoiledFolder& folder) {
-       folder.InsertPadding("config.xml", "<pack_type>0</pack_type>\r\n", "  <notes>",
-                            BigMegabytes(), "</notes>\r\n");
-     },
-     {kMainUp},
-     ConfigAfter::Saved,
-     {{{"prices", "travel"}, "500"}},
-     {},
-     [](const SpoiledFolder& folder) {
-       EXPECT_GT(std::filesystem::file_size(folder.Path("config.xml")), BigMegabytes() << 20);
-     }},
-    {"HugeRecipeName", HugeRecipeName, {kMainUp}, ConfigAfter::SavedAsSample},
-    {"DeepChainInRecipes", DeepChainInRecipes, {kMainUp}, ConfigAfter::SavedAsSample},
-    {"DeepChainInConfig",
-     DeepChainInConfig,
-     {kMainUp},
-     ConfigAfter::Saved,
-     {{{"prices", "travel"}, "500"}},
-     {},
-     [](const SpoiledFolder& folder) {
-       // Saved whole, in a size that grows with the depth, not with its square: two lines per
-       // element, each indented by at most two blanks for each indented level.
-       EXPECT_LT(std::filesystem::file_size(folder.Path("config.xml")),
-                 std::uintmax_t{kChainDepth} * 2 * (2 * kDeepestIndentedLevel + 16));
-     }},
-    {"SeventyThousandItems", SeventyThousandItems, {kMainUp}, ConfigAfter::SavedAsSample},
+    {.name = "HugeTextInConfig",
+     .spoil =
+         [](const SpoiledFolder& folder) {
+           folder.InsertPadding("config.xml", "<pack_type>0</pack_type>\r\n", "  <notes>",
+                                BigMegabytes(), "</notes>\r\n");
+         },
+     .output = {kMainUp},
+     .config = ConfigAfter::Saved,
+     .stored = {{{"prices", "travel"}, "500"}},
+     .alsoCheck =
+         [](const SpoiledFolder& folder) {
+           EXPECT_GT(std::filesystem::file_size(folder.Path("config.xml")), BigMegabytes() << 20);
+         }},
+    {.name = "HugeRecipeName",
+     .spoil = HugeRecipeName,
+     .output = {kMainUp},
+     .config = ConfigAfter::SavedAsSample},
+    {.name = "DeepChainInRecipes",
+     .spoil = DeepChainInRecipes,
+     .output = {kMainUp},
+     .config = ConfigAfter::SavedAsSample},
+    {.name = "DeepChainInConfig",
+     .spoil = DeepChainInConfig,
+     .output = {kMainUp},
+     .config = ConfigAfter::Saved,
+     .stored = {{{"prices", "travel"}, "500"}},
+     .alsoCheck =
+         [](const SpoiledFolder& folder) {
+           // Saved whole, in a size that grows with the depth, not with its square: two lines per
+           // element, each indented by at most two blanks for each indented level.
+           EXPECT_LT(std::filesystem::file_size(folder.Path("config.xml")),
+                     std::uintmax_t{kChainDepth} * 2 * (2 * kDeepestIndentedLevel + 16));
+         }},
+    {.name = "SeventyThousandItems",
+     .spoil = SeventyThousandItems,
+     .output = {kMainUp},
+     .config = ConfigAfter::SavedAsSample},
 };
 
 INSTANTIATE_TEST_SUITE_P(SizeAndDepth, HostileData, ::testing::ValuesIn(kSizesAndDepths), CaseName);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <QBrush>
 
-#include <map>
-
 #include "base/cp1251.h"
+#include "data/product_price_element.h"
+#include "fake_controls.h"
+#include "file_bytes.h"
+#include "scratch_folder.h"
 #include "shell/common/qt_text.h"
 #include "shell/overview/overview_model.h"
 #include "shell/overview/overview_sort.h"
@@ -24,26 +26,25 @@ TRecipe Recipe(const char* name, const char* grade, std::uint16_t crystals, std:
   return recipe;
 }
 
+// Unit costs Cheap 2, Dear 6 and Loss 11 against prices 5, 8 and 5; Free has no price element;
+// Broken makes no product.
+constexpr const char* kPrices =
+    "<config>\n  <recipe>0</recipe>\n</config>\n<prices>\n"
+    "  <dear>\n    <c>8</c>\n  </dear>\n  <broken>\n    <d>5</d>\n  </broken>\n"
+    "  <cheap>\n    <d>5</d>\n  </cheap>\n  <loss>\n    <c>5</c>\n  </loss>\n</prices>\n";
+
 class OverviewRows : public ::testing::Test {
  protected:
   OverviewRows() {
     entries.materialCount = 1000;
     entries.soulOrePrice = 10;
     entries.crystalPrices = {100, 100, 100, 100, 100};
-    model = std::make_unique<OverviewModel>(recipes, entries, Prices(), ',', nullptr);
+    WriteBytes(dir.Path("config.xml"), Crlf(kPrices));
+    settings.Load(dir.File("config.xml"), controls);
+    model = std::make_unique<OverviewModel>(recipes, entries, prices, ',', nullptr);
+    QObject::connect(model.get(), &OverviewModel::priceStored,
+                     [this](std::size_t recipe) { stored.push_back(recipe); });
     sort.setSourceModel(model.get());
-  }
-
-  OverviewModel::Prices Prices() {
-    return {[this](const TRecipe& recipe) -> std::optional<std::int32_t> {
-              const auto price = prices.find(recipe.Name);
-              if (price == prices.end()) return std::nullopt;
-              return price->second;
-            },
-            [this](std::size_t recipe, std::int32_t price) {
-              prices[recipes[recipe].Name] = price;
-              stored.emplace_back(recipe, price);
-            }};
   }
 
   // The recipe names in the order shown.
@@ -54,14 +55,14 @@ class OverviewRows : public ::testing::Test {
     return names;
   }
 
-  // Unit costs Cheap 2, Dear 6 and Loss 11 against prices 5, 8 and 5; Free has no price
-  // element; Broken makes no product.
   std::vector<TRecipe> recipes = {Recipe("Dear", "c", 5, 100), Recipe("Free", "d", 1, 100),
                                   Recipe("Broken", "d", 1, 0), Recipe("Cheap", "d", 1, 100),
                                   Recipe("Loss", "c", 10, 100)};
-  std::map<std::string, std::int32_t> prices = {
-      {"Dear", 8}, {"Broken", 5}, {"Cheap", 5}, {"Loss", 5}};
-  std::vector<std::pair<std::size_t, std::int32_t>> stored;
+  test::ScratchFolder dir;
+  test::FakeControls controls;
+  Settings settings;
+  ProductPrices prices{settings};
+  std::vector<std::size_t> stored;  // the recipes whose price the model announced as stored
   CalcEntries entries;
   std::unique_ptr<OverviewModel> model;
   OverviewSort sort{nullptr};
@@ -112,7 +113,8 @@ TEST_F(OverviewRows, EditedPriceIsStoredInRangeAndReordersTheRows) {
   const QModelIndex loss = sort.index(2, OverviewModel::UnitPriceColumn);
   ASSERT_EQ(loss.siblingAtColumn(0).data().toString(), QStringLiteral("Loss"));
   EXPECT_TRUE(sort.setData(loss, 2000000, Qt::EditRole));
-  EXPECT_EQ(stored, (std::vector<std::pair<std::size_t, std::int32_t>>{{4, 1000000}}));
+  EXPECT_EQ(stored, (std::vector<std::size_t>{4}));
+  EXPECT_EQ(settings.ProductPrice(recipes[4]), 1000000);
   EXPECT_EQ(Shown().front(), "Loss");
   EXPECT_EQ(sort.index(0, OverviewModel::UnitPriceColumn).data().toString(),
             QStringLiteral("1000000"));

@@ -109,6 +109,28 @@ void TypePrice(TOverview& overview, const char* name, const char* price,
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Keys as the user types them, each to the widget that has the focus at that moment: the first
+// digit on a cell opens its editor, and the next ones go to that editor.
+void TypeKeys(const char* keys) {
+  for (const char* key = keys; *key != '\0'; ++key)
+    QTest::keyClick(QApplication::focusWidget(), *key);
+}
+
+// Enter in a price's field: it commits on the next turn of the event loop, and the closed editor
+// then goes away.
+void CommitPrice() {
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void GoToPrice(TOverview& overview, const char* name) {
+  QTableView* table = overview.o_table;
+  table->setFocus();
+  table->setCurrentIndex(
+      table->model()->index(RowOf(overview, name), OverviewModel::UnitPriceColumn));
+}
+
 class Overview : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -327,6 +349,88 @@ TEST_F(Overview, ResultsWindowCopiesItsReport) {
   EXPECT_EQ(copied, user.reports[0].lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
   EXPECT_TRUE(copied.startsWith(U("Рецепт: 6 Crystal: D Grade")));
   EXPECT_TRUE(menuOffersCopy);
+}
+
+TEST_F(Overview, APriceThatIsNoNumberFailsItsRowAlone) {
+  folder.Edit("config.xml", "<c>15</c>", "<c>abc</c>");  // Заряд духа, not the chosen recipe
+  Start();
+  QStringList order;
+  QString tip;
+  QString soulshotProfit;
+  bool greyed = false;
+  bool editable = true;
+  OverviewVisitor visitor([&](TOverview& overview) {
+    ShowAllGrades(overview);
+    overview.o_table->sortByColumn(OverviewModel::UnitProfitColumn, Qt::DescendingOrder);
+    QAbstractItemModel* model = overview.o_table->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+      order << model->index(row, 0).data().toString();
+    const QModelIndex price =
+        model->index(RowOf(overview, "Заряд духа"), OverviewModel::UnitPriceColumn);
+    tip = price.data(Qt::ToolTipRole).toString();
+    greyed = price.data(Qt::ForegroundRole).isValid();
+    editable = price.flags().testFlag(Qt::ItemIsEditable);
+    soulshotProfit = Cell(overview, "Soulshot", OverviewModel::UnitProfitColumn);
+  });
+  PressShortcut();
+  EXPECT_EQ(visitor.visits, 1);
+  EXPECT_TRUE(user.boxes.empty());
+  // After the priced rows, with the row without a price.
+  EXPECT_EQ(order, (QStringList{U("Soulshot"), U("Заряд духа"), U("Blessed Spiritshot")}));
+  EXPECT_EQ(tip, QStringLiteral("'abc' is not a valid integer value"));
+  EXPECT_TRUE(greyed);
+  EXPECT_FALSE(editable);
+  EXPECT_EQ(soulshotProfit, Localised("1,67"));
+}
+
+// The price field shows a stored price within 0 .. 1000000, and the report uses what it shows;
+// the overview's figures are the report's.
+TEST_F(Overview, StoredPricesOutOfRangeCountAsThePriceFieldShowsThem) {
+  folder.Edit("config.xml", "<c>15</c>", "<c>1106913</c>");
+  folder.Edit("config.xml", "</prices>",
+              "  <blessed_spiritshot>\r\n    <s>-62</s>\r\n  </blessed_spiritshot>\r\n</prices>");
+  Start();
+  QStringList prices;
+  QStringList profits;
+  OverviewVisitor visitor([&](TOverview& overview) {
+    ShowAllGrades(overview);
+    for (const char* name : {"Заряд духа", "Blessed Spiritshot"}) {
+      prices << Cell(overview, name, OverviewModel::UnitPriceColumn);
+      profits << Cell(overview, name, OverviewModel::UnitProfitColumn);
+    }
+    DoubleClickRow(overview, "Заряд духа");
+  });
+  PressShortcut();
+  EXPECT_EQ(prices, (QStringList{QStringLiteral("1000000"), QStringLiteral("0")}));
+  EXPECT_EQ(profits, (QStringList{Localised("999995,52"), Localised("-8,04")}));
+  EXPECT_EQ(Named<NumericField>(Main(), "s1p")->Value(), 1000000);
+}
+
+TEST_F(Overview, ATypedPriceReplacesTheOldOne) {
+  Start();
+  QStringList prices;
+  OverviewVisitor visitor([&](TOverview& overview) {
+    ShowAllGrades(overview);
+    GoToPrice(overview, "Soulshot");  // at 7
+    QTest::keyClick(overview.o_table, Qt::Key_F2);
+    TypeKeys("217");
+    CommitPrice();
+    prices << Cell(overview, "Soulshot", OverviewModel::UnitPriceColumn);
+    GoToPrice(overview, "Заряд духа");  // at 15; the first digit opens the editor
+    TypeKeys("216746");
+    CommitPrice();
+    prices << Cell(overview, "Заряд духа", OverviewModel::UnitPriceColumn);
+    GoToPrice(overview, "Soulshot");  // F2 and an arrow key edit the old price
+    QTest::keyClick(overview.o_table, Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    TypeKeys("5");
+    CommitPrice();
+    prices << Cell(overview, "Soulshot", OverviewModel::UnitPriceColumn);
+  });
+  PressShortcut();
+  EXPECT_EQ(prices,
+            (QStringList{QStringLiteral("217"), QStringLiteral("216746"), QStringLiteral("2175")}));
+  EXPECT_EQ(Named<NumericField>(Main(), "s1p")->Value(), 2175);  // Soulshot is the chosen recipe
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ FakeControls::FakeControls() {
   values_[Index(Setting::Recipe)] = kNoChoice;
 }
 
+FakeControls::FakeControls(Settings& settings) : FakeControls() {
+  settings_ = &settings;
+}
+
 void FakeControls::SetSetting(Setting setting, std::int32_t value) {
   sets.emplace_back(setting, value);
   const std::int32_t before = values_[Index(setting)];
@@ -46,6 +50,7 @@ std::int32_t FakeControls::SettingValue(Setting setting) const {
 
 void FakeControls::UserSets(Setting setting, std::int32_t value) {
   values_[Index(setting)] = InRange(setting, value);
+  if (settings_ != nullptr && setting != Setting::Recipe) settings_->NoteChanged(setting);
 }
 
 std::int32_t FakeControls::Value(Setting setting) const {

@@ -51,11 +51,8 @@ TOverview::TOverview(OverviewHost& host, QWidget* parent)
   setWindowTitle(Text("Обзор рецептов"));
   setAccessibleName(windowTitle());
 
-  OverviewModel::Prices prices{
-      [this](const TRecipe& recipe) { return host_.OverviewPrice(recipe); },
-      [this](std::size_t recipe, std::int32_t price) { host_.StoreOverviewPrice(recipe, price); }};
-  model_ = new OverviewModel(host_.OverviewRecipes(), host_.OverviewEntries(), std::move(prices),
-                             UserDecimalSeparator(), this);
+  model_ = new OverviewModel(host_.OverviewRecipes(), host_.OverviewEntries(),
+                             host_.OverviewPrices(), UserDecimalSeparator(), this);
   sort_ = new OverviewSort(this);
   sort_->setSourceModel(model_);
 
@@ -75,7 +72,7 @@ TOverview::TOverview(OverviewHost& host, QWidget* parent)
   setTabOrder(b_copy, b_close);
 
   auto* copy = new QShortcut(QKeySequence::Copy, this);
-  connect(copy, &QShortcut::activated, this, [this] { CopyRows(); });
+  connect(copy, &QShortcut::activated, this, [this] { RunGuarded([this] { CopyRows(); }); });
   RestoreView();
   o_table->setFocus();
   o_table->setCurrentIndex(sort_->index(0, OverviewModel::RecipeColumn));
@@ -181,7 +178,7 @@ QWidget* TOverview::BuildButtons() {
     button->setAutoDefault(false);
     button->setDefault(false);
   }
-  connect(b_copy, &QPushButton::clicked, this, [this] { CopyRows(); });
+  connect(b_copy, &QPushButton::clicked, this, [this] { RunGuarded([this] { CopyRows(); }); });
   connect(b_close, &QPushButton::clicked, this, [this] { reject(); });
   row->addWidget(b_copy);
   row->addStretch(1);
@@ -216,7 +213,7 @@ bool TOverview::eventFilter(QObject* watched, QEvent* event) {
     auto* keys = static_cast<QKeyEvent*>(event);
     // The table would copy its current cell alone; the overview copies every row shown.
     if (keys->matches(QKeySequence::Copy)) {
-      CopyRows();
+      RunGuarded([this] { CopyRows(); });
       return true;
     }
     const int key = keys->key();
@@ -228,13 +225,16 @@ bool TOverview::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
+// The window closes even when keeping the last price failed: the failure has been reported.
 void TOverview::done(int result) {
-  // A price still in its field is kept, as leaving the field would keep it.
-  if (auto* editor = o_table->findChild<NumericField*>(QStringLiteral("o_price"))) {
-    if (editor->isVisible())
-      emit o_table->itemDelegateForColumn(OverviewModel::UnitPriceColumn)->commitData(editor);
-  }
-  SaveView();
+  RunGuarded([this] {
+    // A price still in its field is kept, as leaving the field would keep it.
+    if (auto* editor = o_table->findChild<NumericField*>(QStringLiteral("o_price"))) {
+      if (editor->isVisible())
+        emit o_table->itemDelegateForColumn(OverviewModel::UnitPriceColumn)->commitData(editor);
+    }
+    SaveView();
+  });
   QDialog::done(result);
 }
 

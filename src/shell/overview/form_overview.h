@@ -12,6 +12,7 @@
 
 #include "calc/calculation.h"
 #include "data/catalogue.h"
+#include "data/product_price_element.h"
 
 class QCheckBox;
 class QComboBox;
@@ -31,9 +32,8 @@ class OverviewHost {
   virtual ~OverviewHost() = default;
   virtual const std::vector<TRecipe>& OverviewRecipes() const = 0;
   virtual CalcEntries OverviewEntries() const = 0;
-  // The stored selling price of a recipe, none where config.xml has no element for it.
-  virtual std::optional<std::int32_t> OverviewPrice(const TRecipe& recipe) const = 0;
-  virtual void StoreOverviewPrice(std::size_t recipe, std::int32_t price) = 0;
+  // The recipes' selling prices, which the overview reads and edits.
+  virtual ProductPrices& OverviewPrices() = 0;
   // The recipe chosen in the recipe box, -1 for none.
   virtual int ChosenRecipe() const = 0;
   // Chooses a recipe in the recipe box as the user's pick would.
@@ -48,6 +48,8 @@ class TOverview : public QDialog {
 
   // The rows as shown, in their order, as tab-separated lines under a line of column titles.
   QString RowsText() const;
+  // The rows, which announce each price stored from the table.
+  OverviewModel& Model() const { return *model_; }
 
   QLabel* o_basis = nullptr;
   QComboBox* o_grade = nullptr;

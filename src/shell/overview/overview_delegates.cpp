@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/controls/numeric_field.h"
 #include "shell/overview/overview_model.h"
+#include "shell/overview/overview_price_field.h"
 
 namespace tessaly {
 namespace {
@@ -42,7 +42,7 @@ void ProfitBarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 
 QWidget* PriceDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                      const QModelIndex&) const {
-  auto* field = new NumericField(kSellingPriceMaximum, parent);
+  auto* field = new OverviewPriceField(kSellingPriceMaximum, parent);
   field->setObjectName(QStringLiteral("o_price"));
   field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return field;

@@ -7,9 +7,10 @@
 
 #include "base/ascii_case.h"
 #include "base/cp1251.h"
+#include "calc/entry_codes.h"
 #include "calc/report_titles.h"
-#include "data/product_price_element.h"
 #include "data/settings.h"
+#include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 
 namespace tessaly {
@@ -45,20 +46,27 @@ QString Text(const char* utf8) {
 }  // namespace
 
 OverviewModel::OverviewModel(const std::vector<TRecipe>& recipes, const CalcEntries& entries,
-                             Prices prices, char decimalSeparator, QObject* parent)
+                             const ProductPrices& prices, char decimalSeparator, QObject* parent)
     : QAbstractTableModel(parent),
       recipes_(recipes),
       entries_(entries),
-      prices_(std::move(prices)),
       decimalSeparator_(decimalSeparator) {
+  priceElements_.reserve(recipes_.size());
+  for (const TRecipe& recipe : recipes_) priceElements_.push_back(prices.ElementOf(recipe));
   Compute();
 }
 
 void OverviewModel::Compute() {
-  std::vector<std::optional<std::int32_t>> prices;
-  prices.reserve(recipes_.size());
-  for (const TRecipe& recipe : recipes_) prices.push_back(prices_.stored(recipe));
-  rows_ = ComputeOverviewRows(recipes_, entries_, prices);
+  rows_ = ComputeOverviewRows(recipes_, entries_,
+                              [this](std::size_t recipe) { return PriceAsUsed(recipe); });
+}
+
+// The stored price as the product price field would show it, brought into the field's range,
+// so that every figure of the row is the one the report gives for this recipe.
+std::optional<std::int32_t> OverviewModel::PriceAsUsed(std::size_t recipe) const {
+  const std::optional<std::int32_t> stored = priceElements_[recipe].Price();
+  if (!stored) return std::nullopt;
+  return std::clamp<std::int32_t>(*stored, 0, kFieldMaximum);
 }
 
 int OverviewModel::rowCount(const QModelIndex& parent) const {
@@ -131,14 +139,14 @@ QVariant OverviewModel::SortValue(const OverviewRow& row, int column) const {
 }
 
 QVariant OverviewModel::ToolTip(const OverviewRow& row, int column) const {
-  const TRecipe& recipe = recipes_[row.Recipe];
   if (row.Failed()) return ToQt(row.Failure);
   if (column == UnitPriceColumn) {
+    const QString path = ToQt(priceElements_[row.Recipe].PathText());
     if (!row.Priced) {
-      return Text("В config.xml нет элемента ") + ToQt(ProductPricePathText(recipe)) +
+      return Text("В config.xml нет элемента ") + path +
              Text(": цену этого рецепта негде сохранить");
     }
-    return Text("Цена хранится в config.xml, элемент ") + ToQt(ProductPricePathText(recipe));
+    return Text("Цена хранится в config.xml, элемент ") + path;
   }
   if (!row.Crafted && (column == UnitsColumn || column == BatchProfitColumn)) {
     return Text("Недостаточное количество материалов для крафта.");
@@ -210,10 +218,15 @@ bool OverviewModel::setData(const QModelIndex& index, const QVariant& value, int
   bool number = false;
   const int price = value.toInt(&number);
   if (!number) return false;
-  prices_.store(Row(index.row()).Recipe, std::clamp(price, 0, kSellingPriceMaximum));
+  const std::size_t recipe = Row(index.row()).Recipe;
+  return RunGuarded([&] { StorePrice(recipe, std::clamp(price, 0, kSellingPriceMaximum)); });
+}
+
+void OverviewModel::StorePrice(std::size_t recipe, std::int32_t price) {
+  priceElements_[recipe].Store(price);
   Compute();
-  emit dataChanged(this->index(0, 0), this->index(rowCount() - 1, ColumnCount - 1));
-  return true;
+  emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+  emit priceStored(recipe);
 }
 
 }  // namespace tessaly

@@ -4,13 +4,14 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "calc/overview_rows.h"
 #include "data/catalogue.h"
+#include "data/product_price_element.h"
 
 namespace tessaly {
 
@@ -18,6 +19,8 @@ namespace tessaly {
 inline constexpr std::int32_t kSellingPriceMaximum = 1000000;
 
 class OverviewModel : public QAbstractTableModel {
+  Q_OBJECT
+
  public:
   enum Column {
     RecipeColumn,
@@ -43,14 +46,9 @@ class OverviewModel : public QAbstractTableModel {
     RecipeRole,
   };
 
-  // Where the rows' prices come from and where an edited price goes.
-  struct Prices {
-    std::function<std::optional<std::int32_t>(const TRecipe&)> stored;
-    std::function<void(std::size_t recipe, std::int32_t price)> store;
-  };
-
-  OverviewModel(const std::vector<TRecipe>& recipes, const CalcEntries& entries, Prices prices,
-                char decimalSeparator, QObject* parent);
+  // The rows' prices are read from `prices`, and an edited price is stored there.
+  OverviewModel(const std::vector<TRecipe>& recipes, const CalcEntries& entries,
+                const ProductPrices& prices, char decimalSeparator, QObject* parent);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -58,14 +56,21 @@ class OverviewModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   // The price column takes a selling price, stored at once; every row is worked out again,
-  // since recipes of one name and grade share their price.
+  // since recipes of one name and grade share their price. An entry from Qt: a failure is
+  // reported here.
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
   bool Packed() const { return entries_.packType != 0; }
   const OverviewRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
 
+ signals:
+  // A selling price edited here is stored, once, in the recipe's price element.
+  void priceStored(std::size_t recipe);
+
  private:
   void Compute();
+  std::optional<std::int32_t> PriceAsUsed(std::size_t recipe) const;
+  void StorePrice(std::size_t recipe, std::int32_t price);
   QVariant Display(const OverviewRow& row, int column) const;
   QVariant SortValue(const OverviewRow& row, int column) const;
   QVariant ToolTip(const OverviewRow& row, int column) const;
@@ -73,7 +78,7 @@ class OverviewModel : public QAbstractTableModel {
 
   const std::vector<TRecipe>& recipes_;
   CalcEntries entries_;
-  Prices prices_;
+  std::vector<ProductPriceElement> priceElements_;  // parallel to recipes_
   char decimalSeparator_;
   std::vector<OverviewRow> rows_;
 };

@@ -188,7 +188,7 @@ void TMain::s1pChange() {
   const int index = rtl->ItemIndex();
   if (index < 0) return;
   CurrentRecipe = &RecipeAt(Recipes, index);
-  settings_.StoreProductPrice(*CurrentRecipe, s1p->Value());
+  if (!showingStoredPrice_) settings_.StoreProductPrice(*CurrentRecipe, s1p->Value());
 }
 
 void TMain::FillGradeItems() {

@@ -10,6 +10,7 @@
 
 #include "calc/calculation.h"
 #include "data/catalogue.h"
+#include "data/product_price_element.h"
 #include "data/settings.h"
 #include "shell/overview/form_overview.h"
 #include "xml/xml_document.h"
@@ -43,8 +44,7 @@ class TMain : public QWidget, public SettingsControls, public OverviewHost {
   void ShowOverview();
   const std::vector<TRecipe>& OverviewRecipes() const override { return Recipes; }
   CalcEntries OverviewEntries() const override { return GatheredEntries(); }
-  std::optional<std::int32_t> OverviewPrice(const TRecipe& recipe) const override;
-  void StoreOverviewPrice(std::size_t recipe, std::int32_t price) override;
+  ProductPrices& OverviewPrices() override { return productPrices_; }
   int ChosenRecipe() const override;
   void ChooseRecipe(int recipe) override;
 
@@ -109,6 +109,7 @@ class TMain : public QWidget, public SettingsControls, public OverviewHost {
   void SetTabOrder();
   void ConnectHandlers();
   void AddOverviewShortcut();
+  void ShowStoredPrice(std::size_t recipe);
 
   void Load();
   // The box that shows a setting: exactly one of its three pointers is set.
@@ -121,6 +122,9 @@ class TMain : public QWidget, public SettingsControls, public OverviewHost {
   CalcEntries GatheredEntries() const;
 
   Settings settings_;
+  ProductPrices productPrices_{settings_};
+  // s1p is showing a price that is already stored, which it need not store again.
+  bool showingStoredPrice_ = false;
   TXml recipesXml_;
   TXml itemsXml_;
   std::vector<TRecipe> Recipes;

@@ -1,14 +1,15 @@
 // The main window's side of the recipe overview: its shortcut, its prices and its recipe choice.
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 
 #include "base/cp1251.h"
-#include "data/product_price_element.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 #include "shell/controls/drop_down_list.h"
 #include "shell/controls/numeric_field.h"
+#include "shell/overview/overview_model.h"
 #include "shell/windows/form_main.h"
 #include "shell/windows/form_output.h"
 
@@ -17,11 +18,6 @@ namespace {
 
 // "O" for "Обзор" and "Overview"; no field of the window takes Ctrl+O for itself.
 const QKeySequence kOverviewKeys(Qt::CTRL | Qt::Key_O);
-
-bool SamePriceElement(const TRecipe& one, const TRecipe& other) {
-  return ProductPriceKey(one.Name) == ProductPriceKey(other.Name) &&
-         GradeKey(one.Grade) == GradeKey(other.Grade);
-}
 
 }  // namespace
 
@@ -50,20 +46,21 @@ void TMain::SetOutput(TOutput* output) {
 void TMain::ShowOverview() {
   const bool fromReport = output_ != nullptr && output_->isVisible();
   TOverview overview(*this, fromReport ? static_cast<QWidget*>(output_) : this);
+  connect(
+      &overview.Model(), &OverviewModel::priceStored, this,
+      [this](std::size_t recipe) { ShowStoredPrice(recipe); }, Qt::DirectConnection);
   if (overview.exec() == QDialog::Accepted && fromReport) output_->reject();
 }
 
-std::optional<std::int32_t> TMain::OverviewPrice(const TRecipe& recipe) const {
-  return StoredProductPrice(settings_, recipe);
-}
-
-// Stored where the price field stores it; the price field shows it when its recipe keeps its
-// price in the same element.
-void TMain::StoreOverviewPrice(std::size_t recipe, std::int32_t price) {
-  const TRecipe& edited = Recipes.at(recipe);
-  settings_.StoreProductPrice(edited, price);
+// A price stored in the overview shows in the price field when the chosen recipe keeps its price
+// in the same element. It is stored already, so the field's change event stores nothing.
+void TMain::ShowStoredPrice(std::size_t recipe) {
   const int chosen = rtl->ItemIndex();
-  if (chosen >= 0 && SamePriceElement(RecipeAt(Recipes, chosen), edited)) s1p->SetValue(price);
+  if (chosen < 0) return;
+  const ProductPriceElement edited = productPrices_.ElementOf(Recipes.at(recipe));
+  if (!edited.SameElementAs(productPrices_.ElementOf(RecipeAt(Recipes, chosen)))) return;
+  const QScopedValueRollback<bool> shown(showingStoredPrice_, true);
+  s1p->SetValue(edited.Price().value_or(0));
 }
 
 int TMain::ChosenRecipe() const {
