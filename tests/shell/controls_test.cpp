@@ -16,7 +16,7 @@ TEST(DropDownList, ChangeRunsOnlyWhenTheShownTextChanges) {
   DropDownList list(&window);
   window.show();
   int changes = 0;
-  list.SetChangeHandler([&] { ++changes; });
+  QObject::connect(&list, &DropDownList::changed, [&] { ++changes; });
   list.AddItem("same");
   list.AddItem("same");
   list.AddItem(Utf8ToCp1251("другой"));
@@ -57,7 +57,7 @@ TEST(RadioGroup, IndexIsClampedAndClicksRunOnlyForANewMark) {
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   int clicks = 0;
-  group.SetClickHandler([&] { ++clicks; });
+  QObject::connect(&group, &RadioGroup::optionClicked, [&] { ++clicks; });
 
   group.SetItemIndex(9);
   EXPECT_EQ(group.ItemIndex(), 2);

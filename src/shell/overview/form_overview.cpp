@@ -18,7 +18,6 @@
 #include "shell/common/decimal_separator.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
-#include "shell/controls/numeric_field.h"
 #include "shell/overview/overview_delegates.h"
 #include "shell/overview/overview_model.h"
 #include "shell/overview/overview_sort.h"
@@ -147,7 +146,8 @@ void TOverview::BuildTable() {
   o_table->horizontalHeader()->setSectionsMovable(false);
   bars_ = new ProfitBarDelegate(o_table);
   o_table->setItemDelegateForColumn(OverviewModel::UnitProfitColumn, bars_);
-  o_table->setItemDelegateForColumn(OverviewModel::UnitPriceColumn, new PriceDelegate(o_table));
+  prices_ = new PriceDelegate(o_table);
+  o_table->setItemDelegateForColumn(OverviewModel::UnitPriceColumn, prices_);
   o_table->setColumnHidden(OverviewModel::PackProfitColumn, !model_->Packed());
   o_table->installEventFilter(this);
 
@@ -230,10 +230,7 @@ bool TOverview::eventFilter(QObject* watched, QEvent* event) {
 
 void TOverview::done(int result) {
   // A price still in its field is kept, as leaving the field would keep it.
-  if (auto* editor = o_table->findChild<NumericField*>(QStringLiteral("o_price"))) {
-    if (editor->isVisible())
-      emit o_table->itemDelegateForColumn(OverviewModel::UnitPriceColumn)->commitData(editor);
-  }
+  prices_->CommitOpenEditor();
   SaveView();
   QDialog::done(result);
 }

@@ -45,7 +45,12 @@ QWidget* PriceDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
   auto* field = new NumericField(kSellingPriceMaximum, parent);
   field->setObjectName(QStringLiteral("o_price"));
   field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  editor_ = field;
   return field;
+}
+
+void PriceDelegate::CommitOpenEditor() {
+  if (editor_ != nullptr && editor_->isVisible()) emit commitData(editor_);
 }
 
 void PriceDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

@@ -17,7 +17,10 @@ namespace tessaly {
 // The selling price follows the product price field of the main window: 0 to a million.
 inline constexpr std::int32_t kSellingPriceMaximum = 1000000;
 
-class OverviewModel : public QAbstractTableModel {
+class OverviewModel final : public QAbstractTableModel {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(OverviewModel)
+
  public:
   enum Column {
     RecipeColumn,

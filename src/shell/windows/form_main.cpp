@@ -54,11 +54,16 @@ TMain::TMain() : QWidget(nullptr) {
 TMain::~TMain() = default;
 
 void TMain::ConnectHandlers() {
-  rtl->SetChangeHandler([this] { rtlChange(); });
-  s1p->SetChangeHandler([this] { s1pChange(); });
-  t2_i->SetChangeHandler([this] { t2_iChange(); });
-  ctg->SetClickHandler([this] { ctgClick(); });
-  ptg->SetClickHandler([this] { ctgClick(); });
+  // Direct connections: each handler runs inside the change that announced it, in order, as
+  // the window's own handlers always do; its failure is carried back to the control.
+  const auto on = [this](auto* control, auto signal, auto handler) {
+    connect(control, signal, this, Carried(handler), Qt::DirectConnection);
+  };
+  on(rtl, &DropDownList::changed, [this] { rtlChange(); });
+  on(s1p, &NumericField::changed, [this] { s1pChange(); });
+  on(t2_i, &DropDownList::changed, [this] { t2_iChange(); });
+  on(ctg, &RadioGroup::optionClicked, [this] { ctgClick(); });
+  on(ptg, &RadioGroup::optionClicked, [this] { ctgClick(); });
   connect(b_calc, &QPushButton::clicked, this, [this] { RunGuarded([this] { b_calcClick(); }); });
   connect(b_quit, &QPushButton::clicked, this, [this] { RunGuarded([this] { b_quitClick(); }); });
 
@@ -67,16 +72,16 @@ void TMain::ConnectHandlers() {
   const auto note = [this](Setting setting) {
     return [this, setting] { settings_.NoteChanged(setting); };
   };
-  t1_m->SetUserChangeHandler(note(Setting::MaterialType));
-  ctg->SetUserChangeHandler(note(Setting::CraftType));
-  ptg->SetUserChangeHandler(note(Setting::PackType));
+  on(t1_m, &DropDownList::userPicked, note(Setting::MaterialType));
+  on(ctg, &RadioGroup::userMarked, note(Setting::CraftType));
+  on(ptg, &RadioGroup::userMarked, note(Setting::PackType));
   for (Setting setting :
        {Setting::MaterialCount, Setting::SoulOre, Setting::SpiritOre, Setting::Travel}) {
-    BoxOf(setting).field->SetUserValueHandler(note(setting));
+    on(BoxOf(setting).field, &NumericField::userValueEntered, note(setting));
   }
   for (int k = 0; k < 5; ++k) {
-    crystalPrices[k]->SetUserValueHandler(note(kCrystalSettings[k]));
-    ropePrices[k]->SetUserValueHandler(note(kRopeSettings[k]));
+    on(crystalPrices[k], &NumericField::userValueEntered, note(kCrystalSettings[k]));
+    on(ropePrices[k], &NumericField::userValueEntered, note(kRopeSettings[k]));
   }
 }
 

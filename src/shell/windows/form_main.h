@@ -26,7 +26,10 @@ class NumericField;
 class RadioGroup;
 class TOutput;
 
-class TMain : public QWidget, public SettingsControls, public OverviewHost {
+class TMain final : public QWidget, public SettingsControls, public OverviewHost {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(TMain)
+
  public:
   TMain();
   ~TMain() override;
