@@ -69,13 +69,13 @@ std::vector<TRecipe> Catalogue() {
 
 CalcEntries Entries() {
   CalcEntries entries;
-  entries.materialCount = 1000;
-  entries.packType = 1;
-  entries.soulOrePrice = 10;
-  entries.spiritOrePrice = 12;
-  entries.travelCost = 500;
-  entries.crystalPrices = {100, 220, 480, 900, 1800};
-  entries.ropePrices = {2000, 2000, 2500, 2500, 3000};
+  entries.MaterialCount = 1000;
+  entries.Pack = PackType::PacksOf300;
+  entries.SoulOrePrice = 10;
+  entries.SpiritOrePrice = 12;
+  entries.TravelCost = 500;
+  entries.CrystalPrices = {100, 220, 480, 900, 1800};
+  entries.RopePrices = {2000, 2000, 2500, 2500, 3000};
   return entries;
 }
 
@@ -161,7 +161,7 @@ int Run() {
     CalcEntries one = entries;
     const double start = NowUs();
     for (std::size_t k = 0; k < host.recipes.size(); ++k) {
-      one.productPrice = *prices[k];
+      one.ProductPrice = *prices[k];
       BuildReport(host.recipes[k], one, ',', sink);
     }
     return NowUs() - start;

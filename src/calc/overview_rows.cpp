@@ -10,8 +10,8 @@ namespace {
 
 // The overview compares recipes by what an amount of material makes of each.
 CalcEntries FromMaterial(CalcEntries entries, std::optional<std::int32_t> price) {
-  entries.craftType = 0;
-  entries.productPrice = price.value_or(0);
+  entries.Craft = CraftType::FromMaterial;
+  entries.ProductPrice = price.value_or(0);
   return entries;
 }
 
@@ -52,13 +52,13 @@ OverviewRow ComputeOverviewRow(std::size_t recipeIndex, const TRecipe& recipe,
     const BatchFigures batch = ComputeBatchFigures(inputs);
     FillUnitFigures(inputs, batch, row);
     FillBatchFigures(batch, row);
-    FillPackFigures(PackSettingsFor(recipe, entries.packType), inputs, batch, row);
+    FillPackFigures(PackSettingsFor(recipe, entries.Pack), inputs, batch, row);
   } catch (const Failure& failure) {
     // One recipe's failure stays in its row; the other rows go on.
     OverviewRow failed;
     failed.Recipe = recipeIndex;
     failed.Priced = row.Priced;
-    failed.Failure = failure.what();
+    failed.FailureMessage = failure.what();
     return failed;
   }
   return row;

@@ -27,9 +27,9 @@ TRecipe Recipe(const char* name, const char* grade, std::uint16_t crystals, std:
 class OverviewRows : public ::testing::Test {
  protected:
   OverviewRows() {
-    entries.materialCount = 1000;
-    entries.soulOrePrice = 10;
-    entries.crystalPrices = {100, 100, 100, 100, 100};
+    entries.MaterialCount = 1000;
+    entries.SoulOrePrice = 10;
+    entries.CrystalPrices = {100, 100, 100, 100, 100};
     model = std::make_unique<OverviewModel>(recipes, entries, Prices(), ',', nullptr);
     sort.setSourceModel(model.get());
   }
@@ -92,7 +92,7 @@ TEST_F(OverviewRows, FailureAndMissingPriceReadAsSuch) {
   };
   const OverviewRow broken = ComputeOverviewRow(2, recipes[2], entries, 5);
   ASSERT_TRUE(broken.Failed());
-  EXPECT_EQ(cell(2, OverviewModel::UnitCostColumn).toString(), ToQt(broken.Failure));
+  EXPECT_EQ(cell(2, OverviewModel::UnitCostColumn).toString(), ToQt(broken.FailureMessage));
   EXPECT_FALSE(cell(2, OverviewModel::UnitProfitColumn).isValid());
   EXPECT_TRUE(cell(2, 0, Qt::ForegroundRole).isValid());  // greyed
 

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "base/cp1251.h"
+#include "records/grades.h"
 #include "shell/common/decimal_separator.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
@@ -26,8 +27,12 @@
 namespace tessaly {
 namespace {
 
-// The grade filter's entries: every recipe, then one grade each.
-const char* const kGradeKeys[] = {"", "d", "c", "b", "a", "s"};
+// The grade filter's entries: every recipe, then one grade each; the key of each entry.
+QString GradeFilterKey(int entry) {
+  if (entry <= 0) return QString();
+  return QString::fromLatin1(kGradeKeys[static_cast<std::size_t>(entry - 1)]);
+}
+
 constexpr int kRowPadding = 8;
 
 template <class Control>
@@ -89,14 +94,12 @@ QWidget* TOverview::BuildFilterBar() {
 
   o_grade = Named(new QComboBox(bar), "o_grade");
   o_grade->addItem(Text("Все"));
-  for (const char* key : kGradeKeys) {
-    if (*key != '\0') o_grade->addItem(QString::fromLatin1(key).toUpper());
-  }
+  for (std::string_view letter : kGradeLetters) o_grade->addItem(QString::fromLatin1(letter));
   auto* gradeLabel = new QLabel(Text("&Grade:"), bar);
   gradeLabel->setBuddy(o_grade);
   o_grade->setAccessibleName(Text("Показать рецепты Grade"));
   connect(o_grade, &QComboBox::currentIndexChanged, this, [this](int entry) {
-    sort_->SetGradeFilter(QString::fromLatin1(kGradeKeys[std::max(entry, 0)]));
+    sort_->SetGradeFilter(GradeFilterKey(entry));
     UpdateBarScale();
   });
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "calc/calculation.h"
-#include "data/catalogue.h"
+#include "records/records.h"
 
 class QCheckBox;
 class QComboBox;

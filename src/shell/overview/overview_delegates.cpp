@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/entry_codes.h"
 #include "shell/controls/numeric_field.h"
 #include "shell/overview/overview_model.h"
 
@@ -42,7 +43,7 @@ void ProfitBarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 
 QWidget* PriceDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                      const QModelIndex&) const {
-  auto* field = new NumericField(kSellingPriceMaximum, parent);
+  auto* field = new NumericField(kFieldMaximum, parent);
   field->setObjectName(QStringLiteral("o_price"));
   field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   editor_ = field;

@@ -85,7 +85,7 @@ QVariant OverviewModel::Display(const OverviewRow& row, int column) const {
     default:
       break;
   }
-  if (row.Failed()) return column == UnitCostColumn ? ToQt(row.Failure) : QVariant();
+  if (row.Failed()) return column == UnitCostColumn ? ToQt(row.FailureMessage) : QVariant();
   const bool priced = row.Priced;
   switch (column) {
     case UnitCostColumn:
@@ -132,7 +132,7 @@ QVariant OverviewModel::SortValue(const OverviewRow& row, int column) const {
 
 QVariant OverviewModel::ToolTip(const OverviewRow& row, int column) const {
   const TRecipe& recipe = recipes_[row.Recipe];
-  if (row.Failed()) return ToQt(row.Failure);
+  if (row.Failed()) return ToQt(row.FailureMessage);
   if (column == UnitPriceColumn) {
     if (!row.Priced) {
       return Text("В config.xml нет элемента ") + ToQt(ProductPricePathText(recipe)) +
@@ -210,7 +210,7 @@ bool OverviewModel::setData(const QModelIndex& index, const QVariant& value, int
   bool number = false;
   const int price = value.toInt(&number);
   if (!number) return false;
-  prices_.store(Row(index.row()).Recipe, std::clamp(price, 0, kSellingPriceMaximum));
+  prices_.store(Row(index.row()).Recipe, std::clamp(price, 0, kFieldMaximum));
   Compute();
   emit dataChanged(this->index(0, 0), this->index(rowCount() - 1, ColumnCount - 1));
   return true;

@@ -10,12 +10,9 @@
 #include <vector>
 
 #include "calc/overview_rows.h"
-#include "data/catalogue.h"
+#include "records/records.h"
 
 namespace tessaly {
-
-// The selling price follows the product price field of the main window: 0 to a million.
-inline constexpr std::int32_t kSellingPriceMaximum = 1000000;
 
 class OverviewModel final : public QAbstractTableModel {
   Q_OBJECT
@@ -64,7 +61,7 @@ class OverviewModel final : public QAbstractTableModel {
   // since recipes of one name and grade share their price.
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
-  bool Packed() const { return entries_.packType != 0; }
+  bool Packed() const { return entries_.Pack != PackType::None; }
   const OverviewRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
 
  private:
