@@ -1,8 +1,8 @@
 // The drop-down list: entries the user can only pick from, in the order they were added.
 //
-// Its change event, `changed`, is emitted whenever the text it shows changes, whether the user picked another
-// entry or the program set the selection; picking an entry that reads the same as the shown
-// one emits nothing, and so does selecting no entry.
+// Its change event, `changed`, is emitted whenever the text it shows changes, whether the user
+// picked another entry or the program set the selection; picking an entry that reads the same as
+// the shown one emits nothing, and so does selecting no entry.
 #pragma once
 
 #include <QComboBox>
@@ -29,7 +29,6 @@ class DropDownList final : public QComboBox {
   void Clear();
   // Clear, then AddItem for each text, in one step: the item list may hold thousands.
   void SetItems(const std::vector<std::string>& texts);
-
 
  signals:
   void changed();

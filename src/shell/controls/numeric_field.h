@@ -3,8 +3,9 @@
 // Typing admits digits and one "-"; any other character, and Enter, is refused with a beep.
 // Every change of the text by the user takes a whole-number text as the new value, brought into
 // range (the text is then replaced when the range changed the number), and emits `changed` once.
-// A value set from code shows its digits and emits `changed` only when the shown text changes. Whenever the user is not typing in it (after a value set from code and once
-// it loses focus) a number wider than the field shows from its first digit.
+// A value set from code shows its digits and emits `changed` only when the shown text changes.
+// Whenever the user is not typing in it (after a value set from code and once it loses focus) a
+// number wider than the field shows from its first digit.
 #pragma once
 
 #include <QLineEdit>

@@ -27,7 +27,6 @@ class RadioGroup final : public QGroupBox {
   int Count() const { return static_cast<int>(group_.buttons().size()); }
   QRadioButton* Option(int index) const;
 
-
  signals:
   void optionClicked();
   // A click of the user marked another option; emitted before `optionClicked`.
