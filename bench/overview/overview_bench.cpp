@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "calc/overview_rows.h"
+#include "records/grades.h"
 #include "shell/app/application.h"
 #include "shell/overview/form_overview.h"
 #include "shell/overview/overview_model.h"
@@ -49,7 +50,6 @@ double MedianOf(const std::function<double()>& run) {
 
 // Recipes of every grade and both ores, of varied sizes, so that the rows sort in earnest.
 std::vector<TRecipe> Catalogue() {
-  static const char* const kGrades[] = {"D", "C", "B", "A", "S"};
   std::vector<TRecipe> recipes;
   for (int k = 0; k < kRecipes; ++k) {
     TRecipe recipe;
@@ -59,7 +59,7 @@ std::vector<TRecipe> Catalogue() {
     recipe.SpiritOre = static_cast<std::uint16_t>(8 + k % 13);
     recipe.Crystals = static_cast<std::uint16_t>(2 + k % 11);
     recipe.Product = static_cast<std::uint16_t>(100 + 50 * (k % 4));
-    recipe.Grade = kGrades[k % 5];
+    recipe.Grade = std::string(kGradeLetters[static_cast<std::size_t>(k) % kGradeCount]);
     recipe.RopeSmallPack = 1;
     recipe.RopeBigPack = 3;
     recipes.push_back(recipe);
