@@ -3,11 +3,12 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "records/grades.h"
+
 namespace tessaly::bench {
 
 namespace {
 
-constexpr const char* kGrades[] = {"D", "C", "B", "A", "S"};
 constexpr const char* kGradeKeys[] = {"d", "c", "b", "a", "s"};
 
 class LineFile {
@@ -41,7 +42,7 @@ void WriteRecipes(const std::string& fileName, int count) {
     file.Leaf(2, "rope_of_magic_small_pack", "1");
     file.Leaf(2, "rope_of_magic_big_pack", "3");
     file.Leaf(2, "product", soul ? "150" : "100");
-    file.Leaf(2, "grade", kGrades[i % 5]);
+    file.Leaf(2, "grade", std::string(kGradeLetters[static_cast<std::size_t>(i) % kGradeCount]));
     file.Line("  </recipe>");
   }
   file.Line("</recipes>");
@@ -52,7 +53,7 @@ void WriteItems(const std::string& fileName, int count) {
   file.Line("<items>");
   for (int i = 0; i < count; ++i) {
     file.Line("  <item name=\"Long Sword of the Order " + std::to_string(i) + "\">");
-    file.Leaf(2, "grade", kGrades[i % 5]);
+    file.Leaf(2, "grade", std::string(kGradeLetters[static_cast<std::size_t>(i) % kGradeCount]));
     file.Leaf(2, "crystals", std::to_string(100 + i % 1500));
     file.Leaf(2, "price", std::to_string(500 + i % 30000));
     file.Line("  </item>");

@@ -162,14 +162,14 @@ int Main() {
   Print("grade selection over every item", "grade_selection", selection, "1 ms");
 
   CalcEntries entries;
-  entries.recipeIndex = 0;
-  entries.packType = 1;
-  entries.materialCount = 1000;
-  entries.crystalPrices[0] = 100;
-  entries.ropePrices[0] = 2000;
-  entries.soulOrePrice = 10;
-  entries.productPrice = 7;
-  entries.travelCost = 500;
+  entries.RecipeIndex = 0;
+  entries.Pack = PackType::PacksOf300;
+  entries.MaterialCount = 1000;
+  entries.CrystalPrices[0] = 100;
+  entries.RopePrices[0] = 2000;
+  entries.SoulOrePrice = 10;
+  entries.ProductPrice = 7;
+  entries.TravelCost = 500;
   Lines sink;
   // One report is too short for the clock: time a thousand and take the mean of each.
   constexpr int kReportsPerRun = 1000;

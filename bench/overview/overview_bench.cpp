@@ -24,6 +24,7 @@
 #include "calc/overview_rows.h"
 #include "data/product_price_element.h"
 #include "data/settings.h"
+#include "records/grades.h"
 #include "shell/app/application.h"
 #include "shell/overview/form_overview.h"
 #include "shell/overview/overview_model.h"
@@ -52,7 +53,6 @@ double MedianOf(const std::function<double()>& run) {
 
 // Recipes of every grade and both ores, of varied sizes, so that the rows sort in earnest.
 std::vector<TRecipe> Catalogue() {
-  static const char* const kGrades[] = {"D", "C", "B", "A", "S"};
   std::vector<TRecipe> recipes;
   for (int k = 0; k < kRecipes; ++k) {
     TRecipe recipe;
@@ -62,7 +62,7 @@ std::vector<TRecipe> Catalogue() {
     recipe.SpiritOre = static_cast<std::uint16_t>(8 + k % 13);
     recipe.Crystals = static_cast<std::uint16_t>(2 + k % 11);
     recipe.Product = static_cast<std::uint16_t>(100 + 50 * (k % 4));
-    recipe.Grade = kGrades[k % 5];
+    recipe.Grade = std::string(kGradeLetters[static_cast<std::size_t>(k) % kGradeCount]);
     recipe.RopeSmallPack = 1;
     recipe.RopeBigPack = 3;
     recipes.push_back(recipe);
@@ -72,13 +72,13 @@ std::vector<TRecipe> Catalogue() {
 
 CalcEntries Entries() {
   CalcEntries entries;
-  entries.materialCount = 1000;
-  entries.packType = 1;
-  entries.soulOrePrice = 10;
-  entries.spiritOrePrice = 12;
-  entries.travelCost = 500;
-  entries.crystalPrices = {100, 220, 480, 900, 1800};
-  entries.ropePrices = {2000, 2000, 2500, 2500, 3000};
+  entries.MaterialCount = 1000;
+  entries.Pack = PackType::PacksOf300;
+  entries.SoulOrePrice = 10;
+  entries.SpiritOrePrice = 12;
+  entries.TravelCost = 500;
+  entries.CrystalPrices = {100, 220, 480, 900, 1800};
+  entries.RopePrices = {2000, 2000, 2500, 2500, 3000};
   return entries;
 }
 
@@ -189,7 +189,7 @@ int Run() {
     CalcEntries one = entries;
     const double start = NowUs();
     for (std::size_t k = 0; k < host.recipes.size(); ++k) {
-      one.productPrice = *prices[k];
+      one.ProductPrice = *prices[k];
       BuildReport(host.recipes[k], one, ',', sink);
     }
     return NowUs() - start;

@@ -16,21 +16,21 @@ static_assert(std::int64_t{kFieldMaximum} * kFieldMaximum *
 
 // The price of one crystal gained by crystallising items: the item price is in thousands.
 std::int64_t CrystalPriceFromItems(const CalcEntries& entries) {
-  const Extended numerator = static_cast<Extended>(entries.itemPrice) * entries.itemCount * 1000;
-  const Extended denominator = static_cast<Extended>(entries.itemCount) * entries.itemCrystals;
+  const Extended numerator = static_cast<Extended>(entries.ItemPrice) * entries.ItemCount * 1000;
+  const Extended denominator = static_cast<Extended>(entries.ItemCount) * entries.ItemCrystals;
   return static_cast<std::int64_t>(RoundHalfEven(DivideExtended(numerator, denominator)));
 }
 
-// Any other craft type, including none chosen, counts as crystallising items.
+// No craft type chosen counts as crystallising items.
 bool CraftsFromMaterial(const CalcEntries& entries) {
-  return entries.craftType == CraftType::FromMaterial;
+  return entries.Craft == CraftType::FromMaterial;
 }
 
 // The crafts are counted in crystals unless the user gave an amount of ore; crystallising
 // items always counts crystals.
 bool CraftsCountedInCrystals(const CalcEntries& entries) {
-  return entries.material == MaterialBox::Crystals ||
-         entries.craftType == CraftType::CrystallisingItems;
+  return entries.Material == MaterialBox::Crystals ||
+         entries.Craft == CraftType::CrystallisingItems;
 }
 
 }  // namespace
@@ -38,20 +38,20 @@ bool CraftsCountedInCrystals(const CalcEntries& entries) {
 BatchInputs GatherBatchInputs(const TRecipe& recipe, const CalcEntries& entries) {
   BatchInputs inputs;
   const bool soulOre = TakesSoulOre(recipe);
-  inputs.OrePrice = soulOre ? entries.soulOrePrice : entries.spiritOrePrice;
+  inputs.OrePrice = soulOre ? entries.SoulOrePrice : entries.SpiritOrePrice;
   inputs.OreCount = soulOre ? recipe.SoulOre : recipe.SpiritOre;
   inputs.OreTitle = OreTitle(recipe);
   inputs.Crystals = recipe.Crystals;
   inputs.CrystalPrice = CraftsFromMaterial(entries)
-                            ? GradePrice(entries.crystalPrices, recipe.Grade)
+                            ? GradePrice(entries.CrystalPrices, recipe.Grade)
                             : CrystalPriceFromItems(entries);
-  inputs.RopePrice = GradePrice(entries.ropePrices, recipe.Grade);
-  inputs.ProductPrice = entries.productPrice;
-  inputs.TravelCost = entries.travelCost;
+  inputs.RopePrice = GradePrice(entries.RopePrices, recipe.Grade);
+  inputs.ProductPrice = entries.ProductPrice;
+  inputs.TravelCost = entries.TravelCost;
   inputs.Product = recipe.Product;
   inputs.MaterialAmount = CraftsFromMaterial(entries)
-                              ? entries.materialCount
-                              : std::int64_t{entries.itemCount} * entries.itemCrystals;
+                              ? entries.MaterialCount
+                              : std::int64_t{entries.ItemCount} * entries.ItemCrystals;
   inputs.MaterialPerCraft = CraftsCountedInCrystals(entries) ? inputs.Crystals : inputs.OreCount;
   return inputs;
 }

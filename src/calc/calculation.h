@@ -8,26 +8,27 @@
 #include <vector>
 
 #include "calc/entry_codes.h"
+#include "records/grades.h"
 #include "records/records.h"
 
 namespace tessaly {
 
 // The entries of the main window that a calculation reads.
 struct CalcEntries {
-  int recipeIndex = kNoChoice;                  // rtl
-  int craftType = CraftType::FromMaterial;      // ctg
-  int packType = PackType::None;                // ptg
-  int material = MaterialBox::Crystals;         // t1_m
-  std::int32_t materialCount = 0;               // t1_c
-  std::int32_t itemCount = 1;                   // t2_c
-  std::int32_t itemCrystals = 0;                // t2_c2
-  std::int32_t itemPrice = 0;                   // t2_p, in thousands
-  std::int32_t soulOrePrice = 0;                // o1p
-  std::int32_t spiritOrePrice = 0;              // o2p
-  std::array<std::int32_t, 5> crystalPrices{};  // c1p .. c5p: grades D, C, B, A, S
-  std::array<std::int32_t, 5> ropePrices{};     // r1p .. r5p
-  std::int32_t productPrice = 0;                // s1p
-  std::int32_t travelCost = 0;                  // t1p
+  int RecipeIndex = kNoChoice;                   // rtl
+  CraftType Craft = CraftType::FromMaterial;     // ctg
+  PackType Pack = PackType::None;                // ptg
+  MaterialBox Material = MaterialBox::Crystals;  // t1_m
+  std::int32_t MaterialCount = 0;                // t1_c
+  std::int32_t ItemCount = 1;                    // t2_c
+  std::int32_t ItemCrystals = 0;                 // t2_c2
+  std::int32_t ItemPrice = 0;                    // t2_p, in thousands
+  std::int32_t SoulOrePrice = 0;                 // o1p
+  std::int32_t SpiritOrePrice = 0;               // o2p
+  PerGrade<std::int32_t> CrystalPrices{};        // c1p .. c5p
+  PerGrade<std::int32_t> RopePrices{};           // r1p .. r5p
+  std::int32_t ProductPrice = 0;                 // s1p
+  std::int32_t TravelCost = 0;                   // t1p
 };
 
 // Where the report goes: the results window's list.

@@ -5,9 +5,9 @@ namespace tessaly {
 
 // Prices are not checked: 0 is a valid price. With no craft type chosen nothing is checked.
 bool EntriesComplete(const CalcEntries& entries) {
-  if (entries.craftType == CraftType::FromMaterial) return entries.materialCount != 0;
-  if (entries.craftType == CraftType::CrystallisingItems) {
-    return entries.itemCount != 0 && entries.itemCrystals != 0 && entries.itemPrice != 0;
+  if (entries.Craft == CraftType::FromMaterial) return entries.MaterialCount != 0;
+  if (entries.Craft == CraftType::CrystallisingItems) {
+    return entries.ItemCount != 0 && entries.ItemCrystals != 0 && entries.ItemPrice != 0;
   }
   return true;
 }

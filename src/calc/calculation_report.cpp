@@ -8,7 +8,7 @@ void BuildReport(const TRecipe& recipe, const CalcEntries& entries, char decimal
   // Everything that can fail before the report starts is gathered before the list is cleared,
   // so that such a failure leaves the previous report in place.
   const BatchInputs inputs = GatherBatchInputs(recipe, entries);
-  const PackSettings pack = PackSettingsFor(recipe, entries.packType);
+  const PackSettings pack = PackSettingsFor(recipe, entries.Pack);
   sink.Clear();
   const ReportTitles titles = TitlesFor(recipe);
   const BatchFigures batch = AppendBatchSection(inputs, titles, decimalSeparator, sink);

@@ -1,4 +1,4 @@
-// The main window's entries as the engine reads them: the codes its choice boxes pass, and the
+// The main window's entries as the engine reads them: the choices of its choice boxes, and the
 // maxima of its numeric fields.
 #pragma once
 
@@ -6,32 +6,48 @@
 
 namespace tessaly {
 
-// A choice box passes the index of its chosen option or entry, -1 when none is chosen. These
-// name the indexes that the calculation tells apart; any other index falls to the case its
-// reader names.
+// A choice box gives the index of its chosen option or entry, -1 when none is chosen. The
+// index becomes one of the choices below once, where the box is read; an index that names no
+// option falls to the choice its reader handles it as.
 inline constexpr int kNoChoice = -1;
 
-// ctg
-struct CraftType {
-  static constexpr int FromMaterial = 0;
-  static constexpr int CrystallisingItems = 1;
-  static constexpr int Options = 2;
-};
+// ctg. Without a craft type nothing is checked and the batch is worked out as crystallising
+// items, its crafts counted in the material that t1_m names.
+enum class CraftType { None, FromMaterial, CrystallisingItems };
+inline constexpr int kCraftTypeOptions = 2;
 
-// ptg
-struct PackType {
-  static constexpr int None = 0;
-  static constexpr int PacksOf300 = 1;
-  static constexpr int PacksOf1000 = 2;
-  static constexpr int Options = 3;
-};
+// ptg. None chosen, or an index past the last option, packs by 1000 like the last option.
+enum class PackType { None, PacksOf300, PacksOf1000 };
+inline constexpr int kPackTypeOptions = 3;
 
-// t1_m: what the amount in t1_c counts.
-struct MaterialBox {
-  static constexpr int Crystals = 0;
-  static constexpr int Ore = 1;  // the recipe's ore; its entry shows the ore's name
-  static constexpr int Entries = 2;
-};
+// t1_m: what the amount in t1_c counts; the ore entry shows the recipe's ore. None chosen
+// counts the ore.
+enum class MaterialBox { Crystals, Ore };
+inline constexpr int kMaterialEntries = 2;
+
+// The choices at a box's index, and back: the index of each choice's option or entry.
+constexpr CraftType CraftTypeAt(int index) {
+  if (index == 0) return CraftType::FromMaterial;
+  if (index == 1) return CraftType::CrystallisingItems;
+  return CraftType::None;
+}
+constexpr int IndexOf(CraftType type) {
+  return type == CraftType::None ? kNoChoice : static_cast<int>(type) - 1;
+}
+constexpr PackType PackTypeAt(int index) {
+  if (index == 0) return PackType::None;
+  if (index == 1) return PackType::PacksOf300;
+  return PackType::PacksOf1000;
+}
+constexpr int IndexOf(PackType type) {
+  return static_cast<int>(type);
+}
+constexpr MaterialBox MaterialAt(int index) {
+  return index == 0 ? MaterialBox::Crystals : MaterialBox::Ore;
+}
+constexpr int IndexOf(MaterialBox material) {
+  return static_cast<int>(material);
+}
 
 // The most a numeric field takes; a larger value is brought down to it. Amounts and prices are
 // limited alike so that the batch figures stay within 64-bit whole numbers (see batch_figures.h).

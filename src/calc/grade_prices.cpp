@@ -8,9 +8,11 @@ namespace tessaly {
 
 std::int64_t GradePrice(const GradePriceFields& prices, const std::string& grade) {
   if (grade.empty()) return 0;
-  constexpr std::string_view kGradeLetters = "dcbas";
-  const auto field = kGradeLetters.find(LowerAscii(grade.front()));
-  return field == std::string_view::npos ? 0 : prices[field];
+  const char key = LowerAscii(grade.front());
+  for (std::size_t field = 0; field < kGradeCount; ++field) {
+    if (kGradeKeys[field].front() == key) return prices[field];
+  }
+  return 0;
 }
 
 }  // namespace tessaly

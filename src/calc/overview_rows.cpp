@@ -11,8 +11,8 @@ namespace {
 
 // The overview compares recipes by what an amount of material makes of each.
 CalcEntries FromMaterial(CalcEntries entries, std::optional<std::int32_t> price) {
-  entries.craftType = 0;
-  entries.productPrice = price.value_or(0);
+  entries.Craft = CraftType::FromMaterial;
+  entries.ProductPrice = price.value_or(0);
   return entries;
 }
 
@@ -51,7 +51,7 @@ OverviewRow FailedRow(std::size_t recipeIndex, bool priced, const Failure& failu
   OverviewRow failed;
   failed.Recipe = recipeIndex;
   failed.Priced = priced;
-  failed.Failure = failure.what();
+  failed.FailureMessage = failure.what();
   return failed;
 }
 
@@ -68,7 +68,7 @@ OverviewRow ComputeOverviewRow(std::size_t recipeIndex, const TRecipe& recipe,
     const BatchFigures batch = ComputeBatchFigures(inputs);
     FillUnitFigures(inputs, batch, fee, row);
     FillBatchFigures(batch, fee, row);
-    FillPackFigures(PackSettingsFor(recipe, entries.packType), inputs, batch, fee, row);
+    FillPackFigures(PackSettingsFor(recipe, entries.Pack), inputs, batch, fee, row);
   } catch (const Failure& failure) {
     // One recipe's failure stays in its row; the other rows go on.
     return FailedRow(recipeIndex, row.Priced, failure);

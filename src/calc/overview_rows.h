@@ -24,7 +24,7 @@ struct OverviewRow {
   bool Priced = false;     // the settings hold a selling price for the recipe
   // The message of a failed division (a recipe of no product, a material of no count); the
   // figures below are then unset.
-  std::string Failure;
+  std::string FailureMessage;
 
   // One unit, in а.
   std::int64_t UnitPrice = 0;  // the stored selling price, before the fee
@@ -52,7 +52,7 @@ struct OverviewRow {
   double PackPrice = 0;  // all whole packs, less the fee
   double PackProfit = 0;
 
-  bool Failed() const { return !Failure.empty(); }
+  bool Failed() const { return !FailureMessage.empty(); }
   bool HasPackProfit() const { return Packed && Packs >= 1; }
 };
 

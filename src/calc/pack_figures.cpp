@@ -2,7 +2,7 @@
 
 namespace tessaly {
 
-PackSettings PackSettingsFor(const TRecipe& recipe, int packType) {
+PackSettings PackSettingsFor(const TRecipe& recipe, PackType packType) {
   if (packType == PackType::None) return {};
   if (packType == PackType::PacksOf300) return {true, 300, recipe.RopeSmallPack};
   return {true, 1000, recipe.RopeBigPack};

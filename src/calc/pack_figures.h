@@ -19,9 +19,8 @@ struct PackFigures {
   double PackCost = 0;         // one pack with its ropes
 };
 
-// No packing for PackType::None, packs of 300 for PacksOf300; any other type, including none
-// chosen, packs of 1000.
-PackSettings PackSettingsFor(const TRecipe& recipe, int packType);
+// No packing, packs of 300 or packs of 1000.
+PackSettings PackSettingsFor(const TRecipe& recipe, PackType packType);
 
 // Only the whole packs count; units left over are not packed.
 PackFigures ComputePackFigures(const PackSettings& pack, const BatchInputs& inputs,

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "records/grades.h"
 #include "records/records.h"
 #include "xml/xml_document.h"
 
@@ -38,6 +39,23 @@ enum class Setting {
   PackType,   // ptg
 };
 inline constexpr std::size_t kSettingCount = static_cast<std::size_t>(Setting::PackType) + 1;
+
+// The crystal and rope price of a grade, counted from D; the settings of each run D to S.
+constexpr Setting CrystalSetting(std::size_t grade) {
+  return static_cast<Setting>(static_cast<std::size_t>(Setting::CrystalD) + grade);
+}
+constexpr Setting RopeSetting(std::size_t grade) {
+  return static_cast<Setting>(static_cast<std::size_t>(Setting::RopeD) + grade);
+}
+static_assert(CrystalSetting(kGradeCount - 1) == Setting::CrystalS);
+static_assert(RopeSetting(kGradeCount - 1) == Setting::RopeS);
+// The grade of a crystal or rope price setting, counted from D.
+constexpr std::size_t GradeOf(Setting priceSetting) {
+  const auto place = static_cast<std::size_t>(priceSetting);
+  const auto crystals = static_cast<std::size_t>(Setting::CrystalD);
+  const auto ropes = static_cast<std::size_t>(Setting::RopeD);
+  return place >= ropes ? place - ropes : place - crystals;
+}
 
 // The main window's boxes as the settings see them.
 class SettingsControls {

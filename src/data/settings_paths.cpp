@@ -1,6 +1,9 @@
 #include "data/settings_paths.h"
 
 #include <array>
+#include <utility>
+
+#include "records/grades.h"
 
 namespace tessaly {
 
@@ -15,28 +18,32 @@ TXmlNode* FindElement(const TXmlNodeList& topLevel, const ElementPath& path) {
   return element;
 }
 
+namespace {
+
+std::array<ElementPath, kSettingCount> SettingPaths() {
+  std::array<ElementPath, kSettingCount> paths;
+  const auto put = [&paths](Setting setting, ElementPath path) {
+    paths[static_cast<std::size_t>(setting)] = std::move(path);
+  };
+  put(Setting::MaterialType, {"config", "material", "type"});
+  put(Setting::MaterialCount, {"config", "material", "count"});
+  put(Setting::SoulOre, {"prices", "soul_ore"});
+  put(Setting::SpiritOre, {"prices", "spirit_ore"});
+  put(Setting::Travel, {"prices", "travel"});
+  for (std::size_t grade = 0; grade < kGradeCount; ++grade) {
+    put(CrystalSetting(grade), {"prices", "crystal", kGradeKeys[grade]});
+    put(RopeSetting(grade), {"prices", "rope_of_magic", kGradeKeys[grade]});
+  }
+  put(Setting::Recipe, {"config", "recipe"});
+  put(Setting::CraftType, {"config", "craft_type"});
+  put(Setting::PackType, {"config", "pack_type"});
+  return paths;
+}
+
+}  // namespace
+
 const ElementPath& PathOf(Setting setting) {
-  // In the order of the enumeration.
-  static const std::array<ElementPath, kSettingCount> paths = {{
-      {"config", "material", "type"},
-      {"config", "material", "count"},
-      {"prices", "soul_ore"},
-      {"prices", "spirit_ore"},
-      {"prices", "travel"},
-      {"prices", "crystal", "d"},
-      {"prices", "crystal", "c"},
-      {"prices", "crystal", "b"},
-      {"prices", "crystal", "a"},
-      {"prices", "crystal", "s"},
-      {"prices", "rope_of_magic", "d"},
-      {"prices", "rope_of_magic", "c"},
-      {"prices", "rope_of_magic", "b"},
-      {"prices", "rope_of_magic", "a"},
-      {"prices", "rope_of_magic", "s"},
-      {"config", "recipe"},
-      {"config", "craft_type"},
-      {"config", "pack_type"},
-  }};
+  static const std::array<ElementPath, kSettingCount> paths = SettingPaths();
   return paths[static_cast<std::size_t>(setting)];
 }
 

@@ -43,7 +43,7 @@ TEST(BatchReportTest, ProfitLinesKeepTheirOwnLetterC) {
 
 TEST(BatchReportTest, TooLittleMaterialForOneCraft) {
   CalcEntries entries = ThousandCrystals();
-  entries.materialCount = 5;
+  entries.MaterialCount = 5;
   EXPECT_EQ(Report(SoulshotRecipe(), entries),
             (Lines{"Рецепт: 6 Crystal: D Grade + 20 Soul Ore = 150 Soulshot: D Grade",
                    "Недостаточное количество материалов для крафта."}));
@@ -71,10 +71,10 @@ TRecipe OneCrystalOneUnit() {
 
 CalcEntries CrystallisedItems(int itemPrice, int itemCount, int itemCrystals) {
   CalcEntries entries;
-  entries.craftType = CraftType::CrystallisingItems;
-  entries.itemPrice = itemPrice;
-  entries.itemCount = itemCount;
-  entries.itemCrystals = itemCrystals;
+  entries.Craft = CraftType::CrystallisingItems;
+  entries.ItemPrice = itemPrice;
+  entries.ItemCount = itemCount;
+  entries.ItemCrystals = itemCrystals;
   return entries;
 }
 
@@ -110,10 +110,10 @@ INSTANTIATE_TEST_SUITE_P(Table, CrystalPriceTest,
 TEST(BatchReportTest, CrystallisingItemsPricesTheCrystalsFromTheItems) {
   // 1 item giving 16 crystals at 1000а. makes each crystal 62а.; 16 crystals make 2 crafts.
   CalcEntries entries = ThousandCrystals();
-  entries.craftType = CraftType::CrystallisingItems;
-  entries.itemPrice = 1;
-  entries.itemCount = 1;
-  entries.itemCrystals = 16;
+  entries.Craft = CraftType::CrystallisingItems;
+  entries.ItemPrice = 1;
+  entries.ItemCount = 1;
+  entries.ItemCrystals = 16;
   const Lines lines = Report(SoulshotRecipe(), entries);
   ASSERT_EQ(lines.size(), kBatchLines);
   EXPECT_EQ(lines[kMaterialsLine], "Для крафта понадобится 12 Crystal: D Grade и 40 Soul Ore.");
@@ -124,7 +124,7 @@ TEST(BatchReportTest, CrystallisingItemsPricesTheCrystalsFromTheItems) {
 
 TEST(BatchReportTest, CrystallisingItemsCountsCraftsInCrystalsWhateverTheMaterialBox) {
   CalcEntries entries = CrystallisedItems(1, 1, 16);
-  entries.material = MaterialBox::Ore;
+  entries.Material = MaterialBox::Ore;
   const Lines lines = Report(SoulshotRecipe(), entries);
   ASSERT_EQ(lines.size(), kBatchLines);
   EXPECT_EQ(lines[kQuantityLine], "Количество Soulshot: D Grade которое можно получить: 300");
@@ -132,7 +132,7 @@ TEST(BatchReportTest, CrystallisingItemsCountsCraftsInCrystalsWhateverTheMateria
 
 TEST(BatchReportTest, OreGivenCountsCraftsInOreAndStillListsTheCrystals) {
   CalcEntries entries = ThousandCrystals();
-  entries.material = MaterialBox::Ore;  // 1000 Soul Ore at 20 a craft
+  entries.Material = MaterialBox::Ore;  // 1000 Soul Ore at 20 a craft
   const Lines lines = Report(SoulshotRecipe(), entries);
   ASSERT_EQ(lines.size(), kBatchLines);
   EXPECT_EQ(lines[kMaterialsLine], "Для крафта понадобится 300 Crystal: D Grade и 1000 Soul Ore.");
@@ -143,16 +143,16 @@ TEST(BatchReportTest, OreGivenCountsCraftsInOreAndStillListsTheCrystals) {
 // chooses what the crafts are counted in.
 TEST(BatchReportTest, NoCraftTypeChosen) {
   CalcEntries entries = ThousandCrystals();
-  entries.craftType = kNoChoice;
-  entries.itemPrice = 1;
-  entries.itemCount = 1;
-  entries.itemCrystals = 16;
+  entries.Craft = CraftTypeAt(kNoChoice);
+  entries.ItemPrice = 1;
+  entries.ItemCount = 1;
+  entries.ItemCrystals = 16;
   const Lines byCrystals = Report(SoulshotRecipe(), entries);
   ASSERT_EQ(byCrystals.size(), kBatchLines);
   EXPECT_EQ(byCrystals[kQuantityLine], "Количество Soulshot: D Grade которое можно получить: 300");
   EXPECT_EQ(byCrystals[kUnitCostLine], "Себестоимость 1 Soulshot: D Grade: 3,81а.");
 
-  entries.material = MaterialBox::Ore;  // 16 pieces do not make one craft of 20 Soul Ore
+  entries.Material = MaterialBox::Ore;  // 16 pieces do not make one craft of 20 Soul Ore
   EXPECT_EQ(Report(SoulshotRecipe(), entries).back(),
             "Недостаточное количество материалов для крафта.");
 }
@@ -164,8 +164,8 @@ TEST(BatchReportTest, SpiritOreRecipe) {
   recipe.SoulOre = 0;
   recipe.SpiritOre = 10;
   CalcEntries entries = ThousandCrystals();
-  entries.soulOrePrice = 1000;
-  entries.spiritOrePrice = 5;  // (6*100 + 10*5) / 150
+  entries.SoulOrePrice = 1000;
+  entries.SpiritOrePrice = 5;  // (6*100 + 10*5) / 150
   const Lines lines = Report(recipe, entries);
   EXPECT_EQ(lines[kRecipeLine],
             "Рецепт: 6 Crystal: D Grade + 10 Spirit Ore = 150 Spiritshot: D Grade");
@@ -176,7 +176,7 @@ TEST(BatchReportTest, SpiritOreRecipe) {
 
 TEST(BatchReportTest, EveryPriceZeroGivesAFullReportOfZeros) {
   CalcEntries entries;
-  entries.materialCount = 1000;
+  entries.MaterialCount = 1000;
   const Lines lines = Report(SoulshotRecipe(), entries);
   ASSERT_EQ(lines.size(), kBatchLines);
   EXPECT_EQ(lines[kUnitPriceLine], "Цена 1 Soulshot: D Grade: 0а.");
@@ -189,7 +189,7 @@ TEST(BatchReportTest, EveryPriceZeroGivesAFullReportOfZeros) {
 
 TEST(BatchReportTest, LossesAreNegativeAndALossBelowAHundredthIsZero) {
   CalcEntries entries = ThousandCrystals();
-  entries.productPrice = 5;
+  entries.ProductPrice = 5;
   Lines lines = Report(SoulshotRecipe(), entries);
   EXPECT_EQ(lines[kUnitProfitLine], "Прибыль с 1 Soulshot: D Grade: -0,33а.");
   EXPECT_EQ(lines[kBatchProfitLine], "Прибыль c партии: -8,8к.");
@@ -198,10 +198,10 @@ TEST(BatchReportTest, LossesAreNegativeAndALossBelowAHundredthIsZero) {
   TRecipe recipe = OneCrystalOneUnit();
   recipe.Product = 1000;
   entries = ThousandCrystals();
-  entries.materialCount = 1;
-  entries.crystalPrices = {0, 1001, 0, 0, 0};
-  entries.productPrice = 1;
-  entries.travelCost = 0;
+  entries.MaterialCount = 1;
+  entries.CrystalPrices = {0, 1001, 0, 0, 0};
+  entries.ProductPrice = 1;
+  entries.TravelCost = 0;
   lines = Report(recipe, entries);
   EXPECT_EQ(lines[kUnitCostLine], "Себестоимость 1 Probe: C Grade: 1а.");
   EXPECT_EQ(lines[kUnitProfitLine], "Прибыль с 1 Probe: C Grade: 0а.");
@@ -246,7 +246,7 @@ TEST_P(GradeTest, ChoosesThePriceAndTheTitles) {
   TRecipe recipe = SoulshotRecipe();
   recipe.Grade = c.grade;
   CalcEntries entries = ThousandCrystals();
-  entries.crystalPrices = {100, 200, 300, 400, 500};
+  entries.CrystalPrices = {100, 200, 300, 400, 500};
   const Lines lines = Report(recipe, entries);
   EXPECT_EQ(lines[kRecipeLine], std::string("Рецепт: ") + c.recipeLine);
   EXPECT_EQ(lines[kUnitCostLine], std::string("Себестоимость 1 Soulshot") + c.unitCostLine);
@@ -279,10 +279,10 @@ TEST(BatchReportTest, LargeBatchesShowTheirTrueFigures) {
   TRecipe recipe = OneCrystalOneUnit();
   recipe.Product = 10;
   CalcEntries entries = ThousandCrystals();
-  entries.materialCount = 1000000;
-  entries.crystalPrices = {0, 0, 0, 0, 0};
-  entries.productPrice = 300;  // ten million units at 300: 3 * 10^9
-  entries.travelCost = 0;
+  entries.MaterialCount = 1000000;
+  entries.CrystalPrices = {0, 0, 0, 0, 0};
+  entries.ProductPrice = 300;  // ten million units at 300: 3 * 10^9
+  entries.TravelCost = 0;
   const Lines lines = Report(recipe, entries);
   EXPECT_EQ(lines[kQuantityLine], "Количество Probe: C Grade которое можно получить: 10000000");
   EXPECT_EQ(lines[kBatchPriceLine], "Цена партии: 3000000к.");
@@ -294,8 +294,8 @@ TEST(BatchReportTest, TheLargestAmountShowsItsTrueFigures) {
   TRecipe recipe = OneCrystalOneUnit();
   recipe.Product = 65535;
   CalcEntries entries = CrystallisedItems(100000000, 1000000, 1000000);  // 10^5 a crystal
-  entries.productPrice = 1000000;
-  entries.travelCost = 1000000;
+  entries.ProductPrice = 1000000;
+  entries.TravelCost = 1000000;
   EXPECT_EQ(Report(recipe, entries),
             (Lines{"Рецепт: 1 Crystal: C Grade + 0 Spirit Ore = 65535 Probe: C Grade",
                    "Для крафта понадобится 1000000000000 Crystal: C Grade и 0 Spirit Ore.",

@@ -85,7 +85,7 @@ TEST(BreakEven, UnpricedAndFailingRecipes) {
   TRecipe noProduct = SoulshotRecipe();
   noProduct.Product = 0;
   const OverviewRow failed = ComputeOverviewRow(0, noProduct, ThousandCrystals(), 7);
-  EXPECT_EQ(failed.Failure, "Floating point division by zero");
+  EXPECT_EQ(failed.FailureMessage, "Floating point division by zero");
   EXPECT_EQ(failed.BreakEvenPrice, 0);
   EXPECT_THROW(BreakEvenPrice({800, 0}, MarketFee()), Failure);
   try {

@@ -16,7 +16,7 @@ using test::FailsWith;
 
 struct EntriesCase {
   const char* what;
-  int craftType;
+  CraftType craftType;
   int materialCount;
   int itemCount;
   int itemCrystals;
@@ -33,11 +33,11 @@ class EntriesCompleteTest : public ::testing::TestWithParam<EntriesCase> {};
 TEST_P(EntriesCompleteTest, ChecksOnlyTheAmountsOfTheChosenCraftType) {
   const EntriesCase& c = GetParam();
   CalcEntries entries;
-  entries.craftType = c.craftType;
-  entries.materialCount = c.materialCount;
-  entries.itemCount = c.itemCount;
-  entries.itemCrystals = c.itemCrystals;
-  entries.itemPrice = c.itemPrice;
+  entries.Craft = c.craftType;
+  entries.MaterialCount = c.materialCount;
+  entries.ItemCount = c.itemCount;
+  entries.ItemCrystals = c.itemCrystals;
+  entries.ItemPrice = c.itemPrice;
   EXPECT_EQ(EntriesComplete(entries), c.complete) << c.what;
 }
 
@@ -50,12 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
         EntriesCase{"no item count", CraftType::CrystallisingItems, 1000, 0, 16, 1, false},
         EntriesCase{"no crystals per item", CraftType::CrystallisingItems, 1000, 1, 0, 1, false},
         EntriesCase{"no item price", CraftType::CrystallisingItems, 1000, 1, 16, 0, false},
-        EntriesCase{"no craft type chosen", kNoChoice, 0, 0, 0, 0, true}));
+        EntriesCase{"no craft type chosen", CraftTypeAt(kNoChoice), 0, 0, 0, 0, true}));
 
 TEST(EntriesCompleteTest, PricesOfZeroAreValid) {
   CalcEntries entries;
-  entries.craftType = CraftType::FromMaterial;
-  entries.materialCount = 1000;
+  entries.Craft = CraftType::FromMaterial;
+  entries.MaterialCount = 1000;
   EXPECT_TRUE(EntriesComplete(entries));
 }
 

@@ -49,8 +49,8 @@ double InThousandsOf(std::int64_t amount) {
 void ExpectRowMatchesReport(const TRecipe& recipe, CalcEntries entries,
                             std::optional<std::int32_t> price) {
   const OverviewRow row = ComputeOverviewRow(0, recipe, entries, price);
-  entries.craftType = CraftType::FromMaterial;
-  entries.productPrice = price.value_or(0);
+  entries.Craft = CraftType::FromMaterial;
+  entries.ProductPrice = price.value_or(0);
   RecordingSink sink;
   BuildReport(recipe, entries, ',', sink);
   const auto& lines = sink.lines;
@@ -68,7 +68,7 @@ void ExpectRowMatchesReport(const TRecipe& recipe, CalcEntries entries,
     EXPECT_EQ(Thousands(row.BatchCost), FigureAfter(lines, "Себестоимость партии: "));
     EXPECT_EQ(Thousands(row.BatchProfit), FigureAfter(lines, "Прибыль c партии: "));
   }
-  EXPECT_EQ(row.Packed, entries.packType != PackType::None);
+  EXPECT_EQ(row.Packed, entries.Pack != PackType::None);
   if (!row.Packed) return;
   EXPECT_EQ(row.HasPackProfit(),
             !Holds(lines, "Недостаточное количество материалов для упаковки."));
@@ -92,18 +92,18 @@ struct SampleData {
   // The main window's entries as the sample settings fill it.
   CalcEntries Entries() const {
     CalcEntries entries;
-    entries.material = controls.Value(Setting::MaterialType);
-    entries.materialCount = controls.Value(Setting::MaterialCount);
-    entries.soulOrePrice = controls.Value(Setting::SoulOre);
-    entries.spiritOrePrice = controls.Value(Setting::SpiritOre);
-    entries.travelCost = controls.Value(Setting::Travel);
+    entries.Material = MaterialAt(controls.Value(Setting::MaterialType));
+    entries.MaterialCount = controls.Value(Setting::MaterialCount);
+    entries.SoulOrePrice = controls.Value(Setting::SoulOre);
+    entries.SpiritOrePrice = controls.Value(Setting::SpiritOre);
+    entries.TravelCost = controls.Value(Setting::Travel);
     const Setting crystals[] = {Setting::CrystalD, Setting::CrystalC, Setting::CrystalB,
                                 Setting::CrystalA, Setting::CrystalS};
     const Setting ropes[] = {Setting::RopeD, Setting::RopeC, Setting::RopeB, Setting::RopeA,
                              Setting::RopeS};
     for (int k = 0; k < 5; ++k) {
-      entries.crystalPrices[k] = controls.Value(crystals[k]);
-      entries.ropePrices[k] = controls.Value(ropes[k]);
+      entries.CrystalPrices[k] = controls.Value(crystals[k]);
+      entries.RopePrices[k] = controls.Value(ropes[k]);
     }
     return entries;
   }
@@ -111,8 +111,8 @@ struct SampleData {
 
 struct EntrySet {
   const char* name;
-  int packType;
-  int material;
+  PackType packType;
+  MaterialBox material;
   std::int32_t amount;
   bool highest;  // every price at the field's maximum: figures past 32 bits
 };
@@ -122,7 +122,7 @@ const EntrySet kEntrySets[] = {
     {"ore, no packing", PackType::None, MaterialBox::Ore, 1000, false},
     {"crystals, packs of 300", PackType::PacksOf300, MaterialBox::Crystals, 20000, false},
     {"ore, packs of 1000", PackType::PacksOf1000, MaterialBox::Ore, 100000, false},
-    {"no pack choice", kNoChoice, MaterialBox::Crystals, kFieldMaximum, false},
+    {"no pack choice", PackTypeAt(kNoChoice), MaterialBox::Crystals, kFieldMaximum, false},
     {"too little for a pack", PackType::PacksOf1000, MaterialBox::Crystals, 50, false},
     {"too little for a craft", PackType::PacksOf300, MaterialBox::Ore, 3, false},
     {"highest prices and amount", PackType::PacksOf1000, MaterialBox::Crystals, kFieldMaximum,
@@ -135,14 +135,14 @@ TEST(OverviewRows, EverySampleRecipeReadsAsItsReport) {
   for (const EntrySet& set : kEntrySets) {
     SCOPED_TRACE(set.name);
     CalcEntries entries = sample.Entries();
-    entries.craftType = CraftType::CrystallisingItems;  // the overview crafts from material
-    entries.packType = set.packType;
-    entries.material = set.material;
-    entries.materialCount = set.amount;
+    entries.Craft = CraftType::CrystallisingItems;  // the overview crafts from material
+    entries.Pack = set.packType;
+    entries.Material = set.material;
+    entries.MaterialCount = set.amount;
     if (set.highest) {
-      entries.soulOrePrice = entries.spiritOrePrice = entries.travelCost = kFieldMaximum;
-      entries.crystalPrices.fill(kFieldMaximum);
-      entries.ropePrices.fill(kFieldMaximum);
+      entries.SoulOrePrice = entries.SpiritOrePrice = entries.TravelCost = kFieldMaximum;
+      entries.CrystalPrices.fill(kFieldMaximum);
+      entries.RopePrices.fill(kFieldMaximum);
     }
     for (const TRecipe& recipe : sample.recipes) {
       std::optional<std::int32_t> price =
@@ -169,8 +169,8 @@ TEST(OverviewRows, ProfitInPercentOfTheUnitCost) {
   // (7 - 800/150) / (800/150) = 31.25 %
   EXPECT_EQ(FormatReportNumber(*row.ProfitPercent, ','), "31,25");
   CalcEntries free = ThousandCrystals();
-  free.crystalPrices.fill(0);
-  free.soulOrePrice = 0;
+  free.CrystalPrices.fill(0);
+  free.SoulOrePrice = 0;
   EXPECT_FALSE(ComputeOverviewRow(0, SoulshotRecipe(), free, 7).ProfitPercent.has_value());
 }
 
@@ -179,7 +179,7 @@ TEST(OverviewRows, ProfitInPercentOfTheUnitCost) {
 // worked example: batch 174300 less 8715, packs 83 x 4100 less 5 %.
 TEST(OverviewRows, MarketFeeTakenOffTheSales) {
   CalcEntries entries = ThousandCrystals();
-  entries.packType = PackType::PacksOf300;
+  entries.Pack = PackType::PacksOf300;
   const OverviewRow plain = ComputeOverviewRow(0, SoulshotRecipe(), entries, 7);
   const OverviewRow noFee =
       ComputeOverviewRow(0, SoulshotRecipe(), entries, 7, MarketFee::FromHundredths(0));
@@ -231,7 +231,7 @@ TEST(OverviewRows, FailureStaysInItsRow) {
       message = failure.what();
     }
     ASSERT_FALSE(message.empty());
-    EXPECT_EQ(rows[failed].Failure, message);
+    EXPECT_EQ(rows[failed].FailureMessage, message);
     EXPECT_EQ(rows[failed].Recipe, failed);
     EXPECT_TRUE(rows[failed].Priced);
   }

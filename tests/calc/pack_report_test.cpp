@@ -12,8 +12,8 @@ using namespace test;
 
 using Lines = std::vector<std::string>;
 
-CalcEntries Packed(int packType, CalcEntries entries = ThousandCrystals()) {
-  entries.packType = packType;
+CalcEntries Packed(PackType packType, CalcEntries entries = ThousandCrystals()) {
+  entries.Pack = packType;
   return entries;
 }
 
@@ -44,7 +44,7 @@ TEST(PackReportTest, PacksOf1000) {
 }
 
 TEST(PackReportTest, NoPackTypeChosenPacksBy1000) {
-  EXPECT_EQ(Report(SoulshotRecipe(), Packed(kNoChoice)),
+  EXPECT_EQ(Report(SoulshotRecipe(), Packed(PackTypeAt(kNoChoice))),
             Report(SoulshotRecipe(), Packed(PackType::PacksOf1000)));
 }
 
@@ -64,7 +64,7 @@ TEST(PackReportTest, TheBatchProfitLinesOfBothSectionsUseTheLatinC) {
 
 TEST(PackReportTest, ExactlyOnePack) {
   CalcEntries entries = Packed(PackType::PacksOf300);
-  entries.materialCount = 12;  // 2 crafts of 150 units
+  entries.MaterialCount = 12;  // 2 crafts of 150 units
   const Lines section = PackSection(Report(SoulshotRecipe(), entries));
   ASSERT_EQ(section.size(), kPackLines);
   EXPECT_EQ(section[kPackCountLine], "Всего получится 1 пакетов.");
@@ -75,7 +75,7 @@ TEST(PackReportTest, ExactlyOnePack) {
 
 TEST(PackReportTest, TooFewUnitsForOnePack) {
   CalcEntries entries = Packed(PackType::PacksOf300);
-  entries.materialCount = 6;  // 150 units
+  entries.MaterialCount = 6;  // 150 units
   const Lines report = Report(SoulshotRecipe(), entries);
   EXPECT_EQ(report.size(), kBatchLines + kPackSizeLine + 2);  // the size, then the shortage
   EXPECT_EQ(PackSection(report), (Lines{"", "Выбрана упаковка в пакеты по 300 штук.",
@@ -84,7 +84,7 @@ TEST(PackReportTest, TooFewUnitsForOnePack) {
 
 TEST(PackReportTest, FollowsTheShortageOfMaterial) {
   CalcEntries entries = Packed(PackType::PacksOf1000);
-  entries.materialCount = 5;
+  entries.MaterialCount = 5;
   EXPECT_EQ(Report(SoulshotRecipe(), entries),
             (Lines{"Рецепт: 6 Crystal: D Grade + 20 Soul Ore = 150 Soulshot: D Grade",
                    "Недостаточное количество материалов для крафта.", "",
@@ -107,8 +107,8 @@ TEST(PackReportTest, RopePriceFollowsTheGrade) {
   TRecipe recipe = SoulshotRecipe();
   recipe.Grade = "S";
   CalcEntries entries = Packed(PackType::PacksOf300);
-  entries.crystalPrices = {0, 0, 0, 0, 100};
-  entries.ropePrices = {2000, 0, 0, 0, 1000};
+  entries.CrystalPrices = {0, 0, 0, 0, 100};
+  entries.RopePrices = {2000, 0, 0, 0, 1000};
   EXPECT_EQ(PackSection(Report(recipe, entries))[kPackPriceLine], "Цена 1 упаковки: 3,1к.");
 }
 
@@ -134,10 +134,10 @@ TEST(PackReportTest, LargeBatchesShowTheirTruePackFigures) {
   recipe.Product = 65535;
   recipe.RopeBigPack = 255;
   CalcEntries entries = Packed(PackType::PacksOf1000);
-  entries.materialCount = 1000000;  // 65535 * 10^6 units
-  entries.crystalPrices = {0, 0, 0, 0, 0};
-  entries.ropePrices = {1000000, 0, 0, 0, 0};
-  entries.productPrice = 1000000;
+  entries.MaterialCount = 1000000;  // 65535 * 10^6 units
+  entries.CrystalPrices = {0, 0, 0, 0, 0};
+  entries.RopePrices = {1000000, 0, 0, 0, 0};
+  entries.ProductPrice = 1000000;
   const Lines section = PackSection(Report(recipe, entries));
   ASSERT_EQ(section.size(), kPackLines);
   EXPECT_EQ(section[kPackCountLine], "Всего получится 65535000 пакетов.");

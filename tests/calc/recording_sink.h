@@ -69,15 +69,15 @@ inline TRecipe SoulshotRecipe() {
 // 1000 crystals at 100, ore at 10, selling at 7, travel 500; rope of grade D at 2000.
 inline CalcEntries ThousandCrystals() {
   CalcEntries entries;
-  entries.recipeIndex = 0;
-  entries.craftType = CraftType::FromMaterial;
-  entries.material = MaterialBox::Crystals;
-  entries.materialCount = 1000;
-  entries.crystalPrices = {100, 0, 0, 0, 0};
-  entries.ropePrices = {2000, 0, 0, 0, 0};
-  entries.soulOrePrice = 10;
-  entries.productPrice = 7;
-  entries.travelCost = 500;
+  entries.RecipeIndex = 0;
+  entries.Craft = CraftType::FromMaterial;
+  entries.Material = MaterialBox::Crystals;
+  entries.MaterialCount = 1000;
+  entries.CrystalPrices = {100, 0, 0, 0, 0};
+  entries.RopePrices = {2000, 0, 0, 0, 0};
+  entries.SoulOrePrice = 10;
+  entries.ProductPrice = 7;
+  entries.TravelCost = 500;
   return entries;
 }
 

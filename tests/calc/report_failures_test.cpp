@@ -35,7 +35,7 @@ TEST_P(DivisionAfterTheRecipeLineTest, LeavesTheRecipeLineAlone) {
   const FailureCase& c = GetParam();
   TRecipe recipe = SoulshotRecipe();
   CalcEntries entries = ThousandCrystals();
-  entries.packType = PackType::PacksOf300;
+  entries.Pack = PackType::PacksOf300;
   c.change(recipe, entries);
   RecordingSink sink;
   sink.lines = kPreviousReport;
@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"no product, free materials",
                                   [](TRecipe& r, CalcEntries& e) {
                                     r.Product = 0;
-                                    e.crystalPrices = {};
-                                    e.soulOrePrice = 0;
+                                    e.CrystalPrices = {};
+                                    e.SoulOrePrice = 0;
                                   },
                                   "Invalid floating point operation"},
                       FailureCase{"no crystals to count crafts in",
@@ -62,16 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"no ore to count crafts in",
                                   [](TRecipe& r, CalcEntries& e) {
                                     r.SoulOre = 0;
-                                    e.material = MaterialBox::Ore;
+                                    e.Material = MaterialBox::Ore;
                                   },
                                   "Division by zero"},
                       FailureCase{"no crystals when crystallising",
                                   [](TRecipe& r, CalcEntries& e) {
                                     r.Crystals = 0;
-                                    e.craftType = CraftType::CrystallisingItems;
-                                    e.material = MaterialBox::Ore;
-                                    e.itemPrice = 1;
-                                    e.itemCrystals = 16;
+                                    e.Craft = CraftType::CrystallisingItems;
+                                    e.Material = MaterialBox::Ore;
+                                    e.ItemPrice = 1;
+                                    e.ItemCrystals = 16;
                                   },
                                   "Division by zero"}));
 
@@ -103,28 +103,27 @@ TEST_P(ItemDivisionTest, LeavesThePreviousReport) {
 INSTANTIATE_TEST_SUITE_P(Table, ItemDivisionTest,
                          ::testing::Values(FailureCase{"items without crystals",
                                                        [](TRecipe&, CalcEntries& e) {
-                                                         e.craftType =
-                                                             CraftType::CrystallisingItems;
-                                                         e.itemPrice = 5;
-                                                         e.itemCount = 3;
-                                                         e.itemCrystals = 0;
+                                                         e.Craft = CraftType::CrystallisingItems;
+                                                         e.ItemPrice = 5;
+                                                         e.ItemCount = 3;
+                                                         e.ItemCrystals = 0;
                                                        },
                                                        "Floating point division by zero"},
                                            FailureCase{"no craft type chosen, no items",
                                                        [](TRecipe&, CalcEntries& e) {
-                                                         e.craftType = kNoChoice;
-                                                         e.itemPrice = 5;
-                                                         e.itemCount = 0;
-                                                         e.itemCrystals = 16;
+                                                         e.Craft = CraftTypeAt(kNoChoice);
+                                                         e.ItemPrice = 5;
+                                                         e.ItemCount = 0;
+                                                         e.ItemCrystals = 16;
                                                        },
                                                        "Invalid floating point operation"},
                                            FailureCase{
                                                "no craft type chosen, free items without crystals",
                                                [](TRecipe&, CalcEntries& e) {
-                                                 e.craftType = kNoChoice;
-                                                 e.itemPrice = 0;
-                                                 e.itemCount = 3;
-                                                 e.itemCrystals = 0;
+                                                 e.Craft = CraftTypeAt(kNoChoice);
+                                                 e.ItemPrice = 0;
+                                                 e.ItemCount = 3;
+                                                 e.ItemCrystals = 0;
                                                },
                                                "Invalid floating point operation"}));
 

@@ -46,7 +46,7 @@ const HostileCase kNumbers[] = {
      .config = ConfigAfter::Saved,
      .stored = {{{"config", "material", "count"}, std::to_string(kFieldMaximum)},
                 {{"config", "recipe"}, "-2147483648"},
-                {{"config", "craft_type"}, std::to_string(CraftType::Options - 1)},
+                {{"config", "craft_type"}, std::to_string(kCraftTypeOptions - 1)},
                 {{"config", "pack_type"}, std::to_string(kNoChoice)},
                 {{"prices", "spirit_ore"}, "0"}}},
     {.name = "BeyondThirtyTwoBitsInConfig",

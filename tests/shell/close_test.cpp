@@ -19,8 +19,8 @@ std::string SavedAfterClosing(const std::function<void(TMain&)>& close) {
   if (!program.started) return "not started";
   Retype(Named<QLineEdit>(program.Main(), "o1p"), "11");
   Retype(Named<QLineEdit>(program.Main(), "c3p"), "333");
-  Click(Named<RadioGroup>(program.Main(), "ctg")->Option(CraftType::CrystallisingItems));
-  Click(Named<RadioGroup>(program.Main(), "ptg")->Option(PackType::PacksOf1000));
+  Click(Named<RadioGroup>(program.Main(), "ctg")->Option(IndexOf(CraftType::CrystallisingItems)));
+  Click(Named<RadioGroup>(program.Main(), "ptg")->Option(IndexOf(PackType::PacksOf1000)));
   close(program.Main());
   EXPECT_FALSE(program.Main().isVisible());
   EXPECT_TRUE(user.boxes.empty());

@@ -4,7 +4,10 @@
 #include <QTest>
 
 #include "base/cp1251.h"
+#include "base/failure.h"
+#include "shell/common/qt_guard.h"
 #include "shell/controls/drop_down_list.h"
+#include "shell/controls/numeric_field.h"
 #include "shell/controls/radio_group.h"
 #include "shell_test_support.h"
 
@@ -16,7 +19,7 @@ TEST(DropDownList, ChangeRunsOnlyWhenTheShownTextChanges) {
   DropDownList list(&window);
   window.show();
   int changes = 0;
-  list.SetChangeHandler([&] { ++changes; });
+  QObject::connect(&list, &DropDownList::changed, [&] { ++changes; });
   list.AddItem("same");
   list.AddItem("same");
   list.AddItem(Utf8ToCp1251("другой"));
@@ -50,6 +53,45 @@ TEST(DropDownList, ChangeRunsOnlyWhenTheShownTextChanges) {
   EXPECT_EQ(changes, 5);
 }
 
+// A failure in a slot ends the user's pick: the control's later event, the slots after the
+// failed one and the handlers around it run no further, and the failure is reported once.
+TEST(DropDownList, FailureInASlotEndsThePickAndIsReportedOnce) {
+  QWidget window;
+  DropDownList outer(&window);
+  NumericField inner(100, &window);
+  window.show();
+  outer.SetItems({"first", "second"});
+  outer.SetItemIndex(0);
+  ModalAnswerer user;
+  std::vector<std::string> ran;
+  QObject::connect(&outer, &DropDownList::userPicked, &window, Carried([&] {
+    ran.push_back("outer picked");
+    inner.SetValue(7);
+    ran.push_back("after the inner change");
+  }));
+  QObject::connect(&inner, &NumericField::changed, &window, Carried([&] {
+    ran.push_back("inner changed");
+    throw ConversionError("abc");
+  }));
+  QObject::connect(&inner, &NumericField::changed, &window,
+                   Carried([&] { ran.push_back("second inner slot"); }));
+  QObject::connect(&outer, &DropDownList::changed, &window,
+                   Carried([&] { ran.push_back("outer changed"); }));
+
+  PickWithKeys(&outer, 1);
+  EXPECT_EQ(ran, (std::vector<std::string>{"outer picked", "inner changed"}));
+  ASSERT_EQ(user.boxes.size(), 1u);
+  EXPECT_EQ(user.boxes[0].text, "'abc' is not a valid integer value.");
+  EXPECT_EQ(inner.Value(), 7);
+
+  // Nothing is left carried: the next pick, whose inner value stays 7, runs to its end.
+  ran.clear();
+  PickWithKeys(&outer, 0);
+  EXPECT_EQ(ran,
+            (std::vector<std::string>{"outer picked", "after the inner change", "outer changed"}));
+  EXPECT_EQ(user.boxes.size(), 1u);
+}
+
 TEST(RadioGroup, IndexIsClampedAndClicksRunOnlyForANewMark) {
   QWidget window;
   RadioGroup group("Caption", {"a", "b", "c"}, &window);
@@ -57,7 +99,7 @@ TEST(RadioGroup, IndexIsClampedAndClicksRunOnlyForANewMark) {
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   int clicks = 0;
-  group.SetClickHandler([&] { ++clicks; });
+  QObject::connect(&group, &RadioGroup::optionClicked, [&] { ++clicks; });
 
   group.SetItemIndex(9);
   EXPECT_EQ(group.ItemIndex(), 2);

@@ -55,14 +55,14 @@ TEST_F(MainWindow, CraftTypeClicksSwitchPanelsAndKeepTheirValues) {
   auto* ctg = Named<RadioGroup>(Main(), "ctg");
   auto* ptg = Named<RadioGroup>(Main(), "ptg");
   Retype(Named<QLineEdit>(Main(), "t1_c"), "321");
-  Click(ctg->Option(CraftType::CrystallisingItems));
+  Click(ctg->Option(IndexOf(CraftType::CrystallisingItems)));
   EXPECT_TRUE(Shown("t2g"));
   EXPECT_FALSE(Shown("t1g"));
   Retype(Named<QLineEdit>(Main(), "t2_c"), "4");
-  Click(ptg->Option(PackType::PacksOf1000));  // a pack type leaves the panels as they are
+  Click(ptg->Option(IndexOf(PackType::PacksOf1000)));  // a pack type leaves the panels as they are
   EXPECT_TRUE(Shown("t2g"));
-  EXPECT_EQ(ptg->ItemIndex(), PackType::PacksOf1000);
-  Click(ctg->Option(CraftType::FromMaterial));
+  EXPECT_EQ(ptg->ItemIndex(), IndexOf(PackType::PacksOf1000));
+  Click(ctg->Option(IndexOf(CraftType::FromMaterial)));
   EXPECT_TRUE(Shown("t1g"));
   EXPECT_FALSE(Shown("t2g"));
   EXPECT_EQ(Text("t1_c"), "321");
@@ -74,12 +74,12 @@ TEST_F(MainWindow, RecipeChangeRelabelsTheOreAndRefillsTheItems) {
   auto* rtl = Named<DropDownList>(Main(), "rtl");
   auto* t1_m = Named<DropDownList>(Main(), "t1_m");
   auto* t2_i = Named<DropDownList>(Main(), "t2_i");
-  PickWithKeys(t1_m, MaterialBox::Ore);
+  PickWithKeys(t1_m, IndexOf(MaterialBox::Ore));
   EXPECT_EQ(t1_m->currentText(), "Soul Ore");
 
   PickWithMouse(rtl, 1);  // the Spirit Ore recipe of grade c
   EXPECT_EQ(rtl->currentIndex(), 1);
-  EXPECT_EQ(t1_m->currentIndex(), MaterialBox::Ore);
+  EXPECT_EQ(t1_m->currentIndex(), IndexOf(MaterialBox::Ore));
   EXPECT_EQ(t1_m->currentText(), "Spirit Ore");
   EXPECT_EQ(Text("s1p"), "15");
   ASSERT_EQ(t2_i->count(), 2);

@@ -38,7 +38,7 @@ TEST_P(NumericFieldKeys, TextValueAndEvents) {
   field.setFocus();
   c.before(field);
   int changes = 0;
-  field.SetChangeHandler([&] { ++changes; });
+  QObject::connect(&field, &NumericField::changed, [&] { ++changes; });
   QSignalSpy refusals(&field, &NumericField::refused);
 
   c.keys(field);
@@ -123,7 +123,7 @@ TEST(NumericField, NumberBeyondTheIntegerRangeIsAConversionFailure) {
   window.show();
   field.SetValue(12);
   int changes = 0;
-  field.SetChangeHandler([&] { ++changes; });
+  QObject::connect(&field, &NumericField::changed, [&] { ++changes; });
   QApplication::clipboard()->setText("2147483648");
   field.selectAll();
   QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
@@ -139,7 +139,7 @@ TEST(NumericField, NumberBeyondTheIntegerRangeIsAConversionFailure) {
 TEST(NumericField, ValueFromCodeIsClampedAndReportsOnlyAChangedText) {
   NumericField field(kFieldMaximum, nullptr);
   int changes = 0;
-  field.SetChangeHandler([&] { ++changes; });
+  QObject::connect(&field, &NumericField::changed, [&] { ++changes; });
   field.SetValue(0);
   EXPECT_EQ(changes, 0);
   field.SetValue(-7);

@@ -36,9 +36,9 @@ constexpr const char* kPrices =
 class OverviewRows : public ::testing::Test {
  protected:
   OverviewRows() {
-    entries.materialCount = 1000;
-    entries.soulOrePrice = 10;
-    entries.crystalPrices = {100, 100, 100, 100, 100};
+    entries.MaterialCount = 1000;
+    entries.SoulOrePrice = 10;
+    entries.CrystalPrices = {100, 100, 100, 100, 100};
     WriteBytes(dir.Path("config.xml"), Crlf(kPrices));
     settings.Load(dir.File("config.xml"), controls);
     model = std::make_unique<OverviewModel>(recipes, entries, prices, ',', nullptr);
@@ -93,7 +93,7 @@ TEST_F(OverviewRows, FailureAndMissingPriceReadAsSuch) {
   };
   const OverviewRow broken = ComputeOverviewRow(2, recipes[2], entries, 5);
   ASSERT_TRUE(broken.Failed());
-  EXPECT_EQ(cell(2, OverviewModel::UnitCostColumn).toString(), ToQt(broken.Failure));
+  EXPECT_EQ(cell(2, OverviewModel::UnitCostColumn).toString(), ToQt(broken.FailureMessage));
   EXPECT_FALSE(cell(2, OverviewModel::UnitProfitColumn).isValid());
   EXPECT_TRUE(cell(2, 0, Qt::ForegroundRole).isValid());  // greyed
 

@@ -346,7 +346,13 @@ TEST_F(Overview, ResultsWindowCopiesItsReport) {
   };
   Click(Named<QPushButton>(Main(), "b_calc"));
   ASSERT_EQ(user.reports.size(), 1u);
-  EXPECT_EQ(copied, user.reports[0].lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+  // The lines that hold text, as a screen reader reads them; the blank lines only space the
+  // sections out on the screen.
+  QStringList texts;
+  for (const QString& line : user.reports[0].lines) {
+    if (!line.trimmed().isEmpty()) texts << line.trimmed();
+  }
+  EXPECT_EQ(copied, texts.join(QLatin1Char('\n')));
   EXPECT_TRUE(copied.startsWith(U("Рецепт: 6 Crystal: D Grade")));
   EXPECT_TRUE(menuOffersCopy);
 }

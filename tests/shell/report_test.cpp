@@ -68,8 +68,8 @@ class Calculation : public ProgramTest {
     Retype(Named<QLineEdit>(Main(), name), QString::fromLatin1(text));
   }
   void TypeTheExample() {
-    Click(Named<RadioGroup>(Main(), "ctg")->Option(CraftType::FromMaterial));
-    PickWithKeys(Named<DropDownList>(Main(), "t1_m"), MaterialBox::Crystals);
+    Click(Named<RadioGroup>(Main(), "ctg")->Option(IndexOf(CraftType::FromMaterial)));
+    PickWithKeys(Named<DropDownList>(Main(), "t1_m"), IndexOf(MaterialBox::Crystals));
     Type("t1_c", "1000");
     Type("c1p", "100");
     Type("o1p", "10");
@@ -91,7 +91,7 @@ TEST_F(Calculation, BatchExampleFromTypedEntries) {
 TEST_F(Calculation, PackExampleFillsAllRowsWithoutScrolling) {
   StartWithOtherPrices();
   TypeTheExample();
-  Click(Named<RadioGroup>(Main(), "ptg")->Option(PackType::PacksOf300));
+  Click(Named<RadioGroup>(Main(), "ptg")->Option(IndexOf(PackType::PacksOf300)));
   Type("r1p", "2000");
   Click(Named<QPushButton>(Main(), "b_calc"));
   ASSERT_EQ(user.reports.size(), 1u);

@@ -60,13 +60,13 @@ std::int32_t FakeControls::Value(Setting setting) const {
 std::int32_t FakeControls::InRange(Setting setting, std::int32_t value) const {
   switch (setting) {
     case Setting::MaterialType:
-      return EntryOrNone(value, MaterialBox::Entries);
+      return EntryOrNone(value, kMaterialEntries);
     case Setting::Recipe:
       return EntryOrNone(value, recipeCount);
     case Setting::CraftType:
-      return OptionInRange(value, CraftType::Options);
+      return OptionInRange(value, kCraftTypeOptions);
     case Setting::PackType:
-      return OptionInRange(value, PackType::Options);
+      return OptionInRange(value, kPackTypeOptions);
     case Setting::MaterialCount:
     case Setting::SoulOre:
     case Setting::SpiritOre:

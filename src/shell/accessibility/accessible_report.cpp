@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "shell/windows/form_output.h"
+#include "shell/windows/report_list.h"
 
 namespace tessaly {
 namespace {
@@ -26,15 +27,6 @@ void Disconnect(const std::vector<QMetaObject::Connection>& connections) {
 
 }  // namespace
 
-QString ReportText(const QListWidget& list) {
-  QStringList lines;
-  for (int row = 0; row < list.count(); ++row) {
-    const QString line = list.item(row)->text().trimmed();
-    if (!line.isEmpty()) lines << line;
-  }
-  return lines.join(QLatin1Char('\n'));
-}
-
 AccessibleReportWindow::AccessibleReportWindow(TOutput* output)
     : QAccessibleWidget(output, QAccessible::Dialog),
       reportChanges_(OnReportChange(output->Info, [output] {
@@ -47,7 +39,7 @@ AccessibleReportWindow::~AccessibleReportWindow() {
 }
 
 QString AccessibleReportWindow::text(QAccessible::Text kind) const {
-  if (kind == QAccessible::Description) return ReportText(*static_cast<TOutput*>(widget())->Info);
+  if (kind == QAccessible::Description) return static_cast<TOutput*>(widget())->Info->ReportText();
   return QAccessibleWidget::text(kind);
 }
 

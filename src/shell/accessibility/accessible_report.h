@@ -68,7 +68,4 @@ class AccessibleReportLine : public QAccessibleInterface {
   int row_;
 };
 
-// The lines of `list` that hold text, one per line.
-QString ReportText(const QListWidget& list);
-
 }  // namespace tessaly

@@ -19,7 +19,10 @@ constexpr int kFontPixelSize = 13;
 
 // The drop-down lists open below themselves with at most 15 visible entries, whatever the
 // platform's habit of opening the list over the box.
-class TessalyStyle : public QProxyStyle {
+class TessalyStyle final : public QProxyStyle {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(TessalyStyle)
+
  public:
   TessalyStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
@@ -47,8 +50,13 @@ QFont ProgramFont() {
 
 }  // namespace
 
+void SetApplicationIdentity() {
+  QCoreApplication::setOrganizationName(QStringLiteral("Tessaly"));
+  QCoreApplication::setApplicationName(QStringLiteral("Tessaly"));
+}
+
 void InitApplication(QApplication& application) {
-  QApplication::setApplicationName(QStringLiteral("Tessaly"));
+  SetApplicationIdentity();
   QApplication::setStyle(new TessalyStyle);
   QApplication::setFont(ProgramFont());
   InstallAccessibility();
@@ -87,3 +95,5 @@ int Tessaly(int argc, char** argv) {
 }
 
 }  // namespace tessaly
+
+#include "application.moc"

@@ -10,7 +10,10 @@ namespace tessaly {
 class TMain;
 class TOutput;
 
-// The title, the look and the font of every window. The font is chosen so that each Russian
+// The organisation and application names, which also name the folder of the user's QSettings.
+void SetApplicationIdentity();
+
+// The identity, the look and the font of every window. The font is chosen so that each Russian
 // text fits the place its control is given.
 void InitApplication(QApplication& application);
 

@@ -26,7 +26,10 @@ QMargins FrameOfAFramedWindow() {
 
 // Places its window when it is shown and whenever its size changes, until the window is drawn or
 // moved with its own frame known: then once more with that frame, and leaves.
-class Centring : public QObject {
+class Centring final : public QObject {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(Centring)
+
  public:
   explicit Centring(QWidget& window) : QObject(&window), window_(window) {
     window.installEventFilter(this);
@@ -93,3 +96,5 @@ void CentreWhenShown(QWidget& window) {
 }
 
 }  // namespace tessaly
+
+#include "window_centring.moc"

@@ -27,8 +27,10 @@ DropDownList::DropDownList(QWidget* parent)
 void DropDownList::TakeUserPick() {
   if (currentText() == shown_) return;
   shown_ = currentText();
-  if (userChange_) userChange_();
-  if (change_) change_();
+  emit userPicked();
+  ThrowCarriedFailure();
+  emit changed();
+  ThrowCarriedFailure();
 }
 
 void DropDownList::SetItemIndex(int index) {
@@ -43,7 +45,8 @@ void DropDownList::SetItemIndex(int index) {
   }
   if (currentText() == shown_) return;
   shown_ = currentText();
-  if (change_) change_();
+  emit changed();
+  ThrowCarriedFailure();
 }
 
 void DropDownList::AddItem(const std::string& text) {
@@ -65,10 +68,6 @@ void DropDownList::Clear() {
   clear();
   shown_.clear();
 }
-
-}  // namespace tessaly
-
-namespace tessaly {
 
 void DropDownList::SetItems(const std::vector<std::string>& texts) {
   QStringList entries;

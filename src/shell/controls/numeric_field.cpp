@@ -30,7 +30,8 @@ void NumericField::SetValue(std::int32_t value) {
   setText(digits);
   // setText leaves the cursor after the last digit, which scrolls a long number's head away.
   home(false);
-  if (change_) change_();
+  emit changed();
+  ThrowCarriedFailure();
 }
 
 std::int32_t NumericField::Clamped(std::int32_t value) const {
@@ -76,16 +77,18 @@ void NumericField::focusOutEvent(QFocusEvent* event) {
 }
 
 // A text outside the 32-bit range throws from StrToInt: the value and the text stay as they are
-// and the change event does not run for this edit.
+// and `changed` is not emitted for this edit.
 void NumericField::TakeUserText() {
   const std::string typed = FromQt(text());
   if (IsWholeNumberText(typed)) {
     const std::int32_t number = StrToInt(typed);
     value_ = Clamped(number);
     if (value_ != number) setText(QString::number(value_));
-    if (userValue_) userValue_();
+    emit userValueEntered();
+    ThrowCarriedFailure();
   }
-  if (change_) change_();
+  emit changed();
+  ThrowCarriedFailure();
 }
 
 }  // namespace tessaly

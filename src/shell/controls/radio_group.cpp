@@ -37,15 +37,19 @@ QRadioButton* RadioGroup::Option(int index) const {
 void RadioGroup::TakeUserMark(int index) {
   if (index == index_) return;
   index_ = index;
-  if (userChange_) userChange_();
-  if (click_) click_();
+  emit userMarked();
+  ThrowCarriedFailure();
+  emit optionClicked();
+  ThrowCarriedFailure();
 }
 
 void RadioGroup::SetItemIndex(int index) {
   index = std::clamp(index, -1, Count() - 1);
   if (index == index_) return;
   Mark(index);
-  if (index != -1 && click_) click_();
+  if (index == -1) return;
+  emit optionClicked();
+  ThrowCarriedFailure();
 }
 
 void RadioGroup::Mark(int index) {

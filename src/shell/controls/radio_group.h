@@ -1,14 +1,13 @@
 // The radio group: a captioned frame with one option per text, top to bottom, at most one of
 // them marked. Its index is the marked option, -1 when none is.
 //
-// A click on an option that is not marked marks it and runs the click event; a click on the
-// marked one does nothing. An index set from code is first brought into -1 .. last option; a
-// different index moves the mark and runs the click event unless it is -1.
+// A click on an option that is not marked marks it and emits the click event, `optionClicked`; a
+// click on the marked one does nothing. An index set from code is first brought into -1 .. last
+// option; a different index moves the mark and emits the click event unless it is -1.
 #pragma once
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,10 @@ class QRadioButton;
 
 namespace tessaly {
 
-class RadioGroup : public QGroupBox {
+class RadioGroup final : public QGroupBox {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(RadioGroup)
+
  public:
   RadioGroup(const std::string& caption, const std::vector<std::string>& options, QWidget* parent);
 
@@ -25,9 +27,10 @@ class RadioGroup : public QGroupBox {
   int Count() const { return static_cast<int>(group_.buttons().size()); }
   QRadioButton* Option(int index) const;
 
-  void SetClickHandler(std::function<void()> handler) { click_ = std::move(handler); }
-  // Runs when a click of the user marked another option, before the click event.
-  void SetUserChangeHandler(std::function<void()> handler) { userChange_ = std::move(handler); }
+ signals:
+  void optionClicked();
+  // A click of the user marked another option; emitted before `optionClicked`.
+  void userMarked();
 
  private:
   void Mark(int index);
@@ -35,8 +38,6 @@ class RadioGroup : public QGroupBox {
 
   QButtonGroup group_;
   int index_ = -1;
-  std::function<void()> click_;
-  std::function<void()> userChange_;
 };
 
 }  // namespace tessaly

@@ -15,10 +15,10 @@
 #include <cmath>
 
 #include "base/cp1251.h"
+#include "records/grades.h"
 #include "shell/common/decimal_separator.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
-#include "shell/controls/numeric_field.h"
 #include "shell/overview/overview_delegates.h"
 #include "shell/overview/overview_model.h"
 #include "shell/overview/overview_sort.h"
@@ -27,8 +27,12 @@
 namespace tessaly {
 namespace {
 
-// The grade filter's entries: every recipe, then one grade each.
-const char* const kGradeKeys[] = {"", "d", "c", "b", "a", "s"};
+// The grade filter's entries: every recipe, then one grade each; the key of each entry.
+QString GradeFilterKey(int entry) {
+  if (entry <= 0) return QString();
+  return QString::fromLatin1(kGradeKeys[static_cast<std::size_t>(entry - 1)]);
+}
+
 constexpr int kRowPadding = 8;
 
 template <class Control>
@@ -87,14 +91,12 @@ QWidget* TOverview::BuildFilterBar() {
 
   o_grade = Named(new QComboBox(bar), "o_grade");
   o_grade->addItem(Text("Все"));
-  for (const char* key : kGradeKeys) {
-    if (*key != '\0') o_grade->addItem(QString::fromLatin1(key).toUpper());
-  }
+  for (std::string_view letter : kGradeLetters) o_grade->addItem(QString::fromLatin1(letter));
   auto* gradeLabel = new QLabel(Text("&Grade:"), bar);
   gradeLabel->setBuddy(o_grade);
   o_grade->setAccessibleName(Text("Показать рецепты Grade"));
   connect(o_grade, &QComboBox::currentIndexChanged, this, [this](int entry) {
-    sort_->SetGradeFilter(QString::fromLatin1(kGradeKeys[std::max(entry, 0)]));
+    sort_->SetGradeFilter(GradeFilterKey(entry));
     UpdateBarScale();
   });
 
@@ -144,7 +146,8 @@ void TOverview::BuildTable() {
   o_table->horizontalHeader()->setSectionsMovable(false);
   bars_ = new ProfitBarDelegate(o_table);
   o_table->setItemDelegateForColumn(OverviewModel::UnitProfitColumn, bars_);
-  o_table->setItemDelegateForColumn(OverviewModel::UnitPriceColumn, new PriceDelegate(o_table));
+  prices_ = new PriceDelegate(o_table);
+  o_table->setItemDelegateForColumn(OverviewModel::UnitPriceColumn, prices_);
   o_table->setColumnHidden(OverviewModel::PackProfitColumn, !model_->Packed());
   o_table->installEventFilter(this);
 
@@ -229,10 +232,7 @@ bool TOverview::eventFilter(QObject* watched, QEvent* event) {
 void TOverview::done(int result) {
   RunGuarded([this] {
     // A price still in its field is kept, as leaving the field would keep it.
-    if (auto* editor = o_table->findChild<NumericField*>(QStringLiteral("o_price"))) {
-      if (editor->isVisible())
-        emit o_table->itemDelegateForColumn(OverviewModel::UnitPriceColumn)->commitData(editor);
-    }
+    prices_->CommitOpenEditor();
     SaveView();
   });
   QDialog::done(result);

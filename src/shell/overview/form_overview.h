@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "calc/calculation.h"
-#include "data/catalogue.h"
 #include "data/product_price_element.h"
+#include "records/records.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,6 +24,7 @@ namespace tessaly {
 
 class OverviewModel;
 class OverviewSort;
+class PriceDelegate;
 class ProfitBarDelegate;
 
 // What the overview needs of the main window.
@@ -40,7 +41,10 @@ class OverviewHost {
   virtual void ChooseRecipe(int recipe) = 0;
 };
 
-class TOverview : public QDialog {
+class TOverview final : public QDialog {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(TOverview)
+
  public:
   // The rows are worked out here, from the host's prices and amount at this moment.
   TOverview(OverviewHost& host, QWidget* parent);
@@ -79,6 +83,7 @@ class TOverview : public QDialog {
   OverviewModel* model_ = nullptr;
   OverviewSort* sort_ = nullptr;
   ProfitBarDelegate* bars_ = nullptr;
+  PriceDelegate* prices_ = nullptr;
 };
 
 }  // namespace tessaly

@@ -1,7 +1,6 @@
 // What the overview remembers between runs, and the rows it copies.
 #include <QClipboard>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
@@ -14,6 +13,7 @@
 
 #include "data/settings.h"
 #include "shell/common/qt_text.h"
+#include "shell/common/window_centring.h"
 #include "shell/overview/form_overview.h"
 #include "shell/overview/overview_model.h"
 #include "shell/overview/overview_sort.h"
@@ -23,10 +23,8 @@ namespace {
 
 // The view's own preferences live in the user's settings folder; config.xml keeps only the
 // data whose layout the program never changes.
+// The application's identity, set at start-up, names that folder.
 std::unique_ptr<QSettings> ViewSettings() {
-  if (QCoreApplication::organizationName().isEmpty()) {
-    QCoreApplication::setOrganizationName(QStringLiteral("Tessaly"));
-  }
   auto settings = std::make_unique<QSettings>();
   settings->beginGroup(QStringLiteral("overview"));
   return settings;
@@ -105,13 +103,10 @@ void TOverview::RestoreView() {
       SectionsWidth(*o_table) + o_table->verticalScrollBar()->sizeHint().width() + kTableMargin,
       kFirstHeight);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect available = screen->availableGeometry();
-    size = size.boundedTo(available.size() * 9 / 10);
-    resize(size);
-    move(available.center() - rect().center());
-    return;
+    size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
   }
   resize(size);
+  CentreWhenShown(*this);
 }
 
 void TOverview::FitColumns() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/entry_codes.h"
 #include "shell/overview/overview_model.h"
 #include "shell/overview/overview_price_field.h"
 
@@ -42,10 +43,15 @@ void ProfitBarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 
 QWidget* PriceDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                      const QModelIndex&) const {
-  auto* field = new OverviewPriceField(kSellingPriceMaximum, parent);
+  auto* field = new OverviewPriceField(kFieldMaximum, parent);
   field->setObjectName(QStringLiteral("o_price"));
   field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  editor_ = field;
   return field;
+}
+
+void PriceDelegate::CommitOpenEditor() {
+  if (editor_ != nullptr && editor_->isVisible()) emit commitData(editor_);
 }
 
 void PriceDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

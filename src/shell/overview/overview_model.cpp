@@ -93,7 +93,7 @@ QVariant OverviewModel::Display(const OverviewRow& row, int column) const {
     default:
       break;
   }
-  if (row.Failed()) return column == UnitCostColumn ? ToQt(row.Failure) : QVariant();
+  if (row.Failed()) return column == UnitCostColumn ? ToQt(row.FailureMessage) : QVariant();
   const bool priced = row.Priced;
   switch (column) {
     case UnitCostColumn:
@@ -139,7 +139,7 @@ QVariant OverviewModel::SortValue(const OverviewRow& row, int column) const {
 }
 
 QVariant OverviewModel::ToolTip(const OverviewRow& row, int column) const {
-  if (row.Failed()) return ToQt(row.Failure);
+  if (row.Failed()) return ToQt(row.FailureMessage);
   if (column == UnitPriceColumn) {
     const QString path = ToQt(priceElements_[row.Recipe].PathText());
     if (!row.Priced) {
@@ -219,7 +219,7 @@ bool OverviewModel::setData(const QModelIndex& index, const QVariant& value, int
   const int price = value.toInt(&number);
   if (!number) return false;
   const std::size_t recipe = Row(index.row()).Recipe;
-  return RunGuarded([&] { StorePrice(recipe, std::clamp(price, 0, kSellingPriceMaximum)); });
+  return RunGuarded([&] { StorePrice(recipe, std::clamp(price, 0, kFieldMaximum)); });
 }
 
 void OverviewModel::StorePrice(std::size_t recipe, std::int32_t price) {

@@ -10,16 +10,14 @@
 #include <vector>
 
 #include "calc/overview_rows.h"
-#include "data/catalogue.h"
 #include "data/product_price_element.h"
+#include "records/records.h"
 
 namespace tessaly {
 
-// The selling price follows the product price field of the main window: 0 to a million.
-inline constexpr std::int32_t kSellingPriceMaximum = 1000000;
-
-class OverviewModel : public QAbstractTableModel {
+class OverviewModel final : public QAbstractTableModel {
   Q_OBJECT
+  Q_DISABLE_COPY_MOVE(OverviewModel)
 
  public:
   enum Column {
@@ -60,7 +58,7 @@ class OverviewModel : public QAbstractTableModel {
   // reported here.
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
-  bool Packed() const { return entries_.packType != 0; }
+  bool Packed() const { return entries_.Pack != PackType::None; }
   const OverviewRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
 
  signals:

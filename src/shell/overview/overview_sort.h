@@ -6,7 +6,10 @@
 
 namespace tessaly {
 
-class OverviewSort : public QSortFilterProxyModel {
+class OverviewSort final : public QSortFilterProxyModel {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(OverviewSort)
+
  public:
   explicit OverviewSort(QObject* parent);
 

@@ -4,42 +4,43 @@
 
 #include "base/cp1251.h"
 #include "base/int_text.h"
+#include "records/grades.h"
 #include "shell/common/qt_text.h"
 
 namespace tessaly {
 namespace {
 
 // "D 100, C 220, B 480, A 900, S 1800"
-std::string GradePrices(const std::array<std::int32_t, 5>& prices) {
-  static constexpr const char* kLetters[] = {"D", "C", "B", "A", "S"};
+std::string GradePrices(const PerGrade<std::int32_t>& prices) {
   std::string text;
-  for (std::size_t k = 0; k < prices.size(); ++k) {
-    if (k > 0) text += ", ";
-    text += std::string(kLetters[k]) + " " + IntToStr(prices[k]);
+  for (std::size_t grade = 0; grade < kGradeCount; ++grade) {
+    if (grade > 0) text += ", ";
+    text += std::string(kGradeLetters[grade]) + " " + IntToStr(prices[grade]);
   }
   return text;
 }
 
 std::string Amount(const CalcEntries& entries) {
-  const std::string material =
-      entries.material == 0 ? "Crystal" : "руды рецепта (Soul Ore или Spirit Ore)"_cp1251;
-  return "Из "_cp1251 + IntToStr(entries.materialCount) + " " + material;
+  const std::string material = entries.Material == MaterialBox::Crystals
+                                   ? "Crystal"
+                                   : "руды рецепта (Soul Ore или Spirit Ore)"_cp1251;
+  return "Из "_cp1251 + IntToStr(entries.MaterialCount) + " " + material;
 }
 
-std::string Packing(int packType) {
-  if (packType == 0) return "без упаковки"_cp1251;
-  return "упаковка по "_cp1251 + (packType == 1 ? "300" : "1000") + " штук"_cp1251;
+std::string Packing(PackType pack) {
+  if (pack == PackType::None) return "без упаковки"_cp1251;
+  return "упаковка по "_cp1251 + (pack == PackType::PacksOf300 ? "300" : "1000") + " штук"_cp1251;
 }
 
 }  // namespace
 
 QString OverviewBasisText(const CalcEntries& entries) {
-  std::string text = Amount(entries) + ", " + Packing(entries.packType) + ", дорога "_cp1251 +
-                     IntToStr(entries.travelCost) + "а. Цены: Crystal "_cp1251 +
-                     GradePrices(entries.crystalPrices) + "; Soul Ore " +
-                     IntToStr(entries.soulOrePrice) + ", Spirit Ore " +
-                     IntToStr(entries.spiritOrePrice);
-  if (entries.packType != 0) text += "; Rope of Magic " + GradePrices(entries.ropePrices);
+  std::string text = Amount(entries) + ", " + Packing(entries.Pack) + ", дорога "_cp1251 +
+                     IntToStr(entries.TravelCost) + "а. Цены: Crystal "_cp1251 +
+                     GradePrices(entries.CrystalPrices) + "; Soul Ore " +
+                     IntToStr(entries.SoulOrePrice) + ", Spirit Ore " +
+                     IntToStr(entries.SpiritOrePrice);
+  if (entries.Pack != PackType::None) text += "; Rope of Magic " + GradePrices(entries.RopePrices);
   text += ". Цены продажи из config.xml."_cp1251;
   return ToQt(text);
 }

@@ -3,11 +3,11 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QPushButton>
-#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
 #include "base/failure.h"
+#include "data/catalogue.h"
 #include "data/startup_messages.h"
 #include "shell/common/decimal_separator.h"
 #include "shell/common/message_boxes.h"
@@ -33,16 +33,6 @@ void RequireDataFiles() {
   }
 }
 
-constexpr Setting kCrystalSettings[] = {Setting::CrystalD, Setting::CrystalC, Setting::CrystalB,
-                                        Setting::CrystalA, Setting::CrystalS};
-constexpr Setting kRopeSettings[] = {Setting::RopeD, Setting::RopeC, Setting::RopeB, Setting::RopeA,
-                                     Setting::RopeS};
-
-// The place of a grade's setting in its row of five, D to S: the place of its field.
-std::size_t GradeIndex(const Setting (&row)[5], Setting setting) {
-  return static_cast<std::size_t>(std::find(std::begin(row), std::end(row), setting) - row);
-}
-
 }  // namespace
 
 TMain::TMain() : QWidget(nullptr) {
@@ -54,11 +44,16 @@ TMain::TMain() : QWidget(nullptr) {
 TMain::~TMain() = default;
 
 void TMain::ConnectHandlers() {
-  rtl->SetChangeHandler([this] { rtlChange(); });
-  s1p->SetChangeHandler([this] { s1pChange(); });
-  t2_i->SetChangeHandler([this] { t2_iChange(); });
-  ctg->SetClickHandler([this] { ctgClick(); });
-  ptg->SetClickHandler([this] { ctgClick(); });
+  // Direct connections: each handler runs inside the change that announced it, in order, as
+  // the window's own handlers always do; its failure is carried back to the control.
+  const auto on = [this](auto* control, auto signal, auto handler) {
+    connect(control, signal, this, Carried(handler), Qt::DirectConnection);
+  };
+  on(rtl, &DropDownList::changed, [this] { rtlChange(); });
+  on(s1p, &NumericField::changed, [this] { s1pChange(); });
+  on(t2_i, &DropDownList::changed, [this] { t2_iChange(); });
+  on(ctg, &RadioGroup::optionClicked, [this] { ctgClick(); });
+  on(ptg, &RadioGroup::optionClicked, [this] { ctgClick(); });
   connect(b_calc, &QPushButton::clicked, this, [this] { RunGuarded([this] { b_calcClick(); }); });
   connect(b_quit, &QPushButton::clicked, this, [this] { RunGuarded([this] { b_quitClick(); }); });
 
@@ -67,16 +62,16 @@ void TMain::ConnectHandlers() {
   const auto note = [this](Setting setting) {
     return [this, setting] { settings_.NoteChanged(setting); };
   };
-  t1_m->SetUserChangeHandler(note(Setting::MaterialType));
-  ctg->SetUserChangeHandler(note(Setting::CraftType));
-  ptg->SetUserChangeHandler(note(Setting::PackType));
+  on(t1_m, &DropDownList::userPicked, note(Setting::MaterialType));
+  on(ctg, &RadioGroup::userMarked, note(Setting::CraftType));
+  on(ptg, &RadioGroup::userMarked, note(Setting::PackType));
   for (Setting setting :
        {Setting::MaterialCount, Setting::SoulOre, Setting::SpiritOre, Setting::Travel}) {
-    BoxOf(setting).field->SetUserValueHandler(note(setting));
+    on(BoxOf(setting).field, &NumericField::userValueEntered, note(setting));
   }
-  for (int k = 0; k < 5; ++k) {
-    crystalPrices[k]->SetUserValueHandler(note(kCrystalSettings[k]));
-    ropePrices[k]->SetUserValueHandler(note(kRopeSettings[k]));
+  for (std::size_t grade = 0; grade < kGradeCount; ++grade) {
+    on(crystalPrices[grade], &NumericField::userValueEntered, note(CrystalSetting(grade)));
+    on(ropePrices[grade], &NumericField::userValueEntered, note(RopeSetting(grade)));
   }
 }
 
@@ -128,13 +123,13 @@ TMain::SettingBox TMain::BoxOf(Setting setting) const {
     case Setting::CrystalB:
     case Setting::CrystalA:
     case Setting::CrystalS:
-      return {.field = crystalPrices[GradeIndex(kCrystalSettings, setting)]};
+      return {.field = crystalPrices[GradeOf(setting)]};
     case Setting::RopeD:
     case Setting::RopeC:
     case Setting::RopeB:
     case Setting::RopeA:
     case Setting::RopeS:
-      return {.field = ropePrices[GradeIndex(kRopeSettings, setting)]};
+      return {.field = ropePrices[GradeOf(setting)]};
   }
   throw std::logic_error("a setting without a box");
 }
@@ -165,7 +160,7 @@ void TMain::FormClose() {
 }
 
 void TMain::ctgClick() {
-  if (ctg->ItemIndex() == CraftType::FromMaterial) {
+  if (CraftTypeAt(ctg->ItemIndex()) == CraftType::FromMaterial) {
     t1g->show();
     t2g->hide();
     return;
@@ -215,22 +210,22 @@ void TMain::t2_iChange() {
 
 CalcEntries TMain::GatheredEntries() const {
   CalcEntries entries;
-  entries.recipeIndex = rtl->ItemIndex();
-  entries.craftType = ctg->ItemIndex();
-  entries.packType = ptg->ItemIndex();
-  entries.material = t1_m->ItemIndex();
-  entries.materialCount = t1_c->Value();
-  entries.itemCount = t2_c->Value();
-  entries.itemCrystals = t2_c2->Value();
-  entries.itemPrice = t2_p->Value();
-  entries.soulOrePrice = o1p->Value();
-  entries.spiritOrePrice = o2p->Value();
-  for (int k = 0; k < 5; ++k) {
-    entries.crystalPrices[k] = crystalPrices[k]->Value();
-    entries.ropePrices[k] = ropePrices[k]->Value();
+  entries.RecipeIndex = rtl->ItemIndex();
+  entries.Craft = CraftTypeAt(ctg->ItemIndex());
+  entries.Pack = PackTypeAt(ptg->ItemIndex());
+  entries.Material = MaterialAt(t1_m->ItemIndex());
+  entries.MaterialCount = t1_c->Value();
+  entries.ItemCount = t2_c->Value();
+  entries.ItemCrystals = t2_c2->Value();
+  entries.ItemPrice = t2_p->Value();
+  entries.SoulOrePrice = o1p->Value();
+  entries.SpiritOrePrice = o2p->Value();
+  for (std::size_t grade = 0; grade < kGradeCount; ++grade) {
+    entries.CrystalPrices[grade] = crystalPrices[grade]->Value();
+    entries.RopePrices[grade] = ropePrices[grade]->Value();
   }
-  entries.productPrice = s1p->Value();
-  entries.travelCost = t1p->Value();
+  entries.ProductPrice = s1p->Value();
+  entries.TravelCost = t1p->Value();
   return entries;
 }
 
@@ -240,7 +235,7 @@ void TMain::b_calcClick() {
     ShowWarning(IncompleteEntriesWarning());
     return;
   }
-  CurrentRecipe = &RecipeAt(Recipes, entries.recipeIndex);
+  CurrentRecipe = &RecipeAt(Recipes, entries.RecipeIndex);
   BuildReport(*CurrentRecipe, entries, UserDecimalSeparator(), *output_);
   output_->ShowModally();
 }

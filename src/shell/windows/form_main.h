@@ -4,14 +4,13 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "calc/calculation.h"
-#include "data/catalogue.h"
 #include "data/product_price_element.h"
 #include "data/settings.h"
+#include "records/records.h"
 #include "shell/overview/form_overview.h"
 #include "xml/xml_document.h"
 
@@ -27,7 +26,10 @@ class NumericField;
 class RadioGroup;
 class TOutput;
 
-class TMain : public QWidget, public SettingsControls, public OverviewHost {
+class TMain final : public QWidget, public SettingsControls, public OverviewHost {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(TMain)
+
  public:
   TMain();
   ~TMain() override;
@@ -84,9 +86,9 @@ class TMain : public QWidget, public SettingsControls, public OverviewHost {
   QLabel* t2_c2_l = nullptr;
   NumericField* t2_c2 = nullptr;
   QGroupBox* cpg = nullptr;
-  std::array<NumericField*, 5> crystalPrices{};  // c1p .. c5p
+  PerGrade<NumericField*> crystalPrices{};  // c1p .. c5p
   QGroupBox* rpg = nullptr;
-  std::array<NumericField*, 5> ropePrices{};  // r1p .. r5p
+  PerGrade<NumericField*> ropePrices{};  // r1p .. r5p
   QGroupBox* mpg = nullptr;
   NumericField* o1p = nullptr;
   NumericField* o2p = nullptr;

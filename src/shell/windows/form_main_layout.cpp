@@ -7,6 +7,7 @@
 
 #include "base/cp1251.h"
 #include "calc/entry_codes.h"
+#include "records/grades.h"
 #include "shell/common/accessible_label.h"
 #include "shell/common/qt_text.h"
 #include "shell/controls/drop_down_list.h"
@@ -56,19 +57,20 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const std::string& text, QR
   return Placed(label, name, place.x(), place.y(), place.width(), place.height());
 }
 
-std::string GradeCaption(int k) {
-  static constexpr const char* kLetters[] = {"D", "C", "B", "A", "S"};
-  return std::string(kLetters[k]) + " Grade";
+std::string GradeCaption(std::size_t grade) {
+  return std::string(kGradeLetters[grade]) + " Grade";
 }
 
-// A column of five grade prices: labels at x 10, fields at x 70, 25 pixels apart.
-std::array<NumericField*, 5> MakeGradeFields(QGroupBox* group, char prefix) {
-  std::array<NumericField*, 5> fields{};
-  for (int k = 0; k < 5; ++k) {
+// A column of the grades' prices: labels at x 10, fields at x 70, 25 pixels apart; the fields
+// are named from 1 for grade D.
+PerGrade<NumericField*> MakeGradeFields(QGroupBox* group, char prefix) {
+  PerGrade<NumericField*> fields{};
+  for (std::size_t k = 0; k < kGradeCount; ++k) {
+    const int y = 20 + 25 * static_cast<int>(k);
     const std::string field = std::string(1, prefix) + std::to_string(k + 1) + "p";
     const std::string label = field + "_l";
-    fields[k] = MakeField(group, field.c_str(), kFieldMaximum, QRect(70, 20 + 25 * k, 51, 20));
-    MakeLabel(group, label.c_str(), GradeCaption(k), QRect(10, 20 + 25 * k, 46, 21), fields[k]);
+    fields[k] = MakeField(group, field.c_str(), kFieldMaximum, QRect(70, y, 51, 20));
+    MakeLabel(group, label.c_str(), GradeCaption(k), QRect(10, y, 46, 21), fields[k]);
     // Both price columns label their rows "D Grade" ... "S Grade": the group tells them apart.
     fields[k]->setAccessibleName(AccessibleLabel(group->title(), fields[k]->accessibleName()));
   }

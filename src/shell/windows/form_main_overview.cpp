@@ -37,7 +37,8 @@ void TMain::AddOverviewShortcut() {
 
 void TMain::SetOutput(TOutput* output) {
   output_ = output;
-  output_->SetOverviewHandler([this] { ShowOverview(); });
+  connect(output_, &TOutput::overviewRequested, this, Carried([this] { ShowOverview(); }),
+          Qt::DirectConnection);
   output_->b_overview->setToolTip(ToQt("Прибыль каждого рецепта по ценам главного окна ("_cp1251) +
                                   kOverviewKeys.toString(QKeySequence::NativeText) +
                                   ToQt(" в главном окне)"_cp1251));

@@ -1,13 +1,13 @@
 #include "shell/windows/form_output.h"
 
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QPushButton>
 
 #include "base/cp1251.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 #include "shell/common/window_centring.h"
+#include "shell/windows/report_list.h"
 
 namespace tessaly {
 namespace {
@@ -22,8 +22,8 @@ constexpr QRect kOverviewPlace(5, 430, 121, 26);
 constexpr int kRowHeight = 18;
 constexpr int kInfoFrameWidth = 2;
 
-QListWidget* MakeInfo(QWidget* parent) {
-  auto* info = new QListWidget(parent);
+ReportList* MakeInfo(QWidget* parent) {
+  auto* info = new ReportList(parent);
   info->setObjectName(QStringLiteral("Info"));
   info->setGeometry(kInfoPlace);
   info->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -2,17 +2,19 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 #include <string>
 
 #include "calc/calculation.h"
+#include "shell/windows/report_list.h"
 
-class QListWidget;
 class QPushButton;
 
 namespace tessaly {
 
-class TOutput : public QDialog, public ReportSink {
+class TOutput final : public QDialog, public ReportSink {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(TOutput)
+
  public:
   explicit TOutput(QWidget* parent);
 
@@ -22,14 +24,14 @@ class TOutput : public QDialog, public ReportSink {
   // Shows the window and returns when the user has closed it. The first time it is centred on
   // the screen; after that it comes back where the user left it.
   void ShowModally();
-  // What the button "Обзор рецептов…" opens.
-  void SetOverviewHandler(std::function<void()> handler) { overview_ = std::move(handler); }
-  // The report's lines as plain text, one per line.
-  QString ReportText() const;
 
-  QListWidget* Info = nullptr;
+  ReportList* Info = nullptr;
   QPushButton* b_close = nullptr;
   QPushButton* b_overview = nullptr;
+
+ signals:
+  // The button "Обзор рецептов…" was pressed.
+  void overviewRequested();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -41,7 +43,6 @@ class TOutput : public QDialog, public ReportSink {
   void AddCopyAction();
 
   bool placed_ = false;
-  std::function<void()> overview_;
 };
 
 }  // namespace tessaly

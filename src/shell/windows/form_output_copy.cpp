@@ -2,13 +2,13 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QPushButton>
 
 #include "base/cp1251.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 #include "shell/windows/form_output.h"
+#include "shell/windows/report_list.h"
 
 namespace tessaly {
 
@@ -20,7 +20,8 @@ void TOutput::AddOverviewButton() {
   setTabOrder(b_close, b_overview);
   connect(b_overview, &QPushButton::clicked, this, [this] {
     RunGuarded([this] {
-      if (overview_) overview_();
+      emit overviewRequested();
+      ThrowCarriedFailure();
     });
   });
 }
@@ -32,15 +33,9 @@ void TOutput::AddCopyAction() {
   copy->setShortcut(QKeySequence::Copy);
   copy->setShortcutContext(Qt::WindowShortcut);
   connect(copy, &QAction::triggered, this,
-          [this] { QGuiApplication::clipboard()->setText(ReportText()); });
+          [this] { QGuiApplication::clipboard()->setText(Info->ReportText()); });
   addAction(copy);
   setContextMenuPolicy(Qt::ActionsContextMenu);
-}
-
-QString TOutput::ReportText() const {
-  QStringList lines;
-  for (int row = 0; row < Info->count(); ++row) lines << Info->item(row)->text();
-  return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 }  // namespace tessaly
