@@ -1,0 +1,158 @@
+#include "xml/reader_walk.h"
+
+#include <string>
+
+#include "xml/char_classes.h"
+#include "xml/marked_tag.h"
+#include "xml/xml_node.h"
+#include "xml/xml_store.h"
+#include "xml/xml_text.h"
+
+namespace tessaly {
+namespace {
+
+using char_class::kInRun;
+using char_class::kInSkippedTag;
+using char_class::kInTag;
+
+// A span with every lone CR or LF made CR LF, then escaped when asked: a span never begins with
+// the LF of a pair nor ends with the CR of one, since tags and runs end at < and >.
+std::string Changed(std::string_view span, bool escape) {
+  std::string text;
+  text.reserve(span.size() + span.size() / 8 + 2);
+  for (std::size_t i = 0; i < span.size(); ++i) {
+    if (span[i] == '\r' || span[i] == '\n') {
+      text += "\r\n";
+      if (span[i] == '\r' && i + 1 < span.size() && span[i + 1] == '\n') ++i;
+    } else {
+      text += span[i];
+    }
+  }
+  return escape ? EscapeText(text) : text;
+}
+
+class Walk {
+ public:
+  Walk(std::string_view bytes, TXmlNodeList& nodes, XmlStore& store)
+      : begin_(bytes.data()), at_(begin_), nodes_(nodes), store_(store) {
+    store_.ExpectInput(begin_, &at_, begin_ + bytes.size());
+  }
+  ~Walk() { store_.EndOfInput(); }
+  Walk(const Walk&) = delete;
+  Walk& operator=(const Walk&) = delete;
+
+  void Run() {
+    const char* p = begin_;
+    for (;;) {
+      if (*p == '<') {
+        at_ = p;
+        p = Tag(p);
+        if (p == nullptr) return;  // the input ended inside the tag, which is dropped
+        continue;
+      }
+      const char* start = p;
+      bool escape = false;
+      bool lineEnds = false;
+      for (;; ++p) {
+        while (!(char_class::Of(*p) & kInRun)) ++p;
+        const char c = *p;
+        if (c == '<' || c == '\0') break;
+        if (c == '\r') {
+          if (p[1] == '\n') {
+            ++p;  // a CR LF pair, as it stays
+          } else {
+            lineEnds = true;
+          }
+        } else if (c == '\n') {
+          lineEnds = true;  // a lone LF: the LF of a pair was passed with its CR
+        } else {
+          escape = true;
+        }
+      }
+      if (*p == '\0') return LastRun(start, p, escape, lineEnds);
+      if (nodes_.Current != nullptr) StoreRun({start, std::size_t(p - start)}, escape, lineEnds);
+    }
+  }
+
+ private:
+  // The tag at p, which is at a less-than sign; gives the byte after it, or null when the input
+  // ends inside it. Quotes do not protect a greater-than sign: the first one ends the tag.
+  const char* Tag(const char* p) {
+    const char kind = p[1];
+    if (kind == '/' || kind == '?') {
+      const char* end = p + 2;
+      while (!(char_class::Of(*end) & kInSkippedTag)) ++end;
+      if (*end == '\0') return nullptr;
+      if (kind == '/') nodes_.CloseCurrent();  // whatever name it carries
+      return end + 1;
+    }
+    MarkedTag tag;
+    const char* q = p + 1;
+    while (*q == ' ') ++q;
+    tag.nameStart = q;
+    bool lineEnds = false;
+    for (;; ++q) {
+      while (!(char_class::Of(*q) & kInTag)) ++q;
+      const char c = *q;
+      if (c == '>') break;
+      if (c == '"') {
+        if (tag.quoteCount < MarkedTag::kMarkedQuotes) tag.quotes[tag.quoteCount] = q;
+        ++tag.quoteCount;
+      } else if (c == '=') {
+        if (tag.firstEquals == nullptr) tag.firstEquals = q;
+        if (tag.firstBlank != nullptr && tag.equalsAfterBlank == nullptr) {
+          tag.equalsAfterBlank = q;
+        }
+      } else if (c == ' ') {
+        if (tag.firstBlank == nullptr) tag.firstBlank = q;
+      } else if (c == '\0') {
+        return nullptr;
+      } else {
+        tag.general = true;
+        if (c == '\n' || (c == '\r' && q[1] != '\n')) lineEnds = true;
+        if (c == '\r' && q[1] == '\n') ++q;
+      }
+    }
+    tag.text = {p, std::size_t(q + 1 - p)};
+    if (lineEnds) tag.text = store_.Copy(Changed(tag.text, false));
+    nodes_.AddTag(tag, store_);
+    return q + 1;
+  }
+
+  // A run between tags becomes the open element's text, escaped as SetText stores it.
+  void StoreRun(std::string_view run, bool escape, bool lineEnds) {
+    if (escape || lineEnds) run = store_.Copy(Changed(run, escape));
+    XmlStore::Show(nodes_.Current->Text, run);
+  }
+
+  // The run that the end of the input ends. The input's last line ends in CR LF, whose LF is
+  // never text: the run ends in a CR, its own or one added.
+  void LastRun(const char* start, const char* end, bool escape, bool lineEnds) {
+    if (end == begin_ || nodes_.Current == nullptr) return;  // no input, or no open element
+    const std::string_view run(start, std::size_t(end - start));
+    if (!escape && !lineEnds && run.ends_with("\r\n")) {
+      XmlStore::Show(nodes_.Current->Text, run.substr(0, run.size() - 1));
+      return;
+    }
+    std::string text = Changed(run, escape);
+    if (text.ends_with("\r\n")) {
+      text.pop_back();
+    } else {
+      text += '\r';
+    }
+    XmlStore::Show(nodes_.Current->Text, store_.Copy(text));
+  }
+
+  const char* const begin_;
+  const char* at_;  // the tag reached, for the store's sizing of its regions
+  TXmlNodeList& nodes_;
+  XmlStore& store_;
+};
+
+}  // namespace
+
+void WalkLoadedBytes(std::string_view bytes, TXmlNodeList& nodes, XmlStore& store) {
+  Walk(bytes, nodes, store).Run();
+}
+
+}  // namespace tessaly
