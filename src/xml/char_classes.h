@@ -32,4 +32,16 @@ inline std::uint8_t Of(char c) {
   return kTable[static_cast<unsigned char>(c)];
 }
 
+// The first byte at or after p of the class, four bytes to a turn of the loop. The bytes must
+// hold one before their end (a NUL belongs to every class): no byte after it is read.
+template <std::uint8_t kClass>
+const char* NextOf(const char* p) {
+  for (;; p += 4) {
+    if (Of(p[0]) & kClass) return p;
+    if (Of(p[1]) & kClass) return p + 1;
+    if (Of(p[2]) & kClass) return p + 2;
+    if (Of(p[3]) & kClass) return p + 3;
+  }
+}
+
 }  // namespace tessaly::char_class

@@ -18,7 +18,9 @@ struct MarkedTag {
   const char* firstBlank = nullptr;  // after nameStart
   const char* firstEquals = nullptr;
   const char* equalsAfterBlank = nullptr;  // the first equals sign after firstBlank
-  const char* quotes[kMarkedQuotes] = {};
+  // Left unset past quoteCount: the walk makes a MarkedTag for every tag, and clearing the
+  // array each time showed in the profile.
+  const char* quotes[kMarkedQuotes];
   int quoteCount = 0;  // all of them, marked or not
 };
 

@@ -54,7 +54,7 @@ class Walk {
       bool escape = false;
       bool lineEnds = false;
       for (;; ++p) {
-        while (!(char_class::Of(*p) & kInRun)) ++p;
+        p = char_class::NextOf<kInRun>(p);
         const char c = *p;
         if (c == '<' || c == '\0') break;
         if (c == '\r') {
@@ -80,8 +80,7 @@ class Walk {
   const char* Tag(const char* p) {
     const char kind = p[1];
     if (kind == '/' || kind == '?') {
-      const char* end = p + 2;
-      while (!(char_class::Of(*end) & kInSkippedTag)) ++end;
+      const char* end = char_class::NextOf<kInSkippedTag>(p + 2);
       if (*end == '\0') return nullptr;
       if (kind == '/') nodes_.CloseCurrent();  // whatever name it carries
       return end + 1;
@@ -92,7 +91,7 @@ class Walk {
     tag.nameStart = q;
     bool lineEnds = false;
     for (;; ++q) {
-      while (!(char_class::Of(*q) & kInTag)) ++q;
+      q = char_class::NextOf<kInTag>(q);
       const char c = *q;
       if (c == '>') break;
       if (c == '"') {

@@ -52,13 +52,17 @@ int TXmlNodeList::Add(std::unique_ptr<TXmlNode> node) {
 
 void TXmlNodeList::Grow() {
   const std::uint32_t capacity = count_ == 0 ? kFirstCapacity : 2 * count_;
-  TXmlNode** larger = InStore() ? static_cast<TXmlNode**>(XmlStore::Of(this).Allocate(
-                                      capacity * sizeof(TXmlNode*), alignof(TXmlNode*)))
-                                : new TXmlNode*[capacity];
-  if (count_ > 0) std::memcpy(larger, nodes_, count_ * sizeof(TXmlNode*));
-  // A store's array stays where it is until the store goes (a large one is a block of its own,
-  // but growth by doubling keeps what is left behind below the size of the list).
-  if (!InStore()) delete[] nodes_;
+  const std::size_t used = count_ * sizeof(TXmlNode*);
+  if (InStore()) {
+    // The store keeps what is left behind in its chunks until it goes; growth by doubling keeps
+    // that below the size of the list.
+    nodes_ = static_cast<TXmlNode**>(
+        XmlStore::Of(this).Regrow(nodes_, used, capacity * sizeof(TXmlNode*), alignof(TXmlNode*)));
+    return;
+  }
+  auto* larger = new TXmlNode*[capacity];
+  if (count_ > 0) std::memcpy(larger, nodes_, used);
+  delete[] nodes_;
   nodes_ = larger;
 }
 

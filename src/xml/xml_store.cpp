@@ -24,29 +24,32 @@ void XmlStore::ExpectInput(const char* begin, const char* const* position, const
   input_ = {begin, position, end, chunks_};
 }
 
-std::size_t XmlStore::NextRegionSize() const {
-  if (input_.position == nullptr) return doubledSize_;
-  const auto read = static_cast<std::size_t>(*input_.position - input_.begin);
-  const auto left = static_cast<std::size_t>(input_.end - *input_.position);
-  const std::size_t used = (chunks_ - input_.chunksBefore) * kChunkSize;
-  if (read == 0 || used == 0) return doubledSize_;
-  // The rest of the input at the rate of chunks per byte so far, in whole chunks. A guess too
-  // small costs one region more; one too large would hold memory that nothing uses.
-  const double wanted = static_cast<double>(used) * static_cast<double>(left) / read;
-  if (wanted >= static_cast<double>(doubledSize_)) return doubledSize_;
-  const auto chunks = static_cast<std::size_t>(wanted / kChunkSize) + 1;
-  return std::min(chunks * kChunkSize, doubledSize_);
+double XmlStore::PredictedNeed() const {
+  if (input_.position == nullptr) return 0;
+  const auto read = static_cast<double>(*input_.position - input_.begin);
+  const auto left = static_cast<double>(input_.end - *input_.position);
+  const auto used = static_cast<double>((chunks_ - input_.chunksBefore) * kChunkSize);
+  if (read == 0 || used == 0) return 0;
+  return used * left / read;
 }
 
 void* XmlStore::NewChunk() {
   if (regionNext_ == regionEnd_) {
     regions_.reserve(regions_.size() + 1);  // so that the push below cannot fail and leak
-    const std::size_t size = NextRegionSize();
-    // Only a whole huge page needs the huge page's alignment; the chunks need their own.
-    const std::align_val_t alignment{size == kLargestRegion ? kLargestRegion : kChunkSize};
+    // The rest of the input at the rate of chunks per byte so far, in whole chunks. A guess too
+    // small costs one region more; one too large would hold memory that nothing uses.
+    const double need = PredictedNeed();
+    std::size_t size = doubledSize_;
+    if (need > 0 && need < static_cast<double>(size)) {
+      size = std::min((static_cast<std::size_t>(need / kChunkSize) + 1) * kChunkSize, size);
+    }
+    // A huge page needs its own alignment, whose slack the allocator may hold as well: only a
+    // load that will fill more regions of that size takes it.
+    const bool huge = size == kLargestRegion && need >= 2.0 * kLargestRegion;
+    const std::align_val_t alignment{huge ? kLargestRegion : kChunkSize};
     char* region = static_cast<char*>(::operator new(size, alignment));
     regions_.push_back({region, size, alignment});
-    if (size == kLargestRegion) AdviseHugePages(region, size);
+    if (huge) AdviseHugePages(region, size);
     if (size == doubledSize_) doubledSize_ = std::min(2 * doubledSize_, kLargestRegion);
     regionNext_ = region;
     regionEnd_ = region + size;
@@ -56,6 +59,19 @@ void* XmlStore::NewChunk() {
   ++chunks_;
   *reinterpret_cast<XmlStore**>(chunk) = this;
   return chunk;
+}
+
+void* XmlStore::Regrow(void* old, std::size_t oldSize, std::size_t size, std::size_t alignment) {
+  void* larger = Allocate(size, alignment);
+  if (oldSize > 0) std::memcpy(larger, old, oldSize);
+  // A block of its own that came just before is given back: a long list doubles its array
+  // many times, and the earlier ones would add up to as much again.
+  if (oldSize > kLargestInChunk && blocks_.size() >= 2 &&
+      blocks_[blocks_.size() - 2].get() == old) {
+    blocks_[blocks_.size() - 2] = std::move(blocks_.back());
+    blocks_.pop_back();
+  }
+  return larger;
 }
 
 void* XmlStore::AllocateElsewhere(std::size_t size, std::size_t alignment) {

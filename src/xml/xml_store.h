@@ -48,6 +48,8 @@ class XmlStore {
   static constexpr std::size_t kChunkHeader = alignof(std::max_align_t);
   // Larger allocations get a block of their own, so that a chunk wastes at most this much.
   static constexpr std::size_t kLargestInChunk = kChunkSize / 8;
+  // How far ahead of a new node memory is fetched for the next ones: four nodes.
+  static constexpr std::size_t kPrefetchAhead = 4 * 104;
 
   XmlStore() = default;
   ~XmlStore();
@@ -75,6 +77,8 @@ class XmlStore {
     next_ = reinterpret_cast<char*>(at + size);
     return reinterpret_cast<void*>(at);
   }
+  // Memory for a larger copy of `old`, an earlier allocation of this store.
+  void* Regrow(void* old, std::size_t oldSize, std::size_t size, std::size_t alignment);
   std::string_view Copy(std::string_view bytes);
   std::string_view CopyEndingInNul(std::string_view bytes);  // a NUL after the copy's last byte
   std::string_view Keep(std::unique_ptr<char[]> bytes, std::size_t size);
@@ -82,7 +86,11 @@ class XmlStore {
 
   // A node in a chunk, whose texts and children live in this store too.
   TXmlNode* NewNode(TXmlNode* parent) {
-    auto* node = new (Allocate(sizeof(TXmlNode), alignof(TXmlNode))) TXmlNode(parent);
+    void* place = Allocate(sizeof(TXmlNode), alignof(TXmlNode));
+    // The nodes of a load follow one another in fresh memory: the line of a node a few ahead
+    // is fetched while this one is filled.
+    __builtin_prefetch(static_cast<char*>(place) + kPrefetchAhead, 1);
+    auto* node = new (place) TXmlNode(parent);
     node->MarkInStore();
     return node;
   }
@@ -102,7 +110,7 @@ class XmlStore {
  private:
   void* AllocateElsewhere(std::size_t size, std::size_t alignment);
   void* NewChunk();
-  std::size_t NextRegionSize() const;
+  double PredictedNeed() const;  // bytes of chunks the rest of the input needs; 0 for unknown
   bool HoldsChunk(std::uintptr_t chunk) const;
 
   struct Region {
@@ -131,11 +139,13 @@ class XmlStore {
   std::vector<TXmlNode*> adopted_;
 };
 
+// Written out, not looped over, so that the flags are stored with the rest of a new node.
 inline void TXmlNode::MarkInStore() {
   Children.flags_ |= TXmlNodeList::kInStore;
-  for (XmlString* text : {&Attribute.Name, &Attribute.Value, &Name, &Text}) {
-    XmlStore::MarkInStore(*text);
-  }
+  XmlStore::MarkInStore(Attribute.Name);
+  XmlStore::MarkInStore(Attribute.Value);
+  XmlStore::MarkInStore(Name);
+  XmlStore::MarkInStore(Text);
 }
 
 // A type whose nodes live in a store holds it as a base: a base is made before every member
