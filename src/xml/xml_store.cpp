@@ -6,7 +6,6 @@
 #include "io/memory_advice.h"
 
 namespace tessaly {
-
 XmlStore::~XmlStore() {
   for (TXmlNode* node : adopted_) delete node;
   for (const Region& region : regions_) ::operator delete(region.start, region.alignment);
@@ -24,6 +23,7 @@ void XmlStore::ExpectInput(const char* begin, const char* const* position, const
   input_ = {begin, position, end, chunks_};
 }
 
+// The rest of the input at the rate of chunks per byte so far.
 double XmlStore::PredictedNeed() const {
   if (input_.position == nullptr) return 0;
   const auto read = static_cast<double>(*input_.position - input_.begin);
@@ -36,21 +36,12 @@ double XmlStore::PredictedNeed() const {
 void* XmlStore::NewChunk() {
   if (regionNext_ == regionEnd_) {
     regions_.reserve(regions_.size() + 1);  // so that the push below cannot fail and leak
-    // The rest of the input at the rate of chunks per byte so far, in whole chunks. A guess too
-    // small costs one region more; one too large would hold memory that nothing uses.
-    const double need = PredictedNeed();
-    std::size_t size = doubledSize_;
-    if (need > 0 && need < static_cast<double>(size)) {
-      size = std::min((static_cast<std::size_t>(need / kChunkSize) + 1) * kChunkSize, size);
-    }
-    // A huge page needs its own alignment, whose slack the allocator may hold as well: only a
-    // load that will fill more regions of that size takes it.
-    const bool huge = size == kLargestRegion && need >= 2.0 * kLargestRegion;
-    const std::align_val_t alignment{huge ? kLargestRegion : kChunkSize};
+    const bool huge = PredictedNeed() >= kHugeLoad;
+    const std::size_t size = huge ? kHugeRegion : kChunkSize;
+    const std::align_val_t alignment{size};
     char* region = static_cast<char*>(::operator new(size, alignment));
     regions_.push_back({region, size, alignment});
     if (huge) AdviseHugePages(region, size);
-    if (size == doubledSize_) doubledSize_ = std::min(2 * doubledSize_, kLargestRegion);
     regionNext_ = region;
     regionEnd_ = region + size;
   }

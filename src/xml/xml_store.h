@@ -34,16 +34,19 @@ namespace tessaly {
 
 class XmlStore {
  public:
-  // 64 KiB: 600 nodes a chunk.
+  // 64 KiB: 600 nodes a chunk. A chunk is a block of its own, which the allocator gives and
+  // takes back like any other: a small document holds at most one chunk more than it fills.
   static constexpr std::size_t kChunkSize = std::size_t{1} << 16;
-  // Chunks come in regions, of one chunk at first (a settings file takes one), then twice as
-  // many each time, up to this size. A region this large is aligned to its size and asked to be
-  // backed by one huge page: a first touch of a fresh page costs about as much as copying it,
-  // and one fault for 2 MiB replaces 512.
-  static constexpr std::size_t kLargestRegion = std::size_t{2} << 20;
-  static_assert(std::has_single_bit(kChunkSize) && std::has_single_bit(kLargestRegion),
+  // A load that will fill at least kHugeLoad of chunks takes them in regions of this size,
+  // aligned to it and asked to be backed by one huge page each: a first touch of a fresh page
+  // costs about as much as copying it, and one fault for 2 MiB replaces 512. Below that, the
+  // last region's empty part and the slack of the alignment would weigh too much beside the
+  // document.
+  static constexpr std::size_t kHugeRegion = std::size_t{2} << 20;
+  static constexpr double kHugeLoad = 4.0 * kHugeRegion;
+  static_assert(std::has_single_bit(kChunkSize) && std::has_single_bit(kHugeRegion),
                 "a chunk is found by masking an address, a huge page by its alignment");
-  static_assert(kLargestRegion % kChunkSize == 0, "a region is a whole number of chunks");
+  static_assert(kHugeRegion % kChunkSize == 0, "a region is a whole number of chunks");
   // The store's address heads every chunk.
   static constexpr std::size_t kChunkHeader = alignof(std::max_align_t);
   // Larger allocations get a block of their own, so that a chunk wastes at most this much.
@@ -97,8 +100,8 @@ class XmlStore {
   // A node made outside, put under a node of this store: deleted when the store goes.
   void Adopt(TXmlNode* node);
 
-  // While a load walks its input, the position it has reached, so that a new region is sized
-  // for what the rest of the input is likely to need rather than doubled past it.
+  // While a load walks its input, the position it has reached, so that a new region is chosen
+  // for what the rest of the input is likely to need.
   void ExpectInput(const char* begin, const char* const* position, const char* end);
   void EndOfInput() { input_ = {}; }
 
@@ -129,8 +132,7 @@ class XmlStore {
   char* end_ = nullptr;
   char* regionNext_ = nullptr;  // the chunks of the current region not yet in use
   char* regionEnd_ = nullptr;
-  std::size_t doubledSize_ = kChunkSize;  // the next region's size, unless the input says less
-  std::size_t chunks_ = 0;                // chunks handed out
+  std::size_t chunks_ = 0;  // chunks handed out
   Input input_;
   std::vector<Region> regions_;
   std::vector<std::unique_ptr<char[]>>
