@@ -1,11 +1,11 @@
 #include "xml/xml_store.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "io/memory_advice.h"
 
 namespace tessaly {
+
 XmlStore::~XmlStore() {
   for (TXmlNode* node : adopted_) delete node;
   for (const Region& region : regions_) ::operator delete(region.start, region.alignment);
@@ -95,12 +95,6 @@ std::string_view XmlStore::Keep(std::unique_ptr<char[]> bytes, std::size_t size)
   blocks_.reserve(blocks_.size() + 1);
   blocks_.push_back(std::move(bytes));
   return {blocks_.back().get(), size};
-}
-
-std::string_view XmlStore::Keep(std::string&& bytes) {
-  // A deque never moves what it holds, so the view stays valid, short texts included.
-  texts_.push_back(std::move(bytes));
-  return texts_.back();
 }
 
 void XmlStore::Adopt(TXmlNode* node) {

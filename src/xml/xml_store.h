@@ -20,7 +20,6 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <new>
 #include <string>
@@ -37,7 +36,7 @@ class XmlStore {
   // 64 KiB: 600 nodes a chunk. A chunk is a block of its own, which the allocator gives and
   // takes back like any other: a small document holds at most one chunk more than it fills.
   static constexpr std::size_t kChunkSize = std::size_t{1} << 16;
-  // A load that will fill at least kHugeLoad of chunks takes them in regions of this size,
+  // A load that will fill at least kHugeLoad bytes of chunks takes them in regions of this size,
   // aligned to it and asked to be backed by one huge page each: a first touch of a fresh page
   // costs about as much as copying it, and one fault for 2 MiB replaces 512. Below that, the
   // last region's empty part and the slack of the alignment would weigh too much beside the
@@ -51,8 +50,6 @@ class XmlStore {
   static constexpr std::size_t kChunkHeader = alignof(std::max_align_t);
   // Larger allocations get a block of their own, so that a chunk wastes at most this much.
   static constexpr std::size_t kLargestInChunk = kChunkSize / 8;
-  // How far ahead of a new node memory is fetched for the next ones: four nodes.
-  static constexpr std::size_t kPrefetchAhead = 4 * 104;
 
   XmlStore() = default;
   ~XmlStore();
@@ -85,15 +82,10 @@ class XmlStore {
   std::string_view Copy(std::string_view bytes);
   std::string_view CopyEndingInNul(std::string_view bytes);  // a NUL after the copy's last byte
   std::string_view Keep(std::unique_ptr<char[]> bytes, std::size_t size);
-  std::string_view Keep(std::string&& bytes);
 
   // A node in a chunk, whose texts and children live in this store too.
   TXmlNode* NewNode(TXmlNode* parent) {
-    void* place = Allocate(sizeof(TXmlNode), alignof(TXmlNode));
-    // The nodes of a load follow one another in fresh memory: the line of a node a few ahead
-    // is fetched while this one is filled.
-    __builtin_prefetch(static_cast<char*>(place) + kPrefetchAhead, 1);
-    auto* node = new (place) TXmlNode(parent);
+    auto* node = new (Allocate(sizeof(TXmlNode), alignof(TXmlNode))) TXmlNode(parent);
     node->MarkInStore();
     return node;
   }
@@ -136,8 +128,7 @@ class XmlStore {
   Input input_;
   std::vector<Region> regions_;
   std::vector<std::unique_ptr<char[]>>
-      blocks_;                     // file buffers and allocations too large for a chunk
-  std::deque<std::string> texts_;  // texts kept whole
+      blocks_;  // file buffers and allocations too large for a chunk
   std::vector<TXmlNode*> adopted_;
 };
 
