@@ -50,41 +50,57 @@ class Walk {
         if (p == nullptr) return;  // the input ended inside the tag, which is dropped
         continue;
       }
-      const char* start = p;
-      bool escape = false;
-      bool lineEnds = false;
-      for (;; ++p) {
-        p = char_class::NextOf<kInRun>(p);
-        const char c = *p;
-        if (c == '<' || c == '\0') break;
-        if (c == '\r') {
-          if (p[1] == '\n') {
-            ++p;  // a CR LF pair, as it stays
-          } else {
-            lineEnds = true;
-          }
-        } else if (c == '\n') {
-          lineEnds = true;  // a lone LF: the LF of a pair was passed with its CR
-        } else {
-          escape = true;
-        }
-      }
-      if (*p == '\0') return LastRun(start, p, escape, lineEnds);
-      if (nodes_.Current != nullptr) StoreRun({start, std::size_t(p - start)}, escape, lineEnds);
+      const TextRun run = ScanRun(p);
+      if (*run.end == '\0') return LastRun(p, run);
+      if (nodes_.Current != nullptr) StoreRun(p, run);
+      p = run.end;
     }
   }
 
  private:
+  // A text run as the walk crossed it: where it ends (at a less-than sign, or at the NUL that
+  // ends the input) and what storing it changes.
+  struct TextRun {
+    const char* end;
+    bool escape = false;
+    bool lineEnds = false;  // a lone CR or LF, which becomes CR LF
+  };
+
+  static TextRun ScanRun(const char* p) {
+    TextRun run;
+    for (;; ++p) {
+      p = char_class::NextOf<kInRun>(p);
+      const char c = *p;
+      if (c == '<' || c == '\0') break;
+      if (c == '\r') {
+        if (p[1] == '\n') {
+          ++p;  // a CR LF pair, as it stays
+        } else {
+          run.lineEnds = true;
+        }
+      } else if (c == '\n') {
+        run.lineEnds = true;  // a lone LF: the LF of a pair was passed with its CR
+      } else {
+        run.escape = true;
+      }
+    }
+    run.end = p;
+    return run;
+  }
+
   // The tag at p, which is at a less-than sign; gives the byte after it, or null when the input
   // ends inside it. Quotes do not protect a greater-than sign: the first one ends the tag.
   const char* Tag(const char* p) {
     const char kind = p[1];
-    if (kind == '/' || kind == '?') {
-      const char* end = char_class::NextOf<kInSkippedTag>(p + 2);
-      if (*end == '\0') return nullptr;
-      if (kind == '/') nodes_.CloseCurrent();  // whatever name it carries
-      return end + 1;
-    }
+    if (kind != '/' && kind != '?') return OpeningTag(p);
+    const char* end = char_class::NextOf<kInSkippedTag>(p + 2);
+    if (*end == '\0') return nullptr;
+    if (kind == '/') nodes_.CloseCurrent();  // whatever name it carries
+    return end + 1;
+  }
+
+  // An element opens; its name and attribute split where the walk marks the tag.
+  const char* OpeningTag(const char* p) {
     MarkedTag tag;
     const char* q = p + 1;
     while (*q == ' ') ++q;
@@ -119,27 +135,28 @@ class Walk {
   }
 
   // A run between tags becomes the open element's text, escaped as SetText stores it.
-  void StoreRun(std::string_view run, bool escape, bool lineEnds) {
-    if (escape || lineEnds) run = store_.Copy(Changed(run, escape));
-    XmlStore::Show(nodes_.Current->Text, run);
+  void StoreRun(const char* start, const TextRun& run) {
+    std::string_view text(start, std::size_t(run.end - start));
+    if (run.escape || run.lineEnds) text = store_.Copy(Changed(text, run.escape));
+    XmlStore::Show(nodes_.Current->Text, text);
   }
 
   // The run that the end of the input ends. The input's last line ends in CR LF, whose LF is
   // never text: the run ends in a CR, its own or one added.
-  void LastRun(const char* start, const char* end, bool escape, bool lineEnds) {
-    if (end == begin_ || nodes_.Current == nullptr) return;  // no input, or no open element
-    const std::string_view run(start, std::size_t(end - start));
-    if (!escape && !lineEnds && run.ends_with("\r\n")) {
-      XmlStore::Show(nodes_.Current->Text, run.substr(0, run.size() - 1));
+  void LastRun(const char* start, const TextRun& run) {
+    if (run.end == begin_ || nodes_.Current == nullptr) return;  // no input, or no open element
+    const std::string_view text(start, std::size_t(run.end - start));
+    if (!run.escape && !run.lineEnds && text.ends_with("\r\n")) {
+      XmlStore::Show(nodes_.Current->Text, text.substr(0, text.size() - 1));
       return;
     }
-    std::string text = Changed(run, escape);
-    if (text.ends_with("\r\n")) {
-      text.pop_back();
+    std::string changed = Changed(text, run.escape);
+    if (changed.ends_with("\r\n")) {
+      changed.pop_back();
     } else {
-      text += '\r';
+      changed += '\r';
     }
-    XmlStore::Show(nodes_.Current->Text, store_.Copy(text));
+    XmlStore::Show(nodes_.Current->Text, store_.Copy(changed));
   }
 
   const char* const begin_;
