@@ -21,12 +21,13 @@ fig() { grep -h "^figure $1 " "$out"/* | head -1 | awk '{print $3}'; }
 echo
 echo "| figure | Tessaly | peer | ratio | target |"
 echo "|---|---|---|---|---|"
-for items in 10000 100000 1000000; do
-  echo "| XML load, $items items | $(fig xml.load_mbs.$items) MB/s | pugixml $(fig xml.pugixml_mbs.$items) MB/s | $(fig xml.load_ratio.$items) | ≥ 0.5 |"
+for items in 10000 65536 100000 1000000; do
+  echo "| XML load from bytes, $items items | $(fig xml.bytes_load_mbs.$items) MB/s | pugixml $(fig xml.pugixml_bytes_mbs.$items) MB/s | $(fig xml.bytes_load_ratio.$items) | ≥ 0.6 |"
+  echo "| XML load from the file, $items items | $(fig xml.load_mbs.$items) MB/s | pugixml $(fig xml.pugixml_mbs.$items) MB/s | $(fig xml.load_ratio.$items) | ≥ 0.6 |"
 done
 echo "| XML load MB/s, 1000000 against 10000 items | $(fig xml.load_mbs.1000000) MB/s | $(fig xml.load_mbs.10000) MB/s | $(awk -v a="$(fig xml.load_mbs.1000000)" -v b="$(fig xml.load_mbs.10000)" 'BEGIN{printf "%.2f", a/b}') | ≥ 0.67 |"
-for items in 65536 1000000; do
-  echo "| memory held, $items items | $(fig xml.held_mb.$items) MB | file $(fig xml.file_mb.$items) MB (pugixml $(fig xml.pugixml_held_mb.$items) MB) | $(fig xml.held_per_file.$items) | ≤ 3 |"
+for items in 10000 65536 1000000; do
+  echo "| memory held, $items items | $(fig xml.held_mb.$items) MB, $(fig xml.held_per_file.$items) × the file | pugixml $(fig xml.pugixml_held_mb.$items) MB, $(fig xml.pugixml_held_per_file.$items) × | $(fig xml.held_against_pugixml.$items) | ≤ 1 |"
 done
 echo "| freeing a document, 65536 items | $(fig xml.free_ms.65536) ms | | | next to nothing |"
 for items in 10000 1000000; do
@@ -35,7 +36,7 @@ done
 echo "| start-up to idle | $(fig shell.start_ms) ms | bare Qt window $(fig shell.bare_start_ms) ms | $(fig shell.start_ratio) | < 1.3 |"
 echo "| start-up to idle, same widgets | $(fig shell.start_ms) ms | same-widget Qt window $(fig shell.widgets_start_ms) ms | $(fig shell.widgets_start_ratio) | ≤ 1.1 |"
 echo "| peak memory | $(fig shell.peak_mb) MB | bare Qt window $(fig shell.bare_peak_mb) MB | $(fig shell.peak_ratio) | < 1.3 |"
-echo "| start-up with 65,536 items | +$(fig shell.large_added_ms) ms | | | ≤ +100 ms |"
+echo "| start-up with 65,536 items | +$(fig shell.large_added_ms) ms | | | ≤ +60 ms |"
 echo "| peak memory added by 65,536 items | +$(fig shell.large_added_peak_mb) MB | items.xml $(fig shell.large_items_mb) MB | $(fig shell.large_added_peak_per_file) | ≤ 3 |"
 echo "| engine load, 65,536 items + 1,000 recipes | $(fig engine.load_us) µs | | | < 50 ms |"
 echo "| grade selection, 65,536 items | $(fig engine.grade_selection_us) µs | | | < 1 ms |"

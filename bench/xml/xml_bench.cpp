@@ -1,7 +1,8 @@
-// Reads and writes item catalogues of growing size and prints the throughput of LoadFromFile
-// and SaveToFile, beside pugixml parsing the same bytes, and the bytes a loaded document holds
-// beside the file's size, counted by the allocation functions below. The figures are for
-// reading only: the program never fails on a time.
+// Reads and writes item catalogues of growing size and prints the throughput of loading, beside
+// pugixml loading the same bytes in the same way (both given the bytes in memory, and both
+// reading the file), of SaveToFile, and the bytes a loaded document holds beside the file's size
+// and pugixml's, counted by the allocation functions below. The figures are for reading only:
+// the program never fails on a time.
 //
 // Besides the table it prints `figure <key> <value>` lines for bench/run.sh.
 #include <malloc.h>
@@ -125,9 +126,9 @@ int main() {
   const std::string source = (folder / "items.xml").string();
   const std::string target = (folder / "saved.xml").string();
 
-  std::printf("%9s %8s | %10s %10s %10s | %10s %8s | %8s %8s %8s | %8s\n", "items", "MB",
-              "load MB/s", "build MB/s", "save MB/s", "pugi MB/s", "ours/pugi", "held MB",
-              "pugi MB", "held/file", "free ms");
+  std::printf("%9s %8s | %10s %10s %8s | %10s %10s %8s | %10s %10s | %8s %8s %8s %8s | %8s\n",
+              "items", "MB", "bytes MB/s", "pugi MB/s", "ratio", "file MB/s", "pugi MB/s", "ratio",
+              "build MB/s", "save MB/s", "held MB", "pugi MB", "held/file", "pugi/file", "free ms");
   for (int items : {1000, 10000, 65536, 100000, 1000000}) {
     const std::string bytes = Catalogue(items);
     std::ofstream(source, std::ios::binary) << bytes;
@@ -137,6 +138,8 @@ int main() {
     auto release = [&] { document.reset(); };
     const double load = Fastest(
         fresh, [&] { document->LoadFromFile(source); }, release);
+    const double loadBytes = Fastest(
+        fresh, [&] { document->LoadFromBytes(bytes); }, release);
 
     const long long liveBefore = gLiveBytes;
     fresh();
@@ -156,26 +159,36 @@ int main() {
         Fastest([&] { pugiDocument.reset(); },
                 [&] { pugiDocument.load_buffer(bytes.data(), bytes.size()); }, [] {});
     pugiDocument.reset();
+    const double pugiFile = Fastest([&] { pugiDocument.reset(); },
+                                    [&] { pugiDocument.load_file(source.c_str()); }, [] {});
+    pugiDocument.reset();
     const long long pugiBefore = gLiveBytes;
     pugiDocument.load_buffer(bytes.data(), bytes.size());
     const double pugiHeld = static_cast<double>(gLiveBytes - pugiBefore);
     pugiDocument.reset();
 
     const double size = static_cast<double>(bytes.size());
-    std::printf("%9d %8.2f | %10.1f %10.1f %10.1f | %10.1f %8.2f | %8.1f %8.1f %8.2f | %8.2f\n",
-                items, size / 1e6, MegabytesPerSecond(bytes.size(), load),
-                MegabytesPerSecond(bytes.size(), build), MegabytesPerSecond(bytes.size(), save),
-                MegabytesPerSecond(bytes.size(), pugi), pugi / load, held / 1e6, pugiHeld / 1e6,
-                held / size, freeing * 1e3);
-    Figure("xml.load_mbs", items, MegabytesPerSecond(bytes.size(), load));
-    Figure("xml.pugixml_mbs", items, MegabytesPerSecond(bytes.size(), pugi));
-    Figure("xml.load_ratio", items, pugi / load);
-    Figure("xml.build_mbs", items, MegabytesPerSecond(bytes.size(), build));
-    Figure("xml.save_mbs", items, MegabytesPerSecond(bytes.size(), save));
+    const auto mbs = [&](double seconds) { return MegabytesPerSecond(bytes.size(), seconds); };
+    std::printf(
+        "%9d %8.2f | %10.1f %10.1f %8.2f | %10.1f %10.1f %8.2f | %10.1f %10.1f | %8.1f %8.1f %8.2f "
+        "%8.2f | %8.2f\n",
+        items, size / 1e6, mbs(loadBytes), mbs(pugi), pugi / loadBytes, mbs(load), mbs(pugiFile),
+        pugiFile / load, mbs(build), mbs(save), held / 1e6, pugiHeld / 1e6, held / size,
+        pugiHeld / size, freeing * 1e3);
+    Figure("xml.bytes_load_mbs", items, mbs(loadBytes));
+    Figure("xml.pugixml_bytes_mbs", items, mbs(pugi));
+    Figure("xml.bytes_load_ratio", items, pugi / loadBytes);
+    Figure("xml.load_mbs", items, mbs(load));
+    Figure("xml.pugixml_mbs", items, mbs(pugiFile));
+    Figure("xml.load_ratio", items, pugiFile / load);
+    Figure("xml.build_mbs", items, mbs(build));
+    Figure("xml.save_mbs", items, mbs(save));
     Figure("xml.held_mb", items, held / 1e6);
     Figure("xml.pugixml_held_mb", items, pugiHeld / 1e6);
     Figure("xml.file_mb", items, size / 1e6);
     Figure("xml.held_per_file", items, held / size);
+    Figure("xml.pugixml_held_per_file", items, pugiHeld / size);
+    Figure("xml.held_against_pugixml", items, held / pugiHeld);
     Figure("xml.free_ms", items, freeing * 1e3);
   }
   std::filesystem::remove_all(folder);

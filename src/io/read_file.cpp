@@ -60,6 +60,8 @@ FileBytes ReadWholeFile(const std::string& fileName) {
   if (const int error = ReadToEnd(file.get(), buffer, expected); error != 0) {
     throw FileOpenError(fileName, error);
   }
+  if (buffer.used == buffer.capacity) buffer.Grow(buffer.capacity + 1);
+  buffer.data[buffer.used] = '\0';
   FileBytes bytes;
   bytes.data_ = std::move(buffer.data);
   bytes.size_ = buffer.used;

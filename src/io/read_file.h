@@ -7,7 +7,8 @@
 
 namespace tessaly {
 
-// A file's bytes, in a buffer left uninitialised before the read: files can be large.
+// A file's bytes, in a buffer left uninitialised before the read: files can be large. A NUL
+// follows the last byte, so that a reader may walk the bytes to a NUL without counting them.
 class FileBytes {
  public:
   std::string_view View() const { return {data_.get(), size_}; }

@@ -17,7 +17,9 @@ namespace tessaly {
 // files nest a few levels, and the reader ignores indentation, so no tree changes.
 inline constexpr int kDeepestIndentedLevel = 64;
 
-class TXml {
+// The nodes that the reader makes live in the document's store, which the document holds as a
+// base so that it outlives them (xml_store.h).
+class TXml : private HoldsXmlStore {
  public:
   TXml();
   TXml(const TXml&) = delete;
@@ -31,10 +33,6 @@ class TXml {
   std::string Encoding;
   bool IncludeHeader = true;
 
- private:
-  XmlStore store_;  // declared before Nodes, so that it outlives every node
-
- public:
   TXmlNodeList Nodes;
   std::vector<std::string> Lines;  // the writer's output of the last BuildText
 
@@ -51,8 +49,8 @@ class TXml {
   std::string IndentFor(int depth) const;
 
  private:
-  void Parse(std::string_view text);      // text lives in the store; all or nothing
-  void ParseHeld(std::string_view text);  // the parse itself
+  // Walks bytes that live in the store; all or nothing. A loaded file's bytes end in a NUL.
+  void Parse(std::string_view bytes, bool loaded);
 };
 
 }  // namespace tessaly

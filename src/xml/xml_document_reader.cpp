@@ -1,71 +1,16 @@
-// The reader: file, bytes with any line ends, text with CR LF line ends, tags and text runs.
+// The reader: a file's bytes walked once into tags and text runs.
 #include <algorithm>
+#include <string>
 #include <vector>
 
-#include "base/failure.h"
 #include "io/read_file.h"
 #include "xml/escaping.h"
+#include "xml/reader_walk.h"
 #include "xml/xml_document.h"
 #include "xml/xml_store.h"
 #include "xml/xml_text.h"
 
 namespace tessaly {
-namespace {
-
-// Where the next CR and the next LF lie, each searched again only once passed, so that a
-// file with one kind of line end is not searched to its end for the other at every line.
-class LineEndFinder {
- public:
-  explicit LineEndFinder(std::string_view bytes)
-      : bytes_(bytes), nextCr_(Find('\r', 0)), nextLf_(Find('\n', 0)) {}
-
-  // The first CR or LF at or after position, or the end of the bytes.
-  std::size_t NextFrom(std::size_t position) {
-    if (nextCr_ < position) nextCr_ = Find('\r', position);
-    if (nextLf_ < position) nextLf_ = Find('\n', position);
-    return std::min(nextCr_, nextLf_);
-  }
-
- private:
-  std::size_t Find(char c, std::size_t position) const {
-    const std::size_t found = bytes_.find(c, position);
-    return found == std::string_view::npos ? bytes_.size() : found;
-  }
-  std::string_view bytes_;
-  std::size_t nextCr_;
-  std::size_t nextLf_;
-};
-
-// The bytes up to the first NUL, split into lines at CR LF, a lone CR or a lone LF, and joined
-// again with CR LF after every line, the last one too. Bytes already in that form (as the
-// writer leaves them) are not copied: `text` stays empty and the result is the bytes themselves.
-std::string_view WithUniformLineEnds(std::string_view bytes, std::string& text) {
-  bytes = bytes.substr(0, bytes.find('\0'));
-  LineEndFinder lineEnds(bytes);
-  // Lines that already end in CR LF are copied together, up to the next line end to change.
-  std::size_t copyFrom = 0;
-  std::size_t lineStart = 0;
-  while (lineStart < bytes.size()) {
-    const std::size_t lineEnd = lineEnds.NextFrom(lineStart);
-    if (lineEnd == bytes.size()) break;
-    if (bytes[lineEnd] == '\r' && bytes.substr(lineEnd + 1).starts_with('\n')) {
-      lineStart = lineEnd + 2;
-      continue;
-    }
-    // Room for the rest with LF line ends in lines of 16 bytes; more only where they are shorter.
-    if (text.empty()) text.reserve(bytes.size() + (bytes.size() - lineEnd) / 16 + 2);
-    text.append(bytes.substr(copyFrom, lineEnd - copyFrom));
-    text.append("\r\n");
-    lineStart = copyFrom = lineEnd + 1;
-  }
-  if (copyFrom == 0 && lineStart == bytes.size()) return bytes;  // every line ended in CR LF
-  if (text.empty()) text.reserve(bytes.size() + 2);
-  text.append(bytes.substr(copyFrom));
-  if (lineStart < bytes.size()) text.append("\r\n");  // the last line had no line end
-  return text;
-}
-
-}  // namespace
 
 // What a load may change in a document that already holds elements, kept so that a load that
 // fails (for want of memory) leaves the document as it was: the top-level list, and the open
@@ -111,42 +56,9 @@ void StoreRun(XmlString& text, std::string_view run, XmlStore& store) {
   XmlStore::Show(text, NeedsEscaping(run) ? store.Copy(EscapeText(run)) : run);
 }
 
-}  // namespace
-
-void TXml::LoadFromFile(const std::string& fileName) {
-  FileBytes file = ReadWholeFile(fileName);
-  std::string changed;
-  const std::string_view text = WithUniformLineEnds(file.View(), changed);
-  if (text.empty()) return;
-  Parse(changed.empty() ? store_.Keep(file.Release(), text.size())
-                        : store_.Keep(std::move(changed)));
-}
-
-void TXml::LoadFromBytes(std::string_view bytes) {
-  std::string changed;
-  const std::string_view text = WithUniformLineEnds(bytes, changed);
-  if (text.empty()) return;
-  Parse(changed.empty() ? store_.Copy(text) : store_.Keep(std::move(changed)));
-}
-
-void TXml::ParseText(std::string_view text) {
-  if (text.empty()) return;
-  Parse(store_.Copy(text));
-}
-
-void TXml::Parse(std::string_view text) {
-  // An empty text holds nothing to parse.
-  if (text.empty()) return;
-  ListSnapshot before(Nodes, store_);
-  try {
-    ParseHeld(text);
-  } catch (...) {
-    before.Restore();
-    throw;
-  }
-}
-
-void TXml::ParseHeld(std::string_view text) {
+// ParseText's walk over a text already in the loaded form: its lines end in CR LF, and a NUL in
+// it is a character like any other.
+void WalkText(std::string_view text, TXmlNodeList& nodes, XmlStore& store) {
   // The last character, the line feed of the final line end, is never taken as text; a text
   // without it simply loses its last character.
   const std::size_t last = text.size() - 1;
@@ -158,18 +70,51 @@ void TXml::ParseHeld(std::string_view text) {
       if (tagEnd == std::string_view::npos) break;  // an unfinished tag is dropped
       const std::string_view tag = text.substr(position, tagEnd - position + 1);
       if (tag[1] == '/') {
-        Nodes.CloseCurrent();  // whatever name it carries
+        nodes.CloseCurrent();  // whatever name it carries
       } else if (tag[1] != '?') {
-        Nodes.AddTag(tag, store_);
+        nodes.AddTag(tag, store);
       }
       position = tagEnd + 1;
     } else {
       const std::size_t runEnd = std::min(text.find('<', position), last);
-      if (Nodes.Current != nullptr) {
-        StoreRun(Nodes.Current->Text, text.substr(position, runEnd - position), store_);
+      if (nodes.Current != nullptr) {
+        StoreRun(nodes.Current->Text, text.substr(position, runEnd - position), store);
       }
       position = runEnd;
     }
+  }
+}
+
+}  // namespace
+
+void TXml::LoadFromFile(const std::string& fileName) {
+  FileBytes file = ReadWholeFile(fileName);
+  const std::size_t size = file.View().size();
+  if (size == 0) return;
+  Parse(store_.Keep(file.Release(), size), true);  // a NUL follows the bytes
+}
+
+void TXml::LoadFromBytes(std::string_view bytes) {
+  if (bytes.empty()) return;
+  Parse(store_.CopyEndingInNul(bytes), true);
+}
+
+void TXml::ParseText(std::string_view text) {
+  if (text.empty()) return;
+  Parse(store_.Copy(text), false);
+}
+
+void TXml::Parse(std::string_view bytes, bool loaded) {
+  ListSnapshot before(Nodes, store_);
+  try {
+    if (loaded) {
+      WalkLoadedBytes(bytes, Nodes, store_);
+    } else {
+      WalkText(bytes, Nodes, store_);
+    }
+  } catch (...) {
+    before.Restore();
+    throw;
   }
 }
 

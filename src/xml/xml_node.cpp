@@ -18,9 +18,6 @@ void TXmlNodeAttribute::SetValue(std::string_view text) {
   Value = value;
 }
 
-// Children starts with this node as its Current; Name, Text and the attribute start empty.
-TXmlNode::TXmlNode(TXmlNode* parent) : Children(this), Parent(parent) {}
-
 // The children go with Children, whose destructor frees every descendant without recursion.
 TXmlNode::~TXmlNode() = default;
 
@@ -28,13 +25,6 @@ int TXmlNode::Depth() const {
   int depth = 0;
   for (const TXmlNode* up = Parent; up != nullptr; up = up->Parent) ++depth;
   return depth;
-}
-
-void TXmlNode::MarkInStore() {
-  Children.flags_ |= TXmlNodeList::kInStore;
-  for (XmlString* text : {&Attribute.Name, &Attribute.Value, &Name, &Text}) {
-    XmlStore::MarkInStore(*text);
-  }
 }
 
 }  // namespace tessaly

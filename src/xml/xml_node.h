@@ -16,6 +16,7 @@ namespace tessaly {
 
 class TXmlNode;
 class XmlStore;
+struct MarkedTag;
 
 // The one attribute an element may carry; an empty Name means the element has none.
 struct TXmlNodeAttribute {
@@ -34,7 +35,7 @@ struct TXmlNodeAttribute {
 // NodeAt is a look-up and an element costs 24 bytes more than a leaf.
 class TXmlNodeList {
  public:
-  explicit TXmlNodeList(TXmlNode* current = nullptr);
+  explicit TXmlNodeList(TXmlNode* current = nullptr) : Current(current) {}
   ~TXmlNodeList();  // frees the nodes from the last to the first, without recursion
   TXmlNodeList(const TXmlNodeList&) = delete;
   TXmlNodeList& operator=(const TXmlNodeList&) = delete;
@@ -49,8 +50,10 @@ class TXmlNodeList {
   void CloseCurrent();
 
   // AddTag for a reader whose tag text lives in `store`: the node is made there, and its name
-  // and attribute are views of the tag text wherever they can be.
+  // and attribute are views of the tag text wherever they can be. The second takes the places
+  // in the tag text that the reader's walk over it has marked.
   TXmlNode* AddTag(std::string_view tagText, XmlStore& store);
+  TXmlNode* AddTag(const MarkedTag& tag, XmlStore& store);
 
   TXmlNode* Current = nullptr;
 
@@ -61,9 +64,17 @@ class TXmlNodeList {
 
   static constexpr std::uint32_t kInStore = 1;  // this list (and its node) lives in a store
 
+  // A list's array holds 4 nodes at first (an element with children mostly has several), then
+  // doubles: its capacity follows from the count and needs no field of its own.
+  static constexpr std::uint32_t kFirstCapacity = 4;
+  static bool IsFull(std::uint32_t count) {
+    return count == 0 || (count >= kFirstCapacity && (count & (count - 1)) == 0);
+  }
+
   bool InStore() const { return flags_ & kInStore; }
-  void Append(TXmlNode* node);  // the list owns the node once this returns
-  void Grow();
+  void Grow();  // room for one node more
+  // Makes a node under Current and makes it Current; its name and attribute are still empty.
+  TXmlNode* OpenIn(XmlStore& store);
 
   TXmlNode** nodes_ = nullptr;
   std::uint32_t count_ = 0;
@@ -72,7 +83,8 @@ class TXmlNodeList {
 
 class TXmlNode {
  public:
-  explicit TXmlNode(TXmlNode* parent);
+  // Children starts with this node as its Current; Name, Text and the attribute start empty.
+  explicit TXmlNode(TXmlNode* parent) : Children(this), Parent(parent) {}
   virtual ~TXmlNode();
   TXmlNode(const TXmlNode&) = delete;
   TXmlNode& operator=(const TXmlNode&) = delete;
@@ -100,7 +112,13 @@ class TXmlNode {
   void MarkInStore();
   // ParseTag with views of `tagText` (which lives in `store`) wherever they can be.
   void ParseTagIn(std::string_view tagText, XmlStore& store);
+  // The same from the places that the reader marked in the tag text as it walked over it.
+  void ParseMarkedTag(const MarkedTag& tag, XmlStore& store);
 };
+
+// Nodes are cut from a store's chunks, 600 to a chunk: a node that grew would make every loaded
+// document larger (a catalogue holds about 3.5 times its file in nodes).
+static_assert(sizeof(TXmlNode) == 104, "a node is a list, a parent, an attribute and two texts");
 
 // Leaf access. Each accepts a missing node, so that a NodeByName lookup can be passed straight on.
 std::int32_t AsInteger(const TXmlNode* node);  // 0 for none; throws ConversionError

@@ -1,4 +1,3 @@
-#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -7,19 +6,6 @@
 #include "xml/xml_store.h"
 
 namespace tessaly {
-namespace {
-
-// A list's array holds 4 nodes at first (an element with children mostly has several), then
-// doubles: its capacity follows from the count and needs no field of its own.
-constexpr std::uint32_t kFirstCapacity = 4;
-
-bool IsFull(std::uint32_t count) {
-  return count == 0 || (count >= kFirstCapacity && std::has_single_bit(count));
-}
-
-}  // namespace
-
-TXmlNodeList::TXmlNodeList(TXmlNode* current) : Current(current) {}
 
 TXmlNodeList::~TXmlNodeList() {
   // A list in a store is never destroyed: the store frees its memory as a whole.
@@ -60,24 +46,23 @@ int TXmlNodeList::Add(std::unique_ptr<TXmlNode> node) {
   if (IsFull(count_)) Grow();
   // A node under a node of a store goes with the store; elsewhere the list deletes it.
   if (InStore()) XmlStore::Of(this).Adopt(node.get());
-  Append(node.release());
+  nodes_[count_++] = node.release();
   return Count() - 1;
-}
-
-void TXmlNodeList::Append(TXmlNode* node) {
-  if (IsFull(count_)) Grow();
-  nodes_[count_++] = node;
 }
 
 void TXmlNodeList::Grow() {
   const std::uint32_t capacity = count_ == 0 ? kFirstCapacity : 2 * count_;
-  TXmlNode** larger = InStore() ? static_cast<TXmlNode**>(XmlStore::Of(this).Allocate(
-                                      capacity * sizeof(TXmlNode*), alignof(TXmlNode*)))
-                                : new TXmlNode*[capacity];
-  if (count_ > 0) std::memcpy(larger, nodes_, count_ * sizeof(TXmlNode*));
-  // A store's array stays where it is until the store goes (a large one is a block of its own,
-  // but growth by doubling keeps what is left behind below the size of the list).
-  if (!InStore()) delete[] nodes_;
+  const std::size_t used = count_ * sizeof(TXmlNode*);
+  if (InStore()) {
+    // The store keeps what is left behind in its chunks until it goes; growth by doubling keeps
+    // that below the size of the list.
+    nodes_ = static_cast<TXmlNode**>(
+        XmlStore::Of(this).Regrow(nodes_, used, capacity * sizeof(TXmlNode*), alignof(TXmlNode*)));
+    return;
+  }
+  auto* larger = new TXmlNode*[capacity];
+  if (count_ > 0) std::memcpy(larger, nodes_, used);
+  delete[] nodes_;
   nodes_ = larger;
 }
 
@@ -92,13 +77,24 @@ TXmlNode* TXmlNodeList::AddTag(std::string_view tagText) {
   return added;
 }
 
-TXmlNode* TXmlNodeList::AddTag(std::string_view tagText, XmlStore& store) {
+TXmlNode* TXmlNodeList::OpenIn(XmlStore& store) {
   TXmlNodeList& owner = Current == nullptr ? *this : Current->Children;
   if (IsFull(owner.count_)) owner.Grow();  // first, so that a failure leaves no node behind
   TXmlNode* node = store.NewNode(Current);
-  node->ParseTagIn(tagText, store);
-  owner.Append(node);
+  owner.nodes_[owner.count_++] = node;
   Current = node;
+  return node;
+}
+
+TXmlNode* TXmlNodeList::AddTag(const MarkedTag& tag, XmlStore& store) {
+  TXmlNode* node = OpenIn(store);
+  node->ParseMarkedTag(tag, store);
+  return node;
+}
+
+TXmlNode* TXmlNodeList::AddTag(std::string_view tagText, XmlStore& store) {
+  TXmlNode* node = OpenIn(store);
+  node->ParseTagIn(tagText, store);
   return node;
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "xml/marked_tag.h"
 #include "xml/tag_text.h"
 #include "xml/xml_node.h"
 #include "xml/xml_store.h"
@@ -89,6 +90,49 @@ void TXmlNode::ParseTagIn(std::string_view tagText, XmlStore& store) {
     if (!UnquotedPart(source, part)) part = store.Copy(Unquoted(source));
     XmlStore::Show(*text, part);
   }
+}
+
+namespace {
+
+std::string_view WithoutBlanks(const char* start, const char* end) {
+  while (start < end && *start == ' ') ++start;
+  while (end > start && end[-1] == ' ') --end;
+  return {start, static_cast<std::size_t>(end - start)};
+}
+
+}  // namespace
+
+// The same parts as SplitTag gives, from the marks: the tag holds no code below 33 but blanks,
+// so trimming takes blanks only.
+void TXmlNode::ParseMarkedTag(const MarkedTag& tag, XmlStore& store) {
+  if (tag.general) return ParseTagIn(tag.text, store);
+  const char* nameEnd = tag.text.data() + tag.text.size() - 1;  // at the greater-than sign
+  while (nameEnd > tag.nameStart && nameEnd[-1] == ' ') --nameEnd;
+  if (tag.firstEquals == nullptr) {
+    XmlStore::Show(Name, {tag.nameStart, static_cast<std::size_t>(nameEnd - tag.nameStart)});
+    return;
+  }
+  const bool blankInName = tag.firstBlank != nullptr && tag.firstBlank < nameEnd;
+  const char* restStart = blankInName ? tag.firstBlank : tag.nameStart;
+  const char* equals = blankInName ? tag.equalsAfterBlank : tag.firstEquals;
+  const char* attributeNameEnd = equals != nullptr ? equals : nameEnd;
+
+  const int marked = std::min(tag.quoteCount, MarkedTag::kMarkedQuotes);
+  int first = 0;  // the first quote of the rest
+  while (first < marked && tag.quotes[first] < restStart) ++first;
+  const int inRest = tag.quoteCount - first;
+  // A quote in the attribute's name, or more than an opening and a closing one in the value.
+  if (tag.quoteCount > marked || (inRest > 0 && tag.quotes[first] < attributeNameEnd) ||
+      inRest > 2 || (inRest == 2 && tag.quotes[first + 1] != nameEnd - 1)) {
+    return ParseTagIn(tag.text, store);
+  }
+  const char* valueStart = inRest == 0 ? restStart : tag.quotes[first] + 1;
+  const char* valueEnd = inRest == 2 ? tag.quotes[first + 1] : nameEnd;
+
+  XmlStore::Show(Name, blankInName ? std::string_view(tag.nameStart, restStart - tag.nameStart)
+                                   : std::string_view());
+  XmlStore::Show(Attribute.Name, WithoutBlanks(restStart, attributeNameEnd));
+  XmlStore::Show(Attribute.Value, WithoutBlanks(valueStart, valueEnd));
 }
 
 std::string TXmlNode::OpeningTag() const {

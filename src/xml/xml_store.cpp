@@ -1,75 +1,80 @@
 #include "xml/xml_store.h"
 
-#include <sys/mman.h>
-
-#include <algorithm>
-#include <cstdint>
 #include <cstring>
-#include <new>
 
-#include "xml/xml_node.h"
+#include "io/memory_advice.h"
 
 namespace tessaly {
-namespace {
-
-// 64 KiB: 600 nodes a chunk. Chunks come in regions of one chunk at first (a settings file
-// takes one), then twice as many each time, up to kLargestRegion.
-constexpr std::size_t kChunkSize = std::size_t{1} << 16;
-// A region this large is aligned to its size and backed by one huge page of the system where it
-// offers them on request: a first touch of a fresh page costs about as much as copying it, and
-// one fault for 2 MiB replaces 512.
-constexpr std::size_t kLargestRegion = std::size_t{2} << 20;
-// The store's address heads every chunk.
-constexpr std::size_t kChunkHeader = alignof(std::max_align_t);
-// Larger allocations get a block of their own, so that a chunk wastes at most this much.
-constexpr std::size_t kLargestInChunk = kChunkSize / 8;
-
-}  // namespace
 
 XmlStore::~XmlStore() {
   for (TXmlNode* node : adopted_) delete node;
   for (const Region& region : regions_) ::operator delete(region.start, region.alignment);
 }
 
-XmlStore& XmlStore::Of(const void* inChunk) {
-  const auto address = reinterpret_cast<std::uintptr_t>(inChunk);
-  return **reinterpret_cast<XmlStore**>(address & ~(kChunkSize - 1));
+bool XmlStore::HoldsChunk(std::uintptr_t chunk) const {
+  for (const Region& region : regions_) {
+    const auto start = reinterpret_cast<std::uintptr_t>(region.start);
+    if (chunk >= start && chunk < start + region.size) return true;
+  }
+  return false;
+}
+
+void XmlStore::ExpectInput(const char* begin, const char* const* position, const char* end) {
+  input_ = {begin, position, end, chunks_};
+}
+
+// The rest of the input at the rate of chunks per byte so far.
+double XmlStore::PredictedNeed() const {
+  if (input_.position == nullptr) return 0;
+  const auto read = static_cast<double>(*input_.position - input_.begin);
+  const auto left = static_cast<double>(input_.end - *input_.position);
+  const auto used = static_cast<double>((chunks_ - input_.chunksBefore) * kChunkSize);
+  if (read == 0 || used == 0) return 0;
+  return used * left / read;
 }
 
 void* XmlStore::NewChunk() {
   if (regionNext_ == regionEnd_) {
     regions_.reserve(regions_.size() + 1);  // so that the push below cannot fail and leak
-    const std::size_t size =
-        regions_.empty() ? kChunkSize : std::min(2 * regions_.back().size, kLargestRegion);
+    const bool huge = PredictedNeed() >= kHugeLoad;
+    const std::size_t size = huge ? kHugeRegion : kChunkSize;
     const std::align_val_t alignment{size};
     char* region = static_cast<char*>(::operator new(size, alignment));
     regions_.push_back({region, size, alignment});
-    if (size == kLargestRegion) ::madvise(region, size, MADV_HUGEPAGE);  // a wish; may be ignored
+    if (huge) AdviseHugePages(region, size);
     regionNext_ = region;
     regionEnd_ = region + size;
   }
   char* chunk = regionNext_;
   regionNext_ += kChunkSize;
+  ++chunks_;
   *reinterpret_cast<XmlStore**>(chunk) = this;
   return chunk;
 }
 
-void* XmlStore::Allocate(std::size_t size, std::size_t alignment) {
+void* XmlStore::Regrow(void* old, std::size_t oldSize, std::size_t size, std::size_t alignment) {
+  void* larger = Allocate(size, alignment);
+  if (oldSize > 0) std::memcpy(larger, old, oldSize);
+  // A block of its own that came just before is given back: a long list doubles its array
+  // many times, and the earlier ones would add up to as much again.
+  if (oldSize > kLargestInChunk && blocks_.size() >= 2 &&
+      blocks_[blocks_.size() - 2].get() == old) {
+    blocks_[blocks_.size() - 2] = std::move(blocks_.back());
+    blocks_.pop_back();
+  }
+  return larger;
+}
+
+void* XmlStore::AllocateElsewhere(std::size_t size, std::size_t alignment) {
   if (size > kLargestInChunk) {
     blocks_.reserve(blocks_.size() + 1);
     blocks_.emplace_back(new char[size]);  // new[] gives room aligned for any fundamental type
     return blocks_.back().get();
   }
-  auto at = reinterpret_cast<std::uintptr_t>(next_);
-  at = (at + alignment - 1) & ~(static_cast<std::uintptr_t>(alignment) - 1);
-  if (next_ == nullptr || at + size > reinterpret_cast<std::uintptr_t>(end_)) {
-    char* chunk = static_cast<char*>(NewChunk());
-    next_ = chunk + kChunkHeader;
-    end_ = chunk + kChunkSize;
-    at = reinterpret_cast<std::uintptr_t>(next_);
-  }
-  next_ = reinterpret_cast<char*>(at + size);
-  return reinterpret_cast<void*>(at);
+  char* chunk = static_cast<char*>(NewChunk());
+  next_ = chunk + kChunkHeader;
+  end_ = chunk + kChunkSize;
+  return Allocate(size, alignment);
 }
 
 std::string_view XmlStore::Copy(std::string_view bytes) {
@@ -79,22 +84,17 @@ std::string_view XmlStore::Copy(std::string_view bytes) {
   return {copy, bytes.size()};
 }
 
+std::string_view XmlStore::CopyEndingInNul(std::string_view bytes) {
+  char* copy = static_cast<char*>(Allocate(bytes.size() + 1, 1));
+  std::memcpy(copy, bytes.data(), bytes.size());
+  copy[bytes.size()] = '\0';
+  return {copy, bytes.size()};
+}
+
 std::string_view XmlStore::Keep(std::unique_ptr<char[]> bytes, std::size_t size) {
   blocks_.reserve(blocks_.size() + 1);
   blocks_.push_back(std::move(bytes));
   return {blocks_.back().get(), size};
-}
-
-std::string_view XmlStore::Keep(std::string&& bytes) {
-  // A deque never moves what it holds, so the view stays valid, short texts included.
-  texts_.push_back(std::move(bytes));
-  return texts_.back();
-}
-
-TXmlNode* XmlStore::NewNode(TXmlNode* parent) {
-  auto* node = new (Allocate(sizeof(TXmlNode), alignof(TXmlNode))) TXmlNode(parent);
-  node->MarkInStore();
-  return node;
 }
 
 void XmlStore::Adopt(TXmlNode* node) {

@@ -1,24 +1,15 @@
 #include "xml/xml_string.h"
 
 #include <cstring>
-#include <limits>
 #include <ostream>
 #include <stdexcept>
 
 #include "xml/xml_store.h"
 
 namespace tessaly {
-namespace {
-
-std::uint32_t CheckedSize(std::string_view text) {
-  // The length is held in 32 bits to keep texts small; a longer text cannot be held at all.
-  if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
-    throw std::length_error("XML text longer than 4 GiB");
-  }
-  return static_cast<std::uint32_t>(text.size());
+void XmlString::TooLong() {
+  throw std::length_error("XML text longer than 4 GiB");
 }
-
-}  // namespace
 
 XmlString& XmlString::operator=(std::string_view text) {
   const std::uint32_t size = CheckedSize(text);
@@ -38,15 +29,8 @@ XmlString& XmlString::operator=(std::string_view text) {
   return *this;
 }
 
-void XmlString::SetView(std::string_view bytes) {
-  const std::uint32_t size = CheckedSize(bytes);
-  Release();
-  data_ = bytes.data();
-  size_ = size;
-}
-
-void XmlString::Release() {
-  if (flags_ & kOwned) delete[] data_;
+void XmlString::FreeOwned() {
+  delete[] data_;
   flags_ &= ~kOwned;
 }
 

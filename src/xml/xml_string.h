@@ -45,13 +45,32 @@ class XmlString {
   static constexpr std::uint32_t kInStore = 2;  // this text lives in a node made by a store
 
   // Shows bytes that outlive the text (the store's); no copy is made.
-  void SetView(std::string_view bytes);
-  void Release();
+  void SetView(std::string_view bytes) {
+    const std::uint32_t size = CheckedSize(bytes);
+    Release();
+    data_ = bytes.data();
+    size_ = size;
+  }
+  void Release() {
+    if (flags_ & kOwned) FreeOwned();
+  }
+  void FreeOwned();
+
+  // The length is held in 32 bits to keep texts small; a longer text cannot be held at all.
+  static std::uint32_t CheckedSize(std::string_view text) {
+    if (text.size() > UINT32_MAX) TooLong();
+    return static_cast<std::uint32_t>(text.size());
+  }
+  [[noreturn]] static void TooLong();
 
   const char* data_ = nullptr;
   std::uint32_t size_ = 0;
   std::uint32_t flags_ = 0;
 };
+
+// A node holds four texts and is cut from a chunk 600 to a chunk: a text that grew would make
+// every loaded document larger.
+static_assert(sizeof(XmlString) == 16, "a text is a pointer and a 32-bit length with its flags");
 
 std::string operator+(const std::string& left, const XmlString& right);
 std::string operator+(const char* left, const XmlString& right);
