@@ -86,7 +86,7 @@ void TOverview::RestoreView() {
 
   QHeaderView* header = o_table->horizontalHeader();
   const bool remembered = header->restoreState(settings->value(kHeader).toByteArray());
-  o_table->setColumnHidden(OverviewModel::PackProfitColumn, !model_->Packed());
+  ShowOptionalColumns();
   int column = settings->value(kSortColumn, int{OverviewModel::UnitProfitColumn}).toInt();
   if (column < 0 || column >= OverviewModel::ColumnCount) column = OverviewModel::UnitProfitColumn;
   const auto order = static_cast<Qt::SortOrder>(
