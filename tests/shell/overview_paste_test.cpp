@@ -64,7 +64,7 @@ QString Localised(const char* text) {
 }
 
 QString Title(TOverview& overview, int column) {
-  return overview.o_table->model()->headerData(column, Qt::Horizontal).toString();
+  return OneLineTitle(overview.o_table->model()->headerData(column, Qt::Horizontal).toString());
 }
 
 void Paste(TOverview& overview, const QString& text) {
@@ -220,6 +220,7 @@ TEST_F(OverviewPaste, AFeeShowsItsColumnAndTitlesAndIsKeptForTheNextOpening) {
   QString basis;
   QStringList titles;
   QStringList sortList;
+  QString copiedTitles;
   QStringList soulshot;
   Open([&](TOverview& overview) {
     hiddenWithoutFee = overview.o_table->isColumnHidden(OverviewModel::BatchFeeColumn);
@@ -230,6 +231,7 @@ TEST_F(OverviewPaste, AFeeShowsItsColumnAndTitlesAndIsKeptForTheNextOpening) {
     for (int column : {OverviewModel::UnitProfitColumn, OverviewModel::ProfitPercentColumn,
                        OverviewModel::BatchProfitColumn, OverviewModel::BatchFeeColumn})
       titles << Title(overview, column);
+    copiedTitles = overview.RowsText().section(QLatin1Char('\n'), 0, 0);
     for (int entry = 0; entry < overview.o_sort->count(); ++entry)
       sortList << overview.o_sort->itemText(entry);
     for (int column : {OverviewModel::BreakEvenColumn, OverviewModel::UnitProfitColumn,
@@ -248,6 +250,10 @@ TEST_F(OverviewPaste, AFeeShowsItsColumnAndTitlesAndIsKeptForTheNextOpening) {
                          U("Прибыль с партии после комиссии, к."), U("Комиссия с партии, к.")}));
   EXPECT_EQ(sortList.size(), OverviewModel::ColumnCount - 1);  // all but the packs' profit
   EXPECT_TRUE(sortList.contains(U("Комиссия с партии, к.")));
+  // The titles of two lines in the header are one line each in a copy.
+  EXPECT_TRUE(copiedTitles.endsWith(
+      U("Единиц\tКомиссия с партии, к.\tПрибыль с партии после комиссии, к.")))
+      << copiedTitles.toStdString();
   // 7 less 5.5 % is 6.615 а. against a unit cost of 16/3 а.; the batch of 24900 units sells at
   // 174.3 thousand, of which the market keeps 9.5865.
   EXPECT_EQ(soulshot.mid(0, 3),

@@ -78,11 +78,14 @@ void TOverview::RefillSortList() {
   const int sorted = o_table->horizontalHeader()->sortIndicatorSection();
   {
     const QSignalBlocker block(o_sort);
+    // The list is as wide as its longest title, which the fee lengthens.
+    o_sort->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     o_sort->clear();
     for (int column = 0; column < OverviewModel::ColumnCount; ++column) {
       if (o_table->isColumnHidden(column)) continue;
-      o_sort->addItem(model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
-                      column);
+      o_sort->addItem(
+          OneLineTitle(model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()),
+          column);
     }
     o_sort->setCurrentIndex(o_sort->findData(sorted));
   }

@@ -132,7 +132,7 @@ QString TOverview::RowsText() const {
   QStringList cells;
   for (int column = 0; column < OverviewModel::ColumnCount; ++column) {
     if (!o_table->isColumnHidden(column)) {
-      cells << sort_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+      cells << OneLineTitle(sort_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
     }
   }
   lines << cells.join(QLatin1Char('\t'));

@@ -33,7 +33,9 @@ const char* const kTitles[OverviewModel::ColumnCount] = {"Рецепт",
                                                          "Прибыль с партии, к.",
                                                          "Прибыль с упаковок, к."};
 
-// With a market fee the profits are what remains after it, and their titles say so.
+// With a market fee the profits are what remains after it, and their titles say so. These longer
+// titles take two lines in the header, so that the columns stay as narrow as their figures; a
+// copy or a list joins the lines with a space (see OneLineTitle).
 const char* const kFeeTitles[OverviewModel::ColumnCount] = {
     "Рецепт",
     "Grade",
@@ -41,12 +43,12 @@ const char* const kFeeTitles[OverviewModel::ColumnCount] = {
     "Себестоимость 1, а.",
     "Безубыточная цена, а.",
     "Цена 1, а.",
-    "Прибыль с 1 после комиссии, а.",
-    "Прибыль после комиссии, %",
+    "Прибыль с 1\nпосле комиссии, а.",
+    "Прибыль\nпосле комиссии, %",
     "Единиц",
-    "Комиссия с партии, к.",
-    "Прибыль с партии после комиссии, к.",
-    "Прибыль с упаковок после комиссии, к."};
+    "Комиссия\nс партии, к.",
+    "Прибыль с партии\nпосле комиссии, к.",
+    "Прибыль с упаковок\nпосле комиссии, к."};
 
 const char* const kBreakEvenTip =
     "Самая низкая целая цена одной единицы, при которой прибыль с неё после комиссии рынка не "
@@ -258,6 +260,10 @@ Qt::ItemFlags OverviewModel::flags(const QModelIndex& index) const {
     flags |= Qt::ItemIsEditable;
   }
   return flags;
+}
+
+QString OneLineTitle(QString title) {
+  return title.replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 bool OverviewModel::setData(const QModelIndex& index, const QVariant& value, int role) {

@@ -121,4 +121,7 @@ class OverviewModel final : public QAbstractTableModel {
   QUndoStack* history_ = nullptr;
 };
 
+// A column's title on one line, as a copy or a list shows it.
+QString OneLineTitle(QString title);
+
 }  // namespace tessaly
