@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "calc/market_fee.h"
@@ -19,7 +20,6 @@ class QUndoStack;
 namespace tessaly {
 
 struct PastedLine;
-struct PriceChange;
 
 // A selling price to store in a recipe's element.
 struct StoredPrice {
