@@ -1,7 +1,7 @@
 #!/bin/bash
 # Takes the pictures of docs/ from the program built in build/, run on the sample data under a
 # virtual display: the main window, the report of its first calculation, and the recipe overview
-# opened from the report. Needs xvfb, xauth, imagemagick and xdotool
+# opened from the report; then, in a second run with a market fee of 5 % set, the overview again. Needs xvfb, xauth, imagemagick and xdotool
 # (apt-get install -y xvfb xauth imagemagick xdotool).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -9,24 +9,18 @@ program="$root/build/src/shell/tessaly"
 [ -x "$program" ] || { echo "build the program first: cmake --build build --target tessaly" >&2; exit 1; }
 
 if [ -z "${TESSALY_SHOOTING:-}" ]; then
-  exec env TESSALY_SHOOTING=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  exec env TESSALY_SHOOTING=1 xvfb-run -a -s "-screen 0 1600x1024x24" "$0" "$@"
 fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$root"/examples/*.xml "$work"/
 # The overview's own preferences start fresh, showing every grade.
-export XDG_CONFIG_HOME="$work/settings" LC_ALL=ru_RU.UTF-8
-mkdir -p "$XDG_CONFIG_HOME/Tessaly"
-printf '[overview]\ngrade=\n' >"$XDG_CONFIG_HOME/Tessaly/Tessaly.conf"
+export LC_ALL=ru_RU.UTF-8
 
 cd "$work"
-"$program" &
-pid=$!
-trap 'kill $pid 2>/dev/null; rm -rf "$work"' EXIT
-
+pid=
 window_named() {
-  for _ in $(seq 50); do
+  for _ in $(seq 150); do
     for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
       [ "$(xdotool getwindowname "$w")" = "$1" ] && { echo "$w"; return; }
     done
@@ -39,16 +33,32 @@ click_in() {  # window, x, y within it
   eval "$(xdotool getwindowgeometry --shell "$1")"
   xdotool mousemove $((X + $2)) $((Y + $3)) click 1
 }
-
-main=$(window_named Tessaly)
-sleep 1
-import -window "$main" "$root/docs/main-window.png"
-click_in "$main" 55 329  # b_calc
-report=$(window_named 'Результаты расчета')
-sleep 1
-import -window "$report" "$root/docs/report.png"
-click_in "$report" 65 443  # b_overview
-overview=$(window_named 'Обзор рецептов')
-sleep 1
-import -window "$overview" "$root/docs/overview.png"
-echo "docs/main-window.png, docs/report.png and docs/overview.png taken"
+# Starts the program in a folder of its own on fresh sample data and preferences (the given lines
+# added to them), and takes the pictures named: main window, report, overview ("-" for none).
+shoot() {
+  export XDG_CONFIG_HOME="$work/$4/settings"
+  mkdir -p "$XDG_CONFIG_HOME/Tessaly"
+  printf '[overview]\ngrade=\n%s' "$1" >"$XDG_CONFIG_HOME/Tessaly/Tessaly.conf"
+  cp "$root"/examples/*.xml "$work/$4"/
+  cd "$work/$4"
+  "$program" &
+  pid=$!
+  local main report overview
+  main=$(window_named Tessaly)
+  sleep 1
+  [ "$2" = - ] || import -window "$main" "$root/docs/$2"
+  click_in "$main" 55 329  # b_calc
+  report=$(window_named 'Результаты расчета')
+  sleep 1
+  [ "$3" = - ] || import -window "$report" "$root/docs/$3"
+  click_in "$report" 65 443  # b_overview
+  overview=$(window_named 'Обзор рецептов')
+  sleep 1
+  import -window "$overview" "$root/docs/$4"
+  kill $pid
+  wait $pid 2>/dev/null || true
+}
+trap 'kill $pid 2>/dev/null; rm -rf "$work"' EXIT
+shoot "" main-window.png report.png overview.png
+shoot $'[market]\nfeePercent=5\n' - - overview-fee.png
+echo "docs/main-window.png, docs/report.png, docs/overview.png and docs/overview-fee.png taken"

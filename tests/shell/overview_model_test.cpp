@@ -11,6 +11,7 @@
 #include "shell/common/qt_text.h"
 #include "shell/overview/overview_model.h"
 #include "shell/overview/overview_sort.h"
+#include "shell/overview/price_paste.h"
 
 namespace tessaly::test {
 namespace {
@@ -118,6 +119,50 @@ TEST_F(OverviewRows, EditedPriceIsStoredInRangeAndReordersTheRows) {
   EXPECT_EQ(Shown().front(), "Loss");
   EXPECT_EQ(sort.index(0, OverviewModel::UnitPriceColumn).data().toString(),
             QStringLiteral("1000000"));
+}
+
+TEST_F(OverviewRows, APasteTakesWhatTheTableCanEditAsOneStepOfUndo) {
+  PastedLine line;
+  line.Complete = true;
+  const auto pasted = [&](std::size_t number, const char* name, const char* grade,
+                          const char* price) {
+    line.Number = number;
+    line.Name = name;
+    line.Grade = grade;
+    line.PriceText = price;
+    return line;
+  };
+  const PasteOutcome outcome = model->TakePastedPrices(
+      {pasted(1, "Cheap", "D", "9"), pasted(2, "Free", "D", "9"), pasted(3, "Loss", "C", "9,5"),
+       pasted(4, "Dear", "B", "9"), pasted(5, "Dear", "c", "12")});
+  EXPECT_EQ(outcome.Taken, 2);
+  ASSERT_EQ(outcome.Refused.size(), 3u);
+  EXPECT_NE(outcome.Refused[0].find("prices/free/d"), std::string::npos);
+  EXPECT_NE(outcome.Refused[1].find("1000000"), std::string::npos);
+  EXPECT_NE(outcome.Refused[2].find("не найден"_cp1251), std::string::npos);
+  EXPECT_EQ(stored, (std::vector<std::size_t>{3, 0}));
+  EXPECT_EQ(settings.ProductPrice(recipes[3]), 9);
+  model->Undo();
+  EXPECT_EQ(settings.ProductPrice(recipes[3]), 5);
+  EXPECT_EQ(settings.ProductPrice(recipes[0]), 8);
+  model->Redo();
+  EXPECT_EQ(settings.ProductPrice(recipes[0]), 12);
+  // A paste of which nothing is taken stores nothing and leaves the step to undo as it was.
+  EXPECT_EQ(model->TakePastedPrices({pasted(1, "Free", "D", "1")}).Taken, 0);
+  model->Undo();
+  EXPECT_EQ(settings.ProductPrice(recipes[0]), 8);
+}
+
+TEST_F(OverviewRows, AFeeRetitlesTheProfitsAndLeavesTheBreakEvenForEveryRow) {
+  const auto title = [&](int column) {
+    return OneLineTitle(model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+  };
+  EXPECT_EQ(title(OverviewModel::UnitProfitColumn), ToQt("Прибыль с 1, а."_cp1251));
+  model->SetFee(MarketFee::FromHundredths(1000));
+  EXPECT_EQ(title(OverviewModel::UnitProfitColumn), ToQt("Прибыль с 1 после комиссии, а."_cp1251));
+  // Free has no price, and a break-even price all the same: 2 / 0.9 is 2.22.
+  EXPECT_EQ(model->index(1, OverviewModel::BreakEvenColumn).data().toString(), QStringLiteral("3"));
+  EXPECT_FALSE(model->index(2, OverviewModel::BreakEvenColumn).data().isValid());  // Broken
 }
 
 }  // namespace

@@ -282,14 +282,15 @@ TEST_F(Overview, CopiesTheRowsAsShownForASpreadsheet) {
   });
   PressShortcut();
   const QString header =
-      U("Рецепт\tGrade\tРуда\tСебестоимость 1, а.\tЦена 1, а.\tПрибыль с 1, а.\tПрибыль, %\t"
-        "Единиц\tПрибыль с партии, к.\n");
-  EXPECT_EQ(byKeys,
-            header + Localised("Заряд духа\tC\tSpirit Ore\t4,48\t15\t10,52\t234,82\t50000\t525,5\n"
-                               "Soulshot\tD\tSoul Ore\t5,33\t7\t1,67\t31,25\t24900\t41\n"
-                               "Blessed Spiritshot\tS\tSpirit Ore\t8,04\tнет цены\t\t\t66600\t\n"));
+      U("Рецепт\tGrade\tРуда\tСебестоимость 1, а.\tБезубыточная цена, а.\tЦена 1, а.\t"
+        "Прибыль с 1, а.\tПрибыль, %\tЕдиниц\tПрибыль с партии, к.\n");
+  EXPECT_EQ(
+      byKeys,
+      header + Localised("Заряд духа\tC\tSpirit Ore\t4,48\t5\t15\t10,52\t234,82\t50000\t525,5\n"
+                         "Soulshot\tD\tSoul Ore\t5,33\t6\t7\t1,67\t31,25\t24900\t41\n"
+                         "Blessed Spiritshot\tS\tSpirit Ore\t8,04\t9\tнет цены\t\t\t66600\t\n"));
   EXPECT_EQ(byButton,
-            header + Localised("Soulshot\tD\tSoul Ore\t5,33\t7\t1,67\t31,25\t24900\t41\n"));
+            header + Localised("Soulshot\tD\tSoul Ore\t5,33\t6\t7\t1,67\t31,25\t24900\t41\n"));
 }
 
 TEST_F(Overview, PackProfitColumnWithAPacking) {

@@ -17,8 +17,10 @@
 #include "base/cp1251.h"
 #include "records/grades.h"
 #include "shell/common/decimal_separator.h"
+#include "shell/common/market_fee_setting.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
+#include "shell/controls/fee_field.h"
 #include "shell/overview/overview_delegates.h"
 #include "shell/overview/overview_model.h"
 #include "shell/overview/overview_sort.h"
@@ -57,10 +59,14 @@ TOverview::TOverview(OverviewHost& host, QWidget* parent)
 
   model_ = new OverviewModel(host_.OverviewRecipes(), host_.OverviewEntries(),
                              host_.OverviewPrices(), UserDecimalSeparator(), this);
+  model_->SetFee(StoredMarketFee());
   sort_ = new OverviewSort(this);
   sort_->setSourceModel(model_);
 
-  o_basis = Named(new QLabel(OverviewBasisText(host_.OverviewEntries()), this), "o_basis");
+  o_basis = Named(
+      new QLabel(OverviewBasisText(host_.OverviewEntries(), model_->Fee(), UserDecimalSeparator()),
+                 this),
+      "o_basis");
   o_basis->setWordWrap(true);
   o_basis->setAccessibleName(Text("Расчёт по ценам и количеству главного окна"));
   auto* layout = new QVBoxLayout(this);
@@ -71,12 +77,15 @@ TOverview::TOverview(OverviewHost& host, QWidget* parent)
   layout->addWidget(BuildButtons());
   setTabOrder(o_grade, o_sort);
   setTabOrder(o_sort, o_descending);
-  setTabOrder(o_descending, o_table);
+  setTabOrder(o_descending, o_fee);
+  setTabOrder(o_fee, o_table);
   setTabOrder(o_table, b_copy);
-  setTabOrder(b_copy, b_close);
+  setTabOrder(b_copy, b_paste);
+  setTabOrder(b_paste, b_close);
 
   auto* copy = new QShortcut(QKeySequence::Copy, this);
   connect(copy, &QShortcut::activated, this, [this] { RunGuarded([this] { CopyRows(); }); });
+  AddHistoryShortcuts();
   RestoreView();
   o_table->setFocus();
   o_table->setCurrentIndex(sort_->index(0, OverviewModel::RecipeColumn));
@@ -100,17 +109,15 @@ QWidget* TOverview::BuildFilterBar() {
     UpdateBarScale();
   });
 
+  // Filled once the columns shown are known.
   o_sort = Named(new QComboBox(bar), "o_sort");
-  for (int column = 0; column < OverviewModel::ColumnCount; ++column) {
-    o_sort->addItem(model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
-  }
   auto* sortLabel = new QLabel(Text("&Сортировать по:"), bar);
   sortLabel->setBuddy(o_sort);
   o_sort->setAccessibleName(Text("Сортировать по столбцу"));
   o_descending = Named(new QCheckBox(Text("по &убыванию"), bar), "o_descending");
   o_descending->setAccessibleName(Text("Сортировать по убыванию"));
   const auto sortFromBar = [this] {
-    SortBy(o_sort->currentIndex(),
+    SortBy(o_sort->currentData().toInt(),
            o_descending->isChecked() ? Qt::DescendingOrder : Qt::AscendingOrder);
   };
   connect(o_sort, &QComboBox::currentIndexChanged, this, sortFromBar);
@@ -122,6 +129,7 @@ QWidget* TOverview::BuildFilterBar() {
   row->addWidget(sortLabel);
   row->addWidget(o_sort);
   row->addWidget(o_descending);
+  AddFeeField(*row, bar);
   row->addStretch(1);
   return bar;
 }
@@ -157,7 +165,7 @@ void TOverview::BuildTable() {
           [this](int column, Qt::SortOrder order) {
             const QSignalBlocker sortBlock(o_sort);
             const QSignalBlocker orderBlock(o_descending);
-            o_sort->setCurrentIndex(column);
+            o_sort->setCurrentIndex(o_sort->findData(column));
             o_descending->setChecked(order == Qt::DescendingOrder);
           });
   // The bars measure against the rows shown: a new filter or new figures rescale them.
@@ -184,6 +192,7 @@ QWidget* TOverview::BuildButtons() {
   connect(b_copy, &QPushButton::clicked, this, [this] { RunGuarded([this] { CopyRows(); }); });
   connect(b_close, &QPushButton::clicked, this, [this] { reject(); });
   row->addWidget(b_copy);
+  row->addWidget(AddPasteButton(bar));
   row->addStretch(1);
   row->addWidget(b_close);
   return bar;
@@ -217,6 +226,10 @@ bool TOverview::eventFilter(QObject* watched, QEvent* event) {
     // The table would copy its current cell alone; the overview copies every row shown.
     if (keys->matches(QKeySequence::Copy)) {
       RunGuarded([this] { CopyRows(); });
+      return true;
+    }
+    if (keys->matches(QKeySequence::Paste)) {
+      RunGuarded([this] { PastePrices(); });
       return true;
     }
     const int key = keys->key();

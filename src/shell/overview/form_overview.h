@@ -16,15 +16,18 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTableView;
 
 namespace tessaly {
 
+class FeeField;
 class OverviewModel;
 class OverviewSort;
 class PriceDelegate;
+struct PasteOutcome;
 class ProfitBarDelegate;
 
 // What the overview needs of the main window.
@@ -59,8 +62,10 @@ class TOverview final : public QDialog {
   QComboBox* o_grade = nullptr;
   QComboBox* o_sort = nullptr;
   QCheckBox* o_descending = nullptr;
+  FeeField* o_fee = nullptr;
   QTableView* o_table = nullptr;
   QPushButton* b_copy = nullptr;
+  QPushButton* b_paste = nullptr;
   QPushButton* b_close = nullptr;
 
  protected:
@@ -76,6 +81,18 @@ class TOverview final : public QDialog {
   void SaveView() const;
   void ChooseRow(const QModelIndex& index);
   void CopyRows();
+  // The market fee: its field, and the figures, titles and columns that follow it.
+  void AddFeeField(QHBoxLayout& row, QWidget* bar);
+  void ShowFee();
+  void ShowOptionalColumns();
+  void WidenForTitles();
+  // The sort list names the columns shown, each entry holding its column.
+  void RefillSortList();
+  // Prices from the clipboard, and the undo of prices stored.
+  QPushButton* AddPasteButton(QWidget* bar);
+  void AddHistoryShortcuts();
+  void PastePrices();
+  void ShowPasteOutcome(const PasteOutcome& outcome);
   void SortBy(int column, Qt::SortOrder order);
   void UpdateBarScale();
 

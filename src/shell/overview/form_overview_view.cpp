@@ -86,7 +86,7 @@ void TOverview::RestoreView() {
 
   QHeaderView* header = o_table->horizontalHeader();
   const bool remembered = header->restoreState(settings->value(kHeader).toByteArray());
-  o_table->setColumnHidden(OverviewModel::PackProfitColumn, !model_->Packed());
+  ShowOptionalColumns();
   int column = settings->value(kSortColumn, int{OverviewModel::UnitProfitColumn}).toInt();
   if (column < 0 || column >= OverviewModel::ColumnCount) column = OverviewModel::UnitProfitColumn;
   const auto order = static_cast<Qt::SortOrder>(
@@ -132,7 +132,7 @@ QString TOverview::RowsText() const {
   QStringList cells;
   for (int column = 0; column < OverviewModel::ColumnCount; ++column) {
     if (!o_table->isColumnHidden(column)) {
-      cells << sort_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+      cells << OneLineTitle(sort_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
     }
   }
   lines << cells.join(QLatin1Char('\t'));

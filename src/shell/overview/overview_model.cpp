@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QUndoStack>
 #include <algorithm>
 #include <array>
 
@@ -12,25 +13,58 @@
 #include "data/settings.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
+#include "shell/overview/overview_undo.h"
 
 namespace tessaly {
 namespace {
 
 // The titles say the unit once, so that the cells hold bare numbers that paste into a
 // spreadsheet; money per unit is in а., money per batch or pack in thousands, as in the report.
-const char* const kTitles[OverviewModel::ColumnCount] = {
-    "Рецепт",          "Grade",      "Руда",   "Себестоимость 1, а.",  "Цена 1, а.",
-    "Прибыль с 1, а.", "Прибыль, %", "Единиц", "Прибыль с партии, к.", "Прибыль с упаковок, к."};
+const char* const kTitles[OverviewModel::ColumnCount] = {"Рецепт",
+                                                         "Grade",
+                                                         "Руда",
+                                                         "Себестоимость 1, а.",
+                                                         "Безубыточная цена, а.",
+                                                         "Цена 1, а.",
+                                                         "Прибыль с 1, а.",
+                                                         "Прибыль, %",
+                                                         "Единиц",
+                                                         "Комиссия с партии, к.",
+                                                         "Прибыль с партии, к.",
+                                                         "Прибыль с упаковок, к."};
+
+// With a market fee the profits are what remains after it, and their titles say so. These longer
+// titles take two lines in the header, so that the columns stay as narrow as their figures; a
+// copy or a list joins the lines with a space (see OneLineTitle).
+const char* const kFeeTitles[OverviewModel::ColumnCount] = {
+    "Рецепт",
+    "Grade",
+    "Руда",
+    "Себестоимость 1, а.",
+    "Безубыточная цена, а.",
+    "Цена 1, а.",
+    "Прибыль с 1\nпосле комиссии, а.",
+    "Прибыль\nпосле комиссии, %",
+    "Единиц",
+    "Комиссия\nс партии, к.",
+    "Прибыль с партии\nпосле комиссии, к.",
+    "Прибыль с упаковок\nпосле комиссии, к."};
+
+const char* const kBreakEvenTip =
+    "Самая низкая целая цена одной единицы, при которой прибыль с неё после комиссии рынка не "
+    "отрицательна";
 
 const char* const kTitleTips[OverviewModel::ColumnCount] = {
     "Название рецепта",
     "Grade продукта",
     "Руда, которую берёт рецепт",
     "Себестоимость одной единицы продукта",
+    kBreakEvenTip,
     "Цена продажи одной единицы; её можно изменить, она сохраняется в config.xml",
     "Прибыль с одной единицы, без дороги",
     "Прибыль с одной единицы в процентах от её себестоимости",
     "Единиц продукта из заданного количества материала",
+    "Сколько рынок берёт с продажи всей партии",
     "Прибыль со всей партии, с дорогой",
     "Прибыль со всех целых упаковок"};
 
@@ -50,15 +84,16 @@ OverviewModel::OverviewModel(const std::vector<TRecipe>& recipes, const CalcEntr
     : QAbstractTableModel(parent),
       recipes_(recipes),
       entries_(entries),
-      decimalSeparator_(decimalSeparator) {
+      decimalSeparator_(decimalSeparator),
+      history_(new QUndoStack(this)) {
   priceElements_.reserve(recipes_.size());
   for (const TRecipe& recipe : recipes_) priceElements_.push_back(prices.ElementOf(recipe));
   Compute();
 }
 
 void OverviewModel::Compute() {
-  rows_ = ComputeOverviewRows(recipes_, entries_,
-                              [this](std::size_t recipe) { return PriceAsUsed(recipe); });
+  rows_ = ComputeOverviewRows(
+      recipes_, entries_, [this](std::size_t recipe) { return PriceAsUsed(recipe); }, fee_);
 }
 
 // The stored price as the product price field would show it, brought into the field's range,
@@ -98,6 +133,8 @@ QVariant OverviewModel::Display(const OverviewRow& row, int column) const {
   switch (column) {
     case UnitCostColumn:
       return Money(row.UnitCost);
+    case BreakEvenColumn:
+      return QString::number(row.BreakEvenPrice);
     case UnitPriceColumn:
       return priced ? QString::number(row.UnitPrice) : Text("нет цены");
     case UnitProfitColumn:
@@ -106,6 +143,8 @@ QVariant OverviewModel::Display(const OverviewRow& row, int column) const {
       return priced && row.ProfitPercent ? Money(*row.ProfitPercent) : QVariant();
     case UnitsColumn:
       return QString::number(row.Units);
+    case BatchFeeColumn:
+      return priced && row.Crafted ? Money(row.BatchFee) : QVariant();
     case BatchProfitColumn:
       return priced && row.Crafted ? Money(row.BatchProfit) : QVariant();
     case PackProfitColumn:
@@ -121,6 +160,8 @@ QVariant OverviewModel::SortValue(const OverviewRow& row, int column) const {
   switch (column) {
     case UnitCostColumn:
       return row.UnitCost;
+    case BreakEvenColumn:
+      return static_cast<double>(row.BreakEvenPrice);
     case UnitPriceColumn:
       return row.Priced ? QVariant(static_cast<double>(row.UnitPrice)) : QVariant();
     case UnitProfitColumn:
@@ -129,6 +170,8 @@ QVariant OverviewModel::SortValue(const OverviewRow& row, int column) const {
       return row.Priced && row.ProfitPercent ? QVariant(*row.ProfitPercent) : QVariant();
     case UnitsColumn:
       return static_cast<double>(row.Units);
+    case BatchFeeColumn:
+      return row.Priced && row.Crafted ? QVariant(row.BatchFee) : QVariant();
     case BatchProfitColumn:
       return row.Priced && row.Crafted ? QVariant(row.BatchProfit) : QVariant();
     case PackProfitColumn:
@@ -148,7 +191,9 @@ QVariant OverviewModel::ToolTip(const OverviewRow& row, int column) const {
     }
     return Text("Цена хранится в config.xml, элемент ") + path;
   }
-  if (!row.Crafted && (column == UnitsColumn || column == BatchProfitColumn)) {
+  if (column == BreakEvenColumn) return Text(kBreakEvenTip);
+  if (!row.Crafted &&
+      (column == UnitsColumn || column == BatchFeeColumn || column == BatchProfitColumn)) {
     return Text("Недостаточное количество материалов для крафта.");
   }
   if (column == PackProfitColumn && row.Packed && !row.HasPackProfit()) {
@@ -195,12 +240,16 @@ QVariant OverviewModel::headerData(int section, Qt::Orientation orientation, int
     return QAbstractTableModel::headerData(section, orientation, role);
   }
   // The header asks for its titles at every layout and paint: they are converted once.
-  static const auto titles = [] {
+  const auto convert = [](const char* const(&utf8)[ColumnCount]) {
     std::array<QString, ColumnCount> texts;
-    for (int column = 0; column < ColumnCount; ++column) texts[column] = Text(kTitles[column]);
+    for (int column = 0; column < ColumnCount; ++column) texts[column] = Text(utf8[column]);
     return texts;
-  }();
-  if (role == Qt::DisplayRole) return titles[static_cast<std::size_t>(section)];
+  };
+  static const auto titles = convert(kTitles);
+  static const auto feeTitles = convert(kFeeTitles);
+  if (role == Qt::DisplayRole) {
+    return (fee_.IsZero() ? titles : feeTitles)[static_cast<std::size_t>(section)];
+  }
   if (role == Qt::ToolTipRole) return Text(kTitleTips[section]);
   return {};
 }
@@ -213,20 +262,59 @@ Qt::ItemFlags OverviewModel::flags(const QModelIndex& index) const {
   return flags;
 }
 
+QString OneLineTitle(QString title) {
+  return title.replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 bool OverviewModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
   bool number = false;
   const int price = value.toInt(&number);
   if (!number) return false;
   const std::size_t recipe = Row(index.row()).Recipe;
-  return RunGuarded([&] { StorePrice(recipe, std::clamp(price, 0, kFieldMaximum)); });
+  return RunGuarded([&] { StorePrices({{recipe, std::clamp(price, 0, kFieldMaximum)}}); });
 }
 
-void OverviewModel::StorePrice(std::size_t recipe, std::int32_t price) {
-  priceElements_[recipe].Store(price);
+void OverviewModel::SetFee(MarketFee fee) {
+  if (fee.Hundredths() == fee_.Hundredths()) return;
+  fee_ = fee;
+  Compute();
+  emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+  emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+void OverviewModel::StorePrices(const std::vector<StoredPrice>& prices) {
+  std::vector<PriceChange> changes;
+  for (const StoredPrice& price : prices) {
+    const std::int32_t before = priceElements_[price.Recipe].Price().value_or(price.Price);
+    changes.push_back({price.Recipe, before, price.Price});
+  }
+  const bool changesAny =
+      std::any_of(changes.begin(), changes.end(),
+                  [](const PriceChange& change) { return change.Before != change.After; });
+  if (!changesAny) {
+    ApplyPrices(prices);  // stored and announced as before, but nothing to undo
+    return;
+  }
+  history_->push(new PriceChangeCommand(*this, std::move(changes)));
+  ThrowCarriedFailure();
+}
+
+void OverviewModel::Undo() {
+  history_->undo();
+  ThrowCarriedFailure();
+}
+
+void OverviewModel::Redo() {
+  history_->redo();
+  ThrowCarriedFailure();
+}
+
+void OverviewModel::ApplyPrices(const std::vector<StoredPrice>& prices) {
+  for (const StoredPrice& price : prices) priceElements_[price.Recipe].Store(price.Price);
   Compute();
   emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
-  emit priceStored(recipe);
+  for (const StoredPrice& price : prices) emit priceStored(price.Recipe);
 }
 
 }  // namespace tessaly

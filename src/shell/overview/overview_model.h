@@ -7,13 +7,31 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "calc/market_fee.h"
 #include "calc/overview_rows.h"
 #include "data/product_price_element.h"
 #include "records/records.h"
 
+class QUndoStack;
+
 namespace tessaly {
+
+struct PastedLine;
+
+// A selling price to store in a recipe's element.
+struct StoredPrice {
+  std::size_t Recipe = 0;
+  std::int32_t Price = 0;
+};
+
+// What a paste of prices did: how many it stored, and each line it did not take with the reason.
+struct PasteOutcome {
+  int Taken = 0;
+  std::vector<std::string> Refused;
+};
 
 class OverviewModel final : public QAbstractTableModel {
   Q_OBJECT
@@ -25,10 +43,12 @@ class OverviewModel final : public QAbstractTableModel {
     GradeColumn,
     OreColumn,
     UnitCostColumn,
+    BreakEvenColumn,
     UnitPriceColumn,
     UnitProfitColumn,
     ProfitPercentColumn,
     UnitsColumn,
+    BatchFeeColumn,  // shown only with a market fee
     BatchProfitColumn,
     PackProfitColumn,
     ColumnCount
@@ -58,6 +78,22 @@ class OverviewModel final : public QAbstractTableModel {
   // reported here.
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
+  // Every row is worked out again with the fee taken off each sale; the profit titles say so.
+  void SetFee(MarketFee fee);
+  MarketFee Fee() const { return fee_; }
+
+  // Stores the prices as one step that Undo takes back; a price equal to the stored one is no
+  // step. Each stored price is announced.
+  void StorePrices(const std::vector<StoredPrice>& prices);
+  // Stores each pasted price of a recipe found by its shown name and grade whose price the table
+  // can edit, as one step; nothing when no line gives one.
+  PasteOutcome TakePastedPrices(const std::vector<PastedLine>& lines);
+  void Undo();
+  void Redo();
+  // Stores the prices in their order, works the rows out again and announces each; for the
+  // undo steps.
+  void ApplyPrices(const std::vector<StoredPrice>& prices);
+
   bool Packed() const { return entries_.Pack != PackType::None; }
   const OverviewRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
 
@@ -68,7 +104,9 @@ class OverviewModel final : public QAbstractTableModel {
  private:
   void Compute();
   std::optional<std::int32_t> PriceAsUsed(std::size_t recipe) const;
-  void StorePrice(std::size_t recipe, std::int32_t price);
+  std::optional<std::size_t> FindRecipe(const std::string& shownName,
+                                        const std::string& grade) const;
+  std::string RefusalOf(const PastedLine& line) const;
   QVariant Display(const OverviewRow& row, int column) const;
   QVariant SortValue(const OverviewRow& row, int column) const;
   QVariant ToolTip(const OverviewRow& row, int column) const;
@@ -78,7 +116,12 @@ class OverviewModel final : public QAbstractTableModel {
   CalcEntries entries_;
   std::vector<ProductPriceElement> priceElements_;  // parallel to recipes_
   char decimalSeparator_;
+  MarketFee fee_;
   std::vector<OverviewRow> rows_;
+  QUndoStack* history_ = nullptr;
 };
+
+// A column's title on one line, as a copy or a list shows it.
+QString OneLineTitle(QString title);
 
 }  // namespace tessaly

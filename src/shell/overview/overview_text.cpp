@@ -34,7 +34,7 @@ std::string Packing(PackType pack) {
 
 }  // namespace
 
-QString OverviewBasisText(const CalcEntries& entries) {
+QString OverviewBasisText(const CalcEntries& entries, MarketFee fee, char decimalSeparator) {
   std::string text = Amount(entries) + ", " + Packing(entries.Pack) + ", дорога "_cp1251 +
                      IntToStr(entries.TravelCost) + "а. Цены: Crystal "_cp1251 +
                      GradePrices(entries.CrystalPrices) + "; Soul Ore " +
@@ -42,6 +42,10 @@ QString OverviewBasisText(const CalcEntries& entries) {
                      IntToStr(entries.SpiritOrePrice);
   if (entries.Pack != PackType::None) text += "; Rope of Magic " + GradePrices(entries.RopePrices);
   text += ". Цены продажи из config.xml."_cp1251;
+  if (!fee.IsZero()) {
+    text += " Комиссия рынка "_cp1251 + MarketFeeText(fee, decimalSeparator) +
+            " % снята с каждой продажи: прибыль после комиссии."_cp1251;
+  }
   return ToQt(text);
 }
 

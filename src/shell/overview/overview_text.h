@@ -4,9 +4,12 @@
 #include <QString>
 
 #include "calc/calculation.h"
+#include "calc/market_fee.h"
 
 namespace tessaly {
 
-QString OverviewBasisText(const CalcEntries& entries);
+// A fee above 0 is named, with the user's decimal separator.
+QString OverviewBasisText(const CalcEntries& entries, MarketFee fee = {},
+                          char decimalSeparator = ',');
 
 }  // namespace tessaly

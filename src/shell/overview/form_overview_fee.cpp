@@ -1,0 +1,98 @@
+// The overview's market fee: a field kept between runs and shared with every window that takes
+// the fee off a sale; the rows, the line above them, the profit titles and the fee's own column
+// follow it.
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+
+#include "base/cp1251.h"
+#include "shell/common/accessible_label.h"
+#include "shell/common/decimal_separator.h"
+#include "shell/common/market_fee_setting.h"
+#include "shell/common/qt_guard.h"
+#include "shell/common/qt_text.h"
+#include "shell/controls/fee_field.h"
+#include "shell/overview/form_overview.h"
+#include "shell/overview/overview_model.h"
+#include "shell/overview/overview_text.h"
+
+namespace tessaly {
+namespace {
+
+// Room for the widest fee, "99,99", and the field's frame.
+constexpr int kFeeFieldPadding = 16;
+
+}  // namespace
+
+void TOverview::AddFeeField(QHBoxLayout& row, QWidget* bar) {
+  const QString title = ToQt("Комиссия рынка, %:"_cp1251);
+  o_fee = new FeeField(bar);
+  o_fee->setObjectName(QStringLiteral("o_fee"));
+  o_fee->SetValue(model_->Fee());
+  o_fee->setAccessibleName(AccessibleLabel(title));
+  o_fee->setToolTip(
+      ToQt("Доля цены, которую рынок берёт с каждой продажи; прибыль в таблице — "
+           "после неё. Хранится в настройках пользователя и общая для окон"_cp1251));
+  o_fee->setFixedWidth(o_fee->fontMetrics().horizontalAdvance(QStringLiteral("99,99")) +
+                       kFeeFieldPadding);
+  o_fee->setAlignment(Qt::AlignRight);
+  auto* label = new QLabel(ToQt("&Комиссия рынка, %:"_cp1251), bar);
+  label->setBuddy(o_fee);
+  connect(o_fee, &FeeField::changed, this, [this] {
+    RunGuarded([this] {
+      StoreMarketFee(o_fee->Value());
+      ShowFee();
+    });
+  });
+  row.addSpacing(16);
+  row.addWidget(label);
+  row.addWidget(o_fee);
+}
+
+void TOverview::ShowFee() {
+  model_->SetFee(o_fee->Value());
+  o_basis->setText(
+      OverviewBasisText(host_.OverviewEntries(), model_->Fee(), UserDecimalSeparator()));
+  ShowOptionalColumns();
+}
+
+void TOverview::ShowOptionalColumns() {
+  o_table->setColumnHidden(OverviewModel::PackProfitColumn, !model_->Packed());
+  o_table->setColumnHidden(OverviewModel::BatchFeeColumn, model_->Fee().IsZero());
+  // Without a fee the widths stay as the user left them; with one the longer titles fit.
+  if (!model_->Fee().IsZero()) WidenForTitles();
+  RefillSortList();
+}
+
+void TOverview::WidenForTitles() {
+  QHeaderView* header = o_table->horizontalHeader();
+  for (int column = 0; column < OverviewModel::ColumnCount; ++column) {
+    header->resizeSection(column,
+                          std::max(header->sectionSize(column), header->sectionSizeHint(column)));
+  }
+}
+
+void TOverview::RefillSortList() {
+  const int sorted = o_table->horizontalHeader()->sortIndicatorSection();
+  {
+    const QSignalBlocker block(o_sort);
+    // The list is as wide as its longest title, which the fee lengthens.
+    o_sort->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    o_sort->clear();
+    for (int column = 0; column < OverviewModel::ColumnCount; ++column) {
+      if (o_table->isColumnHidden(column)) continue;
+      o_sort->addItem(
+          OneLineTitle(model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()),
+          column);
+    }
+    o_sort->setCurrentIndex(o_sort->findData(sorted));
+  }
+  // Rows sorted by a column that is no longer shown return to the order the window opens in.
+  if (sorted >= 0 && sorted < OverviewModel::ColumnCount && o_table->isColumnHidden(sorted)) {
+    SortBy(OverviewModel::UnitProfitColumn, Qt::DescendingOrder);
+  }
+}
+
+}  // namespace tessaly

@@ -1,0 +1,104 @@
+#include "shell/overview/price_paste.h"
+
+#include <algorithm>
+
+#include "calc/entry_codes.h"
+
+namespace tessaly {
+namespace {
+
+// A spreadsheet quotes a field that holds its separator; the quotes are not part of the text.
+std::string_view Trimmed(std::string_view field) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  while (!field.empty() && blank(field.front())) field.remove_prefix(1);
+  while (!field.empty() && blank(field.back())) field.remove_suffix(1);
+  if (field.size() >= 2 && field.front() == '"' && field.back() == '"') {
+    field = field.substr(1, field.size() - 2);
+  }
+  return field;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find(separator, start);
+    parts.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) return parts;
+    start = end + 1;
+  }
+}
+
+// Where the name, grade and price stand in a line's fields.
+struct FieldPlaces {
+  std::size_t Name = 0;
+  std::size_t Grade = 1;
+  std::size_t Price = 2;
+};
+
+std::optional<FieldPlaces> TitlePlaces(const std::vector<std::string_view>& fields,
+                                       const PasteTitles& titles) {
+  const auto place = [&](const std::string& title) {
+    return static_cast<std::size_t>(
+        std::find_if(fields.begin(), fields.end(),
+                     [&](std::string_view field) { return Trimmed(field) == title; }) -
+        fields.begin());
+  };
+  const FieldPlaces places{place(titles.Name), place(titles.Grade), place(titles.Price)};
+  if (places.Name == fields.size() || places.Grade == fields.size() ||
+      places.Price == fields.size()) {
+    return std::nullopt;
+  }
+  return places;
+}
+
+PastedLine ReadLine(std::size_t number, std::string_view line, char separator,
+                    const FieldPlaces& places) {
+  PastedLine pasted;
+  pasted.Number = number;
+  pasted.Text = std::string(line);
+  const std::vector<std::string_view> fields = Split(line, separator);
+  const std::size_t needed = std::max({places.Name, places.Grade, places.Price}) + 1;
+  if (fields.size() < needed) return pasted;
+  pasted.Complete = true;
+  pasted.Name = std::string(Trimmed(fields[places.Name]));
+  pasted.Grade = std::string(Trimmed(fields[places.Grade]));
+  pasted.PriceText = std::string(Trimmed(fields[places.Price]));
+  return pasted;
+}
+
+}  // namespace
+
+std::vector<PastedLine> ReadPastedLines(std::string_view text, const PasteTitles& titles) {
+  const char separator = text.find('\t') != std::string_view::npos ? '\t' : ';';
+  std::vector<PastedLine> lines;
+  std::optional<FieldPlaces> places;
+  std::size_t number = 0;
+  for (std::string_view line : Split(text, '\n')) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (Trimmed(line).empty()) continue;
+    if (!places) {
+      places = TitlePlaces(Split(line, separator), titles);
+      if (places) continue;
+      places = FieldPlaces{};
+    }
+    lines.push_back(ReadLine(number, line, separator, *places));
+  }
+  return lines;
+}
+
+std::optional<std::int32_t> ReadPastedPrice(std::string_view field) {
+  // Seven digits hold the maximum; more cannot be in range, and would overflow the sum below.
+  constexpr std::size_t kMostDigits = 7;
+  if (field.empty() || field.size() > kMostDigits) return std::nullopt;
+  std::int32_t price = 0;
+  for (const char c : field) {
+    if (c < '0' || c > '9') return std::nullopt;
+    price = price * 10 + (c - '0');
+  }
+  if (price > kFieldMaximum) return std::nullopt;
+  return price;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,271 @@
+// The recipe overview after the market's cut, through the real windows: the fee and what follows
+// it, prices pasted from the clipboard into config.xml, and their undo.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include "shell/controls/fee_field.h"
+#include "shell/controls/numeric_field.h"
+#include "shell/overview/form_overview.h"
+#include "shell/overview/overview_model.h"
+#include "shell_test_support.h"
+
+namespace tessaly::test {
+namespace {
+
+bool Activate(QWidget& window) {
+  window.windowHandle()->requestActivate();
+  return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
+}
+
+// Acts in the overview as soon as it is shown modally, then closes it.
+class OverviewVisitor {
+ public:
+  explicit OverviewVisitor(std::function<void(TOverview&)> act) : act_(std::move(act)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Visit(); });
+    timer_.start(5);
+  }
+
+ private:
+  void Visit() {
+    auto* overview = dynamic_cast<TOverview*>(QApplication::activeModalWidget());
+    if (overview == nullptr || !overview->isVisible()) return;
+    EXPECT_TRUE(Activate(*overview));
+    overview->o_grade->setCurrentIndex(0);  // every grade
+    act_(*overview);
+    if (overview->isVisible()) overview->reject();
+  }
+  std::function<void(TOverview&)> act_;
+  QTimer timer_;
+};
+
+QString Cell(TOverview& overview, const char* name, int column) {
+  QAbstractItemModel* model = overview.o_table->model();
+  for (int row = 0; row < model->rowCount(); ++row) {
+    if (model->index(row, OverviewModel::RecipeColumn).data().toString() == U(name))
+      return model->index(row, column).data().toString();
+  }
+  return {};
+}
+
+QString Localised(const char* text) {
+  return U(text).replace(',', QLocale::system().decimalPoint());
+}
+
+QString Title(TOverview& overview, int column) {
+  return OneLineTitle(overview.o_table->model()->headerData(column, Qt::Horizontal).toString());
+}
+
+void Paste(TOverview& overview, const QString& text) {
+  QApplication::clipboard()->setText(text);
+  overview.o_table->setFocus();
+  QTest::keyClick(overview.o_table, Qt::Key_V, Qt::ControlModifier);
+  // The window takes the keys again once the message box has gone.
+  EXPECT_TRUE(Activate(overview));
+}
+
+// The overview's own copy with new prices in its price column, found by its title.
+QString WithPrices(const QString& copy, const std::map<QString, QString>& prices) {
+  QStringList lines = copy.split(QLatin1Char('\n'));
+  const int priceField = lines.front().split(QLatin1Char('\t')).indexOf(U("Цена 1, а."));
+  for (QString& line : lines) {
+    QStringList fields = line.split(QLatin1Char('\t'));
+    const auto price = prices.find(fields.front());
+    if (price == prices.end()) continue;
+    fields[priceField] = price->second;
+    line = fields.join(QLatin1Char('\t'));
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+class OverviewPaste : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(settingsFolder.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    user.leavesOtherWindows = true;
+  }
+
+  void Start() {
+    program = std::make_unique<RunningProgram>();
+    ASSERT_TRUE(program->started);
+    ASSERT_TRUE(Activate(program->Main()));
+  }
+  // The file as the program writes it with no change.
+  std::string Unchanged() {
+    Start();
+    Close();
+    return folder.Read("config.xml");
+  }
+  void Open(const std::function<void(TOverview&)>& act) {
+    OverviewVisitor visitor(act);
+    ASSERT_TRUE(Activate(program->Main()));
+    QTest::keyClick(&program->Main(), Qt::Key_O, Qt::ControlModifier);
+  }
+  void Close() { program->Main().close(); }
+  std::int32_t MainPrice() { return Named<NumericField>(program->Main(), "s1p")->Value(); }
+
+  QTemporaryDir settingsFolder;
+  WorkingFolder folder;
+  ModalAnswerer user;
+  std::unique_ptr<RunningProgram> program;
+};
+
+TEST_F(OverviewPaste, ItsOwnCopyWithTwoNewPricesChangesExactlyThoseElements) {
+  const std::string before = Unchanged();
+  Start();
+  Open([&](TOverview& overview) {
+    Click(overview.b_copy);
+    const QString copy = QApplication::clipboard()->text();
+    QApplication::clipboard()->setText(WithPrices(
+        copy, {{U("Soulshot"), QStringLiteral("12")}, {U("Заряд духа"), QStringLiteral("30")}}));
+    Click(overview.b_paste);
+    EXPECT_EQ(Cell(overview, "Soulshot", OverviewModel::UnitPriceColumn), QStringLiteral("12"));
+  });
+  EXPECT_EQ(MainPrice(), 12);  // Soulshot is the chosen recipe
+  ASSERT_EQ(user.boxes.size(), 1u);
+  EXPECT_EQ(user.boxes[0].caption, U("Вставить цены"));
+  EXPECT_TRUE(user.boxes[0].okIsDefaultAndEscape);
+  // The row without a price element is named, with the reason.
+  EXPECT_TRUE(
+      user.boxes[0].text.startsWith(U("Взято цен: 2.\n\nНе взяты строки (1):\nстрока 4 "
+                                      "\"Blessed Spiritshot S")))
+      << user.boxes[0].text.toStdString();
+  EXPECT_TRUE(
+      user.boxes[0].text.endsWith(U("в config.xml нет элемента prices/blessed_spiritshot/s")));
+  Close();
+  std::string expected = before;
+  expected.replace(expected.find("<d>7</d>"), 8, "<d>12</d>");
+  expected.replace(expected.find("<c>15</c>"), 9, "<c>30</c>");
+  EXPECT_EQ(folder.Read("config.xml"), expected);
+}
+
+TEST_F(OverviewPaste, GarbageStoresNothingAndSaysWhy) {
+  const std::string before = Unchanged();
+  Start();
+  QString price;
+  Open([&](TOverview& overview) {
+    Paste(overview, U("абв\n\nSoulshot;D;семь\nSoulshot\tD\t-7\tx\nНет такого\tD\t5\n"));
+    price = Cell(overview, "Soulshot", OverviewModel::UnitPriceColumn);
+  });
+  EXPECT_EQ(price, QStringLiteral("7"));
+  ASSERT_EQ(user.boxes.size(), 1u);
+  EXPECT_EQ(user.boxes[0].text,
+            U("Ни одной цены не взято, ничего не изменено.\n\nНе взяты строки (4):\n"
+              "строка 1 \"абв\": нет названия, Grade и цены\n"
+              "строка 3 \"Soulshot;D;семь\": нет названия, Grade и цены\n"
+              "строка 4 \"Soulshot D -7 x\": цена не целое число от 0 до 1000000\n"
+              "строка 5 \"Нет такого D 5\": рецепт не найден"));
+  Close();
+  EXPECT_EQ(folder.Read("config.xml"), before);
+}
+
+TEST_F(OverviewPaste, UndoTakesBackAPasteOrAnEditAsOneStep) {
+  const std::string before = Unchanged();
+  Start();
+  QStringList prices;  // Soulshot and Заряд духа after each step
+  const auto note = [&](TOverview& overview) {
+    prices << Cell(overview, "Soulshot", OverviewModel::UnitPriceColumn) + QLatin1Char('/') +
+                  Cell(overview, "Заряд духа", OverviewModel::UnitPriceColumn);
+  };
+  Open([&](TOverview& overview) {
+    // Without a line of titles the fields are name, grade and price; the grade in either case.
+    Paste(overview, U("Soulshot\td\t12\r\nЗаряд духа\tC\t30\r\n"));
+    note(overview);
+    QTableView* table = overview.o_table;
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, OverviewModel::UnitPriceColumn));
+    QTest::keyClick(table, Qt::Key_F2);  // Заряд духа, at 30, leads
+    auto* editor = table->findChild<NumericField*>(QStringLiteral("o_price"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QStringLiteral("44"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    overview.o_table->setFocus();
+    note(overview);
+    QTest::keyClick(overview.o_table, Qt::Key_Z, Qt::ControlModifier);
+    note(overview);
+    QTest::keyClick(overview.o_table, Qt::Key_Z, Qt::ControlModifier);
+    note(overview);
+    QTest::keyClick(overview.o_table, Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
+    note(overview);
+    QTest::keyClick(overview.o_table, Qt::Key_Z, Qt::ControlModifier);
+    note(overview);
+  });
+  EXPECT_EQ(prices,
+            (QStringList{QStringLiteral("12/30"), QStringLiteral("12/44"), QStringLiteral("12/30"),
+                         QStringLiteral("7/15"), QStringLiteral("12/30"), QStringLiteral("7/15")}));
+  EXPECT_EQ(MainPrice(), 7);  // the main window follows the undo
+  Close();
+  EXPECT_EQ(folder.Read("config.xml"), before);
+}
+
+TEST_F(OverviewPaste, AFeeShowsItsColumnAndTitlesAndIsKeptForTheNextOpening) {
+  Start();
+  bool hiddenWithoutFee = false;
+  bool shownWithFee = false;
+  QString accessibleName;
+  QString basis;
+  QStringList titles;
+  QStringList sortList;
+  QString copiedTitles;
+  QStringList soulshot;
+  Open([&](TOverview& overview) {
+    hiddenWithoutFee = overview.o_table->isColumnHidden(OverviewModel::BatchFeeColumn);
+    accessibleName = overview.o_fee->accessibleName();
+    Retype(overview.o_fee, Localised("5,5"));
+    shownWithFee = !overview.o_table->isColumnHidden(OverviewModel::BatchFeeColumn);
+    basis = overview.o_basis->text();
+    for (int column : {OverviewModel::UnitProfitColumn, OverviewModel::ProfitPercentColumn,
+                       OverviewModel::BatchProfitColumn, OverviewModel::BatchFeeColumn})
+      titles << Title(overview, column);
+    copiedTitles = overview.RowsText().section(QLatin1Char('\n'), 0, 0);
+    for (int entry = 0; entry < overview.o_sort->count(); ++entry)
+      sortList << overview.o_sort->itemText(entry);
+    for (int column : {OverviewModel::BreakEvenColumn, OverviewModel::UnitProfitColumn,
+                       OverviewModel::BatchFeeColumn, OverviewModel::BatchProfitColumn})
+      soulshot << Cell(overview, "Soulshot", column);
+  });
+  EXPECT_TRUE(hiddenWithoutFee);
+  EXPECT_TRUE(shownWithFee);
+  EXPECT_EQ(accessibleName, U("Комиссия рынка, %"));
+  EXPECT_TRUE(
+      basis.endsWith(Localised("Комиссия рынка 5,5 % снята с каждой продажи: прибыль "
+                               "после комиссии.")))
+      << basis.toStdString();
+  EXPECT_EQ(titles,
+            (QStringList{U("Прибыль с 1 после комиссии, а."), U("Прибыль после комиссии, %"),
+                         U("Прибыль с партии после комиссии, к."), U("Комиссия с партии, к.")}));
+  EXPECT_EQ(sortList.size(), OverviewModel::ColumnCount - 1);  // all but the packs' profit
+  EXPECT_TRUE(sortList.contains(U("Комиссия с партии, к.")));
+  // The titles of two lines in the header are one line each in a copy.
+  EXPECT_TRUE(copiedTitles.endsWith(
+      U("Единиц\tКомиссия с партии, к.\tПрибыль с партии после комиссии, к.")))
+      << copiedTitles.toStdString();
+  // 7 less 5.5 % is 6.615 а. against a unit cost of 16/3 а.; the batch of 24900 units sells at
+  // 174.3 thousand, of which the market keeps 9.5865.
+  EXPECT_EQ(soulshot.mid(0, 3),
+            (QStringList{QStringLiteral("6"), Localised("1,28"), Localised("9,59")}));
+  EXPECT_EQ(QSettings().value(QStringLiteral("market/feePercent")).toString(),
+            QStringLiteral("5.5"));
+  QString shownAgain;
+  Open([&](TOverview& overview) { shownAgain = overview.o_fee->text(); });
+  EXPECT_EQ(shownAgain, Localised("5,5"));
+  Close();
+  EXPECT_EQ(folder.Read("config.xml").find("feePercent"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tessaly::test
