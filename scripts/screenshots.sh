@@ -1,7 +1,7 @@
 #!/bin/bash
 # Takes the pictures of docs/ from the program built in build/, run on the sample data under a
-# virtual display: the main window, the report of its first calculation, and the recipe overview
-# opened from the report. Needs xvfb, xauth, imagemagick and xdotool
+# virtual display: the main window, the report of its first calculation, the recipe overview
+# opened from the report, and the purchase plan of the overview's best row. Needs xvfb, xauth, imagemagick and xdotool
 # (apt-get install -y xvfb xauth imagemagick xdotool).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -51,4 +51,11 @@ click_in "$report" 65 443  # b_overview
 overview=$(window_named 'Обзор рецептов')
 sleep 1
 import -window "$overview" "$root/docs/overview.png"
-echo "docs/main-window.png, docs/report.png and docs/overview.png taken"
+# The row's menu, from the keyboard: it takes the current row, the best one.
+xdotool key --window "$overview" Menu
+sleep 0.5
+xdotool key Down Return
+plan=$(window_named 'План закупки')
+sleep 1
+import -window "$plan" "$root/docs/plan.png"
+echo "docs/main-window.png, docs/report.png, docs/overview.png and docs/plan.png taken"

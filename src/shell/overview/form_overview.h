@@ -61,7 +61,13 @@ class TOverview final : public QDialog {
   QCheckBox* o_descending = nullptr;
   QTableView* o_table = nullptr;
   QPushButton* b_copy = nullptr;
+  QPushButton* b_plan = nullptr;
   QPushButton* b_close = nullptr;
+
+ signals:
+  // The purchase plan of a recipe (an index of the host's recipes) is asked for; the window
+  // that opened the overview shows it, over the overview.
+  void planRequested(int recipe);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,6 +82,8 @@ class TOverview final : public QDialog {
   void SaveView() const;
   void ChooseRow(const QModelIndex& index);
   void CopyRows();
+  void RequestPlan(const QModelIndex& index);
+  void ShowRowMenu(const QPoint& at);
   void SortBy(int column, Qt::SortOrder order);
   void UpdateBarScale();
 
