@@ -151,6 +151,10 @@ QWidget* TPlan::BuildSourceBox() {
                            {"купить"_cp1251, "кристаллизовать"_cp1251, "дешевле"_cp1251}, box),
             "p_source");
   p_source->setAccessibleName(Text("Откуда кристаллы"));
+  const char* const optionNames[] = {"p_source_buy", "p_source_crystallise", "p_source_cheaper"};
+  for (int option = 0; option < p_source->Count(); ++option) {
+    p_source->Option(option)->setObjectName(QString::fromLatin1(optionNames[option]));
+  }
   column->addWidget(p_source);
 
   auto* itemBox = Named(new QGroupBox(Text("Предмет для кристаллизации"), box), "p_item_box");
