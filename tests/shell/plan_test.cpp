@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -66,9 +67,12 @@ class Visitor {
   QTimer timer_;
 };
 
-// Texts as written under Russian settings, with the user's own decimal separator.
+// Texts as written under Russian settings, with the user's own decimal separator between digits;
+// the commas of the words stay.
 QString Localised(const char* text) {
-  return U(text).replace(',', QLocale::system().decimalPoint());
+  static const QRegularExpression decimalComma(QStringLiteral("(\\d),(\\d)"));
+  return U(text).replace(decimalComma, QStringLiteral("\\1") + QLocale::system().decimalPoint() +
+                                           QStringLiteral("\\2"));
 }
 
 QStringList Localised(std::initializer_list<const char*> lines) {
