@@ -219,6 +219,8 @@ void TOverview::ChooseRow(const QModelIndex& index) {
   if (RunGuarded([this, recipe] { host_.ChooseRecipe(recipe); })) accept();
 }
 
+// The plan is shown and closed again by the time the emission returns; a market fee changed in
+// it is stored already.
 void TOverview::RequestPlan(const QModelIndex& index) {
   if (!index.isValid()) return;
   const int recipe = index.data(OverviewModel::RecipeRole).toInt();

@@ -83,9 +83,9 @@ class TPlan final : public QDialog {
   void SaveSize() const;
 
   const TRecipe& Recipe() const;
-  void ShowRecipe();
   void ShowItemsOfRecipe();
   void ShowChosenItem();
+  void ShowItemFigures(std::int32_t crystals, std::int32_t price);
   PlanEntries GatheredEntries() const;
   void Recompute();
   void ShowLines(const std::vector<std::string>& lines);

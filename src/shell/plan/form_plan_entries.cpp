@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "base/failure.h"
@@ -55,21 +56,30 @@ void TPlan::ShowItemsOfRecipe() {
       (*basis_.Recipes)[static_cast<std::size_t>(mainRecipe)].Grade == recipe.Grade;
   if (mainGrade && basis_.ItemEntry >= 0 && basis_.ItemEntry < p_item->count()) {
     p_item->SetItemIndex(basis_.ItemEntry);
-    p_item_crystals->SetValue(basis_.Entries.ItemCrystals);
-    p_item_price->SetValue(basis_.Entries.ItemPrice);
+    ShowItemFigures(basis_.Entries.ItemCrystals, basis_.Entries.ItemPrice);
     return;
   }
   p_item->SetItemIndex(0);
   ShowChosenItem();
 }
 
+// The catalogue's figures of the chosen item; none for an item the catalogue lacks.
 void TPlan::ShowChosenItem() {
   const int entry = p_item->ItemIndex();
-  const bool listed = entry >= 0 && entry < static_cast<int>(gradeItems_.size());
+  if (entry < 0 || entry >= static_cast<int>(gradeItems_.size())) {
+    ShowItemFigures(0, 0);
+    return;
+  }
+  const TItem& item = *gradeItems_[static_cast<std::size_t>(entry)];
+  ShowItemFigures(item.Crystals, item.Price);
+}
+
+// Quietly: whoever shows them works the plan out once afterwards.
+void TPlan::ShowItemFigures(std::int32_t crystals, std::int32_t price) {
   const QSignalBlocker quietCrystals(p_item_crystals);
   const QSignalBlocker quietPrice(p_item_price);
-  p_item_crystals->SetValue(listed ? gradeItems_[static_cast<std::size_t>(entry)]->Crystals : 0);
-  p_item_price->SetValue(listed ? gradeItems_[static_cast<std::size_t>(entry)]->Price : 0);
+  p_item_crystals->SetValue(crystals);
+  p_item_price->SetValue(price);
 }
 
 // The entries at this moment; the selling price of a recipe other than the main window's is
