@@ -1,7 +1,8 @@
 #!/bin/bash
 # Takes the pictures of docs/ from the program built in build/, run on the sample data under a
-# virtual display: the main window, the report of its first calculation, and the recipe overview
-# opened from the report; then, in a second run with a market fee of 5 % set, the overview again. Needs xvfb, xauth, imagemagick and xdotool
+# virtual display: the main window, the report of its first calculation, the recipe overview
+# opened from the report and the purchase plan of its best row; then, in a second run with a
+# market fee of 5 % set, the overview again. Needs xvfb, xauth, imagemagick and xdotool
 # (apt-get install -y xvfb xauth imagemagick xdotool).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -34,7 +35,8 @@ click_in() {  # window, x, y within it
   xdotool mousemove $((X + $2)) $((Y + $3)) click 1
 }
 # Starts the program in a folder of its own on fresh sample data and preferences (the given lines
-# added to them), and takes the pictures named: main window, report, overview ("-" for none).
+# added to them), and takes the pictures named: main window, report, overview, plan ("-" for
+# none).
 shoot() {
   export XDG_CONFIG_HOME="$work/$4/settings"
   mkdir -p "$XDG_CONFIG_HOME/Tessaly"
@@ -43,7 +45,7 @@ shoot() {
   cd "$work/$4"
   "$program" &
   pid=$!
-  local main report overview
+  local main report overview plan
   main=$(window_named Tessaly)
   sleep 1
   [ "$2" = - ] || import -window "$main" "$root/docs/$2"
@@ -55,10 +57,19 @@ shoot() {
   overview=$(window_named 'Обзор рецептов')
   sleep 1
   import -window "$overview" "$root/docs/$4"
+  if [ "$5" != - ]; then
+    # The row's menu, from the keyboard: it takes the current row, the best one.
+    xdotool key --window "$overview" Menu
+    sleep 0.5
+    xdotool key Down Return
+    plan=$(window_named 'План закупки')
+    sleep 1
+    import -window "$plan" "$root/docs/$5"
+  fi
   kill $pid
   wait $pid 2>/dev/null || true
 }
 trap 'kill $pid 2>/dev/null; rm -rf "$work"' EXIT
-shoot "" main-window.png report.png overview.png
-shoot $'[market]\nfeePercent=5\n' - - overview-fee.png
-echo "docs/main-window.png, docs/report.png, docs/overview.png and docs/overview-fee.png taken"
+shoot "" main-window.png report.png overview.png plan.png
+shoot $'[market]\nfeePercent=5\n' - - overview-fee.png -
+echo "docs/main-window.png, report.png, overview.png, plan.png and overview-fee.png taken"

@@ -10,10 +10,13 @@
 //
 // Start-up is measured from just before the process is started to the moment the main window
 // is shown and its event loop first waits for input; memory is the process's peak resident set.
+// A window opened from the main window (the report, the purchase plan, the overview) is timed
+// from the request to the moment that window's own loop first waits for input.
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -213,7 +216,27 @@ int RunWidgets(int argc, char** argv) {
   return ShowUntilIdle(application, window);
 }
 
-int RunProgram(int argc, char** argv, bool click) {
+// What a run of the program does once its main window is idle: nothing more, or open one
+// window and wait until that window's own loop waits for input.
+enum class Act { None, Click, Plan, Overview };
+
+void Open(tessaly::TMain& main, Act act) {
+  switch (act) {
+    case Act::Click:
+      main.b_calc->click();
+      return;
+    case Act::Plan:  // as Ctrl+P opens it
+      main.ShowPlan(main.ChosenRecipe(), &main);
+      return;
+    case Act::Overview:  // as Ctrl+O opens it
+      main.ShowOverview();
+      return;
+    case Act::None:
+      return;
+  }
+}
+
+int RunProgram(int argc, char** argv, Act act) {
   QApplication application(argc, argv);
   tessaly::InitApplication(application);
   tessaly::Application program;
@@ -221,20 +244,22 @@ int RunProgram(int argc, char** argv, bool click) {
   program.ShowMain();
   WhenIdle([&] {
     const double idle = NowMs();
-    if (!click) {
+    if (act == Act::None) {
       PrintChildResult(idle, 0);
       QApplication::exit(0);
       return;
     }
-    // From the click to the report shown: the results window's own loop waiting for input.
-    const double clicked = NowMs();
+    // From the request to the window shown: its own loop waiting for input.
+    const double requested = NowMs();
     double shown = 0;
     WhenIdle([&] {
       shown = NowMs();
-      program.Output().reject();
+      if (auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        window->reject();
+      }
     });
-    program.Main().b_calc->click();
-    PrintChildResult(idle, shown - clicked);
+    Open(program.Main(), act);
+    PrintChildResult(idle, shown - requested);
     QApplication::exit(0);
   });
   application.exec();
@@ -355,6 +380,10 @@ int RunAll(const std::string& self) {
   const Figures program = Measure(self, "program", examples, kRuns);
   const Figures largeProgram = Measure(self, "program", large, kRuns);
   const Figures click = Measure(self, "click", examples, kRuns);
+  const Figures plan = Measure(self, "plan", examples, kRuns);
+  // The plan lists every item of the recipe's grade, a fifth of a large catalogue.
+  const Figures largePlan = Measure(self, "plan", large, kRuns);
+  const Figures overview = Measure(self, "overview", examples, kRuns);
   const Figures itemsLoad = Measure(self, "items", large, kRuns);
 
   std::printf("platform: %s, median of %d runs each\n",
@@ -373,6 +402,11 @@ int RunAll(const std::string& self) {
               itemsLoad.extraMs);
   std::printf("click to report    %.2f ms (b_calc click to the results window shown and idle)\n",
               click.extraMs);
+  std::printf(
+      "plan shown         %.2f ms (Ctrl+P to the plan shown and idle)   overview %.2f ms"
+      "   ratio %.2f\n",
+      plan.extraMs, overview.extraMs, plan.extraMs / overview.extraMs);
+  std::printf("plan shown         %.2f ms with 65,536 items\n", largePlan.extraMs);
   const double itemsMb = static_cast<double>(fs::file_size(large / "items.xml")) / (1024 * 1024);
   std::printf(
       "65,536 items       peak added %.1f MB over the sample data: %.2f x items.xml (%.1f MB)\n",
@@ -398,6 +432,10 @@ int RunAll(const std::string& self) {
       {"shell.large_added_peak_per_file", (largeProgram.peakMb - program.peakMb) / itemsMb},
       {"shell.items_load_ms", itemsLoad.extraMs},
       {"shell.click_ms", click.extraMs},
+      {"shell.plan_ms", plan.extraMs},
+      {"shell.overview_ms", overview.extraMs},
+      {"shell.plan_ratio", plan.extraMs / overview.extraMs},
+      {"shell.large_plan_ms", largePlan.extraMs},
   };
   for (const auto& [key, value] : figures) std::printf("figure %s %.3f\n", key, value);
   fs::remove_all(examples);
@@ -416,7 +454,10 @@ int main(int argc, char** argv) {
     if (kind == "items") return RunItemsLoad();
     if (kind == "dump") return RunDump(qtArgc, argv);
     if (kind == "widgets") return RunWidgets(qtArgc, argv);
-    return RunProgram(qtArgc, argv, kind == "click");
+    if (kind == "click") return RunProgram(qtArgc, argv, Act::Click);
+    if (kind == "plan") return RunProgram(qtArgc, argv, Act::Plan);
+    if (kind == "overview") return RunProgram(qtArgc, argv, Act::Overview);
+    return RunProgram(qtArgc, argv, Act::None);
   }
   return RunAll(fs::canonical("/proc/self/exe").string());
 }

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
@@ -17,6 +18,7 @@
 #include "base/cp1251.h"
 #include "records/grades.h"
 #include "shell/common/decimal_separator.h"
+#include "shell/common/market_fee_setting.h"
 #include "shell/common/market_fee_setting.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
@@ -81,7 +83,8 @@ TOverview::TOverview(OverviewHost& host, QWidget* parent)
   setTabOrder(o_fee, o_table);
   setTabOrder(o_table, b_copy);
   setTabOrder(b_copy, b_paste);
-  setTabOrder(b_paste, b_close);
+  setTabOrder(b_paste, b_plan);
+  setTabOrder(b_plan, b_close);
 
   auto* copy = new QShortcut(QKeySequence::Copy, this);
   connect(copy, &QShortcut::activated, this, [this] { RunGuarded([this] { CopyRows(); }); });
@@ -161,6 +164,9 @@ void TOverview::BuildTable() {
 
   connect(o_table, &QAbstractItemView::doubleClicked, this,
           [this](const QModelIndex& index) { ChooseRow(index); });
+  o_table->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(o_table, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { ShowRowMenu(at); });
   connect(o_table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
           [this](int column, Qt::SortOrder order) {
             const QSignalBlocker sortBlock(o_sort);
@@ -183,16 +189,20 @@ QWidget* TOverview::BuildButtons() {
   row->setContentsMargins(0, 0, 0, 0);
   b_copy = Named(new QPushButton(Text("Копировать"), bar), "b_copy");
   b_copy->setToolTip(Text("Скопировать строки, как они показаны, для таблицы (Ctrl+C)"));
+  b_plan = Named(new QPushButton(Text("План закупки…"), bar), "b_plan");
+  b_plan->setToolTip(Text("Что купить для нужного количества выбранного рецепта"));
   b_close = Named(new QPushButton(Text("Закрыть"), bar), "b_close");
   // Enter belongs to the table, where it chooses the recipe; no button takes it.
-  for (QPushButton* button : {b_copy, b_close}) {
+  for (QPushButton* button : {b_copy, b_plan, b_close}) {
     button->setAutoDefault(false);
     button->setDefault(false);
   }
   connect(b_copy, &QPushButton::clicked, this, [this] { RunGuarded([this] { CopyRows(); }); });
+  connect(b_plan, &QPushButton::clicked, this, [this] { RequestPlan(o_table->currentIndex()); });
   connect(b_close, &QPushButton::clicked, this, [this] { reject(); });
   row->addWidget(b_copy);
   row->addWidget(AddPasteButton(bar));
+  row->addWidget(b_plan);
   row->addStretch(1);
   row->addWidget(b_close);
   return bar;
@@ -217,6 +227,36 @@ void TOverview::ChooseRow(const QModelIndex& index) {
   if (!index.isValid()) return;
   const int recipe = index.data(OverviewModel::RecipeRole).toInt();
   if (RunGuarded([this, recipe] { host_.ChooseRecipe(recipe); })) accept();
+}
+
+// The plan is shown and closed again by the time the emission returns; a market fee changed in
+// it is stored already.
+void TOverview::RequestPlan(const QModelIndex& index) {
+  if (!index.isValid()) return;
+  const int recipe = index.data(OverviewModel::RecipeRole).toInt();
+  RunGuarded([this, recipe] {
+    emit planRequested(recipe);
+    ThrowCarriedFailure();
+    // The plan shares the market fee and may have changed it.
+    o_fee->SetValue(StoredMarketFee());
+  });
+}
+
+// The row under the mouse; the menu key, which points at no row, takes the current one.
+void TOverview::ShowRowMenu(const QPoint& at) {
+  QModelIndex index = o_table->indexAt(at);
+  QPoint place = at;
+  if (index.isValid()) {
+    o_table->setCurrentIndex(index);
+  } else {
+    index = o_table->currentIndex();
+    if (!index.isValid()) return;
+    place = o_table->visualRect(index).center();
+  }
+  QMenu menu(o_table);
+  menu.setObjectName(QStringLiteral("o_row_menu"));
+  const QAction* plan = menu.addAction(b_plan->text());
+  if (menu.exec(o_table->viewport()->mapToGlobal(place)) == plan) RequestPlan(index);
 }
 
 bool TOverview::eventFilter(QObject* watched, QEvent* event) {

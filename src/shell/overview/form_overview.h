@@ -66,7 +66,13 @@ class TOverview final : public QDialog {
   QTableView* o_table = nullptr;
   QPushButton* b_copy = nullptr;
   QPushButton* b_paste = nullptr;
+  QPushButton* b_plan = nullptr;
   QPushButton* b_close = nullptr;
+
+ signals:
+  // The purchase plan of a recipe (an index of the host's recipes) is asked for; the window
+  // that opened the overview shows it, over the overview.
+  void planRequested(int recipe);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +99,8 @@ class TOverview final : public QDialog {
   void AddHistoryShortcuts();
   void PastePrices();
   void ShowPasteOutcome(const PasteOutcome& outcome);
+  void RequestPlan(const QModelIndex& index);
+  void ShowRowMenu(const QPoint& at);
   void SortBy(int column, Qt::SortOrder order);
   void UpdateBarScale();
 

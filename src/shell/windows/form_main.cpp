@@ -39,6 +39,7 @@ TMain::TMain() : QWidget(nullptr) {
   BuildLayout();
   ConnectHandlers();
   AddOverviewShortcut();
+  AddPlanShortcut();
 }
 
 TMain::~TMain() = default;

@@ -44,6 +44,8 @@ class TMain final : public QWidget, public SettingsControls, public OverviewHost
   // The recipe overview, modal over the window that opened it. A recipe chosen there closes
   // the results window too, so that the user is back at the main window with that recipe.
   void ShowOverview();
+  // The purchase plan of a recipe, modal over `parent`, from this window's prices and item.
+  void ShowPlan(int recipe, QWidget* parent);
   const std::vector<TRecipe>& OverviewRecipes() const override { return Recipes; }
   CalcEntries OverviewEntries() const override { return GatheredEntries(); }
   ProductPrices& OverviewPrices() override { return productPrices_; }
@@ -111,6 +113,7 @@ class TMain final : public QWidget, public SettingsControls, public OverviewHost
   void SetTabOrder();
   void ConnectHandlers();
   void AddOverviewShortcut();
+  void AddPlanShortcut();
   void ShowStoredPrice(std::size_t recipe);
 
   void Load();

@@ -50,6 +50,9 @@ void TMain::ShowOverview() {
   connect(
       &overview.Model(), &OverviewModel::priceStored, this,
       [this](std::size_t recipe) { ShowStoredPrice(recipe); }, Qt::DirectConnection);
+  connect(&overview, &TOverview::planRequested, this,
+          Carried([this, &overview](int recipe) { ShowPlan(recipe, &overview); }),
+          Qt::DirectConnection);
   if (overview.exec() == QDialog::Accepted && fromReport) output_->reject();
 }
 

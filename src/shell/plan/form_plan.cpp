@@ -1,0 +1,264 @@
+#include "shell/plan/form_plan.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "base/cp1251.h"
+#include "calc/entry_codes.h"
+#include "shell/common/accessible_label.h"
+#include "shell/common/market_fee_setting.h"
+#include "shell/common/qt_guard.h"
+#include "shell/common/qt_text.h"
+#include "shell/controls/drop_down_list.h"
+#include "shell/controls/fee_field.h"
+#include "shell/controls/numeric_field.h"
+#include "shell/controls/radio_group.h"
+
+namespace tessaly {
+namespace {
+
+QString Text(const char* utf8) {
+  return ToQt(Utf8ToCp1251(utf8));
+}
+
+template <class Control>
+Control* Named(Control* control, const char* name) {
+  control->setObjectName(QString::fromLatin1(name));
+  return control;
+}
+
+// The first target: a thousand units, or one pack of the main window's packing.
+constexpr std::int32_t kFirstUnits = 1000;
+constexpr std::int32_t kFirstPacks = 1;
+
+// A field in a grid row under its label, named for a screen reader by its group and label.
+NumericField* AddField(QGridLayout& grid, const QString& group, const char* label, const char* name,
+                       std::int32_t maximum) {
+  auto* parent = grid.parentWidget();
+  auto* field = Named(new NumericField(maximum, parent), name);
+  auto* caption = new QLabel(Text(label), parent);
+  caption->setBuddy(field);
+  field->setAccessibleName(group.isEmpty() ? AccessibleLabel(caption->text())
+                                           : AccessibleLabel(group, caption->text()));
+  const int row = grid.rowCount();
+  grid.addWidget(caption, row, 0);
+  grid.addWidget(field, row, 1);
+  return field;
+}
+
+}  // namespace
+
+TPlan::TPlan(PlanBasis basis, int recipe, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      basis_(std::move(basis)) {
+  setObjectName(QStringLiteral("Plan"));
+  setWindowTitle(Text("План закупки"));
+  setAccessibleName(windowTitle());
+
+  auto* entries = new QVBoxLayout;
+  entries->addWidget(BuildTargetBox());
+  entries->addWidget(BuildStockBox());
+  entries->addWidget(BuildSourceBox());
+  entries->addStretch(1);
+
+  p_lines = Named(new QListWidget(this), "p_lines");
+  p_lines->setAccessibleName(windowTitle());
+  p_lines->setSelectionMode(QAbstractItemView::SingleSelection);
+  p_lines->setWordWrap(false);
+
+  auto* body = new QHBoxLayout;
+  body->addLayout(entries);
+  body->addWidget(p_lines, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(body, 1);
+  layout->addWidget(BuildButtons());
+
+  std::vector<std::string> names;
+  for (const TRecipe& each : *basis_.Recipes) names.push_back(each.Name);
+  p_recipe->SetItems(names);
+  p_recipe->SetItemIndex(recipe);
+  ShowItemsOfRecipe();
+  const PackType pack = basis_.Entries.Pack;
+  p_goal->SetItemIndex(IndexOf(pack));
+  p_count->SetValue(pack == PackType::None ? kFirstUnits : kFirstPacks);
+  p_source->SetItemIndex(static_cast<int>(CrystalSource::Cheaper));
+  p_fee->SetValue(StoredMarketFee());
+  Recompute();
+
+  ConnectEntries();
+  SetTabOrder();
+  auto* copy = new QShortcut(QKeySequence::Copy, this);
+  connect(copy, &QShortcut::activated, this, [this] { RunGuarded([this] { CopyLines(); }); });
+  RestoreSize();
+  p_count->setFocus();
+}
+
+TPlan::~TPlan() = default;
+
+QWidget* TPlan::BuildTargetBox() {
+  auto* box = new QWidget(this);
+  auto* grid = new QGridLayout(box);
+  grid->setContentsMargins(0, 0, 0, 0);
+
+  p_recipe = Named(new DropDownList(box), "p_recipe");
+  auto* recipeLabel = new QLabel(Text("&Рецепт:"), box);
+  recipeLabel->setBuddy(p_recipe);
+  p_recipe->setAccessibleName(AccessibleLabel(recipeLabel->text()).remove(QLatin1Char('&')));
+  grid->addWidget(recipeLabel, 0, 0);
+  grid->addWidget(p_recipe, 0, 1, 1, 2);
+
+  p_count = Named(new NumericField(kFieldMaximum, box), "p_count");
+  auto* countLabel = new QLabel(Text("&Цель:"), box);
+  countLabel->setBuddy(p_count);
+  p_count->setAccessibleName(Text("Цель, количество"));
+  p_goal = Named(new DropDownList(box), "p_goal");
+  p_goal->SetItems({"шт."_cp1251, "упаковок по 300"_cp1251, "упаковок по 1000"_cp1251});
+  p_goal->setAccessibleName(Text("Цель в штуках или упаковках"));
+  grid->addWidget(countLabel, 1, 0);
+  grid->addWidget(p_count, 1, 1);
+  grid->addWidget(p_goal, 1, 2);
+  grid->setColumnStretch(2, 1);
+  return box;
+}
+
+QWidget* TPlan::BuildStockBox() {
+  auto* box = Named(new QGroupBox(Text("Уже есть"), this), "p_stock");
+  box->setAccessibleName(box->title());
+  auto* grid = new QGridLayout(box);
+  p_crystals = AddField(*grid, box->title(), "Кристаллов:", "p_crystals", kFieldMaximum);
+  p_ore = AddField(*grid, box->title(), "Руды:", "p_ore", kFieldMaximum);
+  p_ropes = AddField(*grid, box->title(), "Rope of Magic:", "p_ropes", kFieldMaximum);
+  p_units = AddField(*grid, box->title(), "Готовых шт.:", "p_units", kFieldMaximum);
+  return box;
+}
+
+QWidget* TPlan::BuildSourceBox() {
+  auto* box = new QWidget(this);
+  auto* column = new QVBoxLayout(box);
+  column->setContentsMargins(0, 0, 0, 0);
+  // The options in the order of CrystalSource.
+  p_source =
+      Named(new RadioGroup("Кристаллы"_cp1251,
+                           {"купить"_cp1251, "кристаллизовать"_cp1251, "дешевле"_cp1251}, box),
+            "p_source");
+  p_source->setAccessibleName(Text("Откуда кристаллы"));
+  const char* const optionNames[] = {"p_source_buy", "p_source_crystallise", "p_source_cheaper"};
+  for (int option = 0; option < p_source->Count(); ++option) {
+    p_source->Option(option)->setObjectName(QString::fromLatin1(optionNames[option]));
+  }
+  column->addWidget(p_source);
+
+  auto* itemBox = Named(new QGroupBox(Text("Предмет для кристаллизации"), box), "p_item_box");
+  itemBox->setAccessibleName(itemBox->title());
+  auto* grid = new QGridLayout(itemBox);
+  p_item = Named(new DropDownList(itemBox), "p_item");
+  p_item->setAccessibleName(itemBox->title());
+  grid->addWidget(p_item, 0, 0, 1, 2);
+  p_item_crystals =
+      AddField(*grid, QString(), "Кристаллов с предмета:", "p_item_crystals", kFieldMaximum);
+  p_item_price =
+      AddField(*grid, QString(), "Цена предмета, к.:", "p_item_price", kItemPriceMaximum);
+  column->addWidget(itemBox);
+
+  auto* feeRow = new QGridLayout;
+  p_fee = Named(new FeeField(box), "p_fee");
+  auto* feeLabel = new QLabel(Text("&Комиссия рынка, %:"), box);
+  feeLabel->setBuddy(p_fee);
+  p_fee->setAccessibleName(Text("Комиссия рынка, процентов"));
+  feeRow->addWidget(feeLabel, 0, 0);
+  feeRow->addWidget(p_fee, 0, 1);
+  column->addLayout(feeRow);
+  return box;
+}
+
+QWidget* TPlan::BuildButtons() {
+  auto* bar = new QWidget(this);
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(0, 0, 0, 0);
+  b_copy = Named(new QPushButton(Text("Копировать"), bar), "b_copy");
+  b_copy->setToolTip(Text("Скопировать план как текст (Ctrl+C)"));
+  b_close = Named(new QPushButton(Text("Закрыть"), bar), "b_close");
+  // Enter in a field would close the window through a default button; none takes it.
+  for (QPushButton* button : {b_copy, b_close}) {
+    button->setAutoDefault(false);
+    button->setDefault(false);
+  }
+  connect(b_copy, &QPushButton::clicked, this, [this] { RunGuarded([this] { CopyLines(); }); });
+  connect(b_close, &QPushButton::clicked, this, [this] { reject(); });
+  row->addWidget(b_copy);
+  row->addStretch(1);
+  row->addWidget(b_close);
+  return bar;
+}
+
+// Direct connections: the plan follows each change at once, and a failure of the handler is
+// carried back to the control that announced it.
+void TPlan::ConnectEntries() {
+  const auto on = [this](auto* control, auto signal, auto handler) {
+    connect(control, signal, this, Carried(handler), Qt::DirectConnection);
+  };
+  const auto recompute = [this] { Recompute(); };
+  on(p_recipe, &DropDownList::changed, [this] {
+    ShowItemsOfRecipe();
+    Recompute();
+  });
+  on(p_item, &DropDownList::changed, [this] {
+    ShowChosenItem();
+    Recompute();
+  });
+  on(p_goal, &DropDownList::changed, recompute);
+  on(p_source, &RadioGroup::optionClicked, recompute);
+  for (NumericField* field :
+       {p_count, p_crystals, p_ore, p_ropes, p_units, p_item_crystals, p_item_price}) {
+    on(field, &NumericField::changed, recompute);
+  }
+  // The fee field emits outside any guard: this is the entry from Qt.
+  connect(p_fee, &FeeField::changed, this, [this] {
+    RunGuarded([this] {
+      StoreMarketFee(p_fee->Value());
+      emit feeChanged();
+      ThrowCarriedFailure();
+      Recompute();
+    });
+  });
+}
+
+void TPlan::SetTabOrder() {
+  QWidget* previous = p_recipe;
+  QWidget* const order[] = {p_count,
+                            p_goal,
+                            p_crystals,
+                            p_ore,
+                            p_ropes,
+                            p_units,
+                            p_source->Option(0),
+                            p_source->Option(1),
+                            p_source->Option(2),
+                            p_item,
+                            p_item_crystals,
+                            p_item_price,
+                            p_fee,
+                            p_lines,
+                            b_copy,
+                            b_close};
+  for (QWidget* next : order) {
+    setTabOrder(previous, next);
+    previous = next;
+  }
+}
+
+void TPlan::done(int result) {
+  RunGuarded([this] { SaveSize(); });
+  QDialog::done(result);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,50 @@
+// The main window's side of the purchase plan: its shortcut and the prices and items it starts
+// from.
+#include <QGroupBox>
+#include <QShortcut>
+#include <algorithm>
+
+#include "base/cp1251.h"
+#include "shell/common/qt_guard.h"
+#include "shell/common/qt_text.h"
+#include "shell/controls/drop_down_list.h"
+#include "shell/plan/form_plan.h"
+#include "shell/windows/form_main.h"
+
+namespace tessaly {
+namespace {
+
+// "P" for "План" and "Plan"; no field of the window takes Ctrl+P for itself.
+const QKeySequence kPlanKeys(Qt::CTRL | Qt::Key_P);
+
+}  // namespace
+
+// After the overview's shortcut, whose hint this one extends.
+void TMain::AddPlanShortcut() {
+  auto* shortcut = new QShortcut(kPlanKeys, this);
+  shortcut->setObjectName(QStringLiteral("planShortcut"));
+  connect(shortcut, &QShortcut::activated, this,
+          [this] { RunGuarded([this] { ShowPlan(rtl->ItemIndex(), this); }); });
+  const QString hint = ToQt("; план закупки: "_cp1251) +
+                       kPlanKeys.toString(QKeySequence::NativeText) +
+                       ToQt(" — что купить для нужного количества"_cp1251);
+  rtg->setToolTip(rtg->toolTip() + hint);
+  rtl->setAccessibleDescription(rtl->accessibleDescription() + hint);
+}
+
+void TMain::ShowPlan(int recipe, QWidget* parent) {
+  RecipeAt(Recipes, recipe);  // a recipe the plan can open on, or the failure of the recipe box
+  PlanBasis basis;
+  basis.Recipes = &Recipes;
+  basis.Items = &Items;
+  basis.Entries = GatheredEntries();
+  basis.ItemEntry = t2_i->ItemIndex();
+  basis.StoredPrice = [this](const TRecipe& other) {
+    // As the price field would show it, so that the plan's sale is the report's.
+    return std::clamp(productPrices_.ElementOf(other).Price().value_or(0), 0, kFieldMaximum);
+  };
+  TPlan plan(std::move(basis), recipe, parent);
+  plan.exec();
+}
+
+}  // namespace tessaly
