@@ -19,7 +19,6 @@
 #include "records/grades.h"
 #include "shell/common/decimal_separator.h"
 #include "shell/common/market_fee_setting.h"
-#include "shell/common/market_fee_setting.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 #include "shell/controls/fee_field.h"
