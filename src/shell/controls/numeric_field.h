@@ -14,7 +14,7 @@
 
 namespace tessaly {
 
-class NumericField final : public QLineEdit {
+class NumericField : public QLineEdit {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(NumericField)
   Q_PROPERTY(int value READ Value WRITE SetValue)
