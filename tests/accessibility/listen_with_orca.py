@@ -11,7 +11,8 @@ besides what the screen reader test needs. Run it under a display and a private 
         "Tab Tab Down Tab space pause Return"
 
 The keys are X key names (Tab, Down, Up, space, Return, KP_Enter: Orca's "where am I"); "pause"
-waits three seconds.
+waits three seconds. Any other key or combination (ctrl+o, F2, Right, 5) is typed by xdotool, whose
+keys also pass the AT-SPI registry.
 """
 
 import json
@@ -153,7 +154,10 @@ def main():
             if key == "pause":
                 time.sleep(3)
                 continue
-            pyatspi.Registry.generateKeyboardEvent(KEYS[key], None, pyatspi.KEY_SYM)
+            if key in KEYS:
+                pyatspi.Registry.generateKeyboardEvent(KEYS[key], None, pyatspi.KEY_SYM)
+            else:
+                subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, timeout=5)
             time.sleep(KEY_INTERVAL)
     finally:
         for process in (orca, tessaly):

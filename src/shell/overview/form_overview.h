@@ -26,6 +26,7 @@ class OverviewModel;
 class OverviewSort;
 class PriceDelegate;
 class ProfitBarDelegate;
+class StatusLine;
 
 // What the overview needs of the main window.
 class OverviewHost {
@@ -52,6 +53,8 @@ class TOverview final : public QDialog {
 
   // The rows as shown, in their order, as tab-separated lines under a line of column titles.
   QString RowsText() const;
+  // Shows the outcome of a command on the status line and announces it to a screen reader.
+  void Announce(const QString& message);
   // The rows, which announce each price stored from the table.
   OverviewModel& Model() const { return *model_; }
 
@@ -62,6 +65,7 @@ class TOverview final : public QDialog {
   QTableView* o_table = nullptr;
   QPushButton* b_copy = nullptr;
   QPushButton* b_close = nullptr;
+  StatusLine* o_status = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

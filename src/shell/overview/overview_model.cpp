@@ -191,9 +191,8 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant OverviewModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) {
-    return QAbstractTableModel::headerData(section, orientation, role);
-  }
+  if (orientation == Qt::Vertical) return RowTitle(section, role);
+  if (section < 0 || section >= ColumnCount) return {};
   // The header asks for its titles at every layout and paint: they are converted once.
   static const auto titles = [] {
     std::array<QString, ColumnCount> texts;
@@ -203,6 +202,14 @@ QVariant OverviewModel::headerData(int section, Qt::Orientation orientation, int
   if (role == Qt::DisplayRole) return titles[static_cast<std::size_t>(section)];
   if (role == Qt::ToolTipRole) return Text(kTitleTips[section]);
   return {};
+}
+
+// A row is known by its recipe's name and grade, which a screen reader speaks as the row's
+// header; the row's number says nothing (and is the catalogue's, not the sorted table's).
+QVariant OverviewModel::RowTitle(int row, int role) const {
+  if (row < 0 || row >= rowCount() || role != Qt::DisplayRole) return {};
+  const TRecipe& recipe = recipes_[Row(row).Recipe];
+  return ToQt(ShownName(recipe.Name) + " " + UpperAscii(recipe.Grade));
 }
 
 Qt::ItemFlags OverviewModel::flags(const QModelIndex& index) const {

@@ -51,6 +51,7 @@ class OverviewModel final : public QAbstractTableModel {
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
+  // The columns' titles; a row's title is its recipe's name and grade.
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   // The price column takes a selling price, stored at once; every row is worked out again,
@@ -72,6 +73,7 @@ class OverviewModel final : public QAbstractTableModel {
   QVariant Display(const OverviewRow& row, int column) const;
   QVariant SortValue(const OverviewRow& row, int column) const;
   QVariant ToolTip(const OverviewRow& row, int column) const;
+  QVariant RowTitle(int row, int role) const;
   QString Money(double value) const;
 
   const std::vector<TRecipe>& recipes_;

@@ -40,6 +40,11 @@ bool OverviewSort::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePare
   return index.data(OverviewModel::GradeKeyRole).toString() == grade_;
 }
 
+bool OverviewSort::filterAcceptsColumn(int sourceColumn, const QModelIndex&) const {
+  return sourceColumn != OverviewModel::PackProfitColumn ||
+         static_cast<const OverviewModel*>(sourceModel())->Packed();
+}
+
 bool OverviewSort::lessThan(const QModelIndex& left, const QModelIndex& right) const {
   // The view reverses this order for a descending sort; ranks and ties must not turn with it.
   const bool ascending = sortOrder() == Qt::AscendingOrder;

@@ -1,4 +1,6 @@
-// The order and the grade filter of the recipe overview.
+// The order and the grade filter of the recipe overview, and its columns: the pack profit only
+// with a packing. A column left out (rather than hidden in the view) is neither counted nor read
+// by a screen reader, which counts and reads every column of the model.
 #pragma once
 
 #include <QSortFilterProxyModel>
@@ -19,6 +21,7 @@ class OverviewSort final : public QSortFilterProxyModel {
 
  protected:
   bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+  bool filterAcceptsColumn(int sourceColumn, const QModelIndex& sourceParent) const override;
   // Rows that cannot be compared (no price, failed figures) come last in either direction, and
   // so do missing figures; equal rows keep the catalogue's order.
   bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
