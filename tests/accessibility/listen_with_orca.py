@@ -129,7 +129,13 @@ def main():
         shutil.copy(os.path.join(examples, name), folder)
     preferences = os.path.join(folder, "orca")
     orca_preferences(preferences)
-    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    # The windows' remembered views live in the run's folder, not the user's.
+    environment = dict(
+        os.environ,
+        QT_QPA_PLATFORM="xcb",
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+        XDG_CONFIG_HOME=folder,
+    )
     tessaly = subprocess.Popen([program], cwd=folder, env=environment)
     orca = None
     try:
