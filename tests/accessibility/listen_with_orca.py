@@ -11,7 +11,8 @@ besides what the screen reader test needs. Run it under a display and a private 
         "Tab Tab Down Tab space pause Return"
 
 The keys are X key names (Tab, Down, Up, space, Return, KP_Enter: Orca's "where am I"); "pause"
-waits three seconds. Any other key or combination (ctrl+o, F2, Right, 5) is typed by xdotool, whose
+waits three seconds; "activate" gives the main window the keyboard, as a window manager does when
+a dialog of it closes (none runs here). Any other key or combination (ctrl+o, F2, Right, 5) is typed by xdotool, whose
 keys also pass the AT-SPI registry.
 """
 
@@ -120,6 +121,14 @@ def spoken(folder):
         return []
 
 
+def focus_main():
+    subprocess.run(
+        ["xdotool", "search", "--sync", "--name", "^Tessaly$", "windowfocus", "--sync"],
+        check=True,
+        timeout=10,
+    )
+
+
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
@@ -139,11 +148,7 @@ def main():
     tessaly = subprocess.Popen([program], cwd=folder, env=environment)
     orca = None
     try:
-        subprocess.run(
-            ["xdotool", "search", "--sync", "--name", "^Tessaly$", "windowfocus", "--sync"],
-            check=True,
-            timeout=10,
-        )
+        focus_main()
         orca = subprocess.Popen(
             ["orca", "-u", preferences], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL
         )
@@ -160,7 +165,9 @@ def main():
             if key == "pause":
                 time.sleep(3)
                 continue
-            if key in KEYS:
+            if key == "activate":
+                focus_main()
+            elif key in KEYS:
                 pyatspi.Registry.generateKeyboardEvent(KEYS[key], None, pyatspi.KEY_SYM)
             else:
                 subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, timeout=5)
