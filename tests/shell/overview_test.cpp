@@ -339,6 +339,8 @@ TEST_F(Overview, AScreenReaderReadsItsListsBasisRowsPriceEditorAndCopy) {
                              ->rowHeaderCells();
     ASSERT_EQ(headers.size(), 1);
     EXPECT_EQ(headers[0]->text(QAccessible::Name), QStringLiteral("Soulshot D"));
+    // Qt makes the header cell for the caller, which the AT-SPI bridge registers and frees.
+    QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(headers[0]));
 
     GoToPrice(overview, "Soulshot");
     QTest::keyClick(table, Qt::Key_F2);
