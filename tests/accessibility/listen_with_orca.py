@@ -11,7 +11,9 @@ besides what the screen reader test needs. Run it under a display and a private 
         "Tab Tab Down Tab space pause Return"
 
 The keys are X key names (Tab, Down, Up, space, Return, KP_Enter: Orca's "where am I"); "pause"
-waits three seconds.
+waits three seconds; "activate" gives the main window the keyboard, as a window manager does when
+a dialog of it closes (none runs here). Any other key or combination (ctrl+o, F2, Right, 5) is typed by xdotool, whose
+keys also pass the AT-SPI registry.
 """
 
 import json
@@ -119,6 +121,14 @@ def spoken(folder):
         return []
 
 
+def focus_main():
+    subprocess.run(
+        ["xdotool", "search", "--sync", "--name", "^Tessaly$", "windowfocus", "--sync"],
+        check=True,
+        timeout=10,
+    )
+
+
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
@@ -128,15 +138,17 @@ def main():
         shutil.copy(os.path.join(examples, name), folder)
     preferences = os.path.join(folder, "orca")
     orca_preferences(preferences)
-    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    # The windows' remembered views live in the run's folder, not the user's.
+    environment = dict(
+        os.environ,
+        QT_QPA_PLATFORM="xcb",
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+        XDG_CONFIG_HOME=folder,
+    )
     tessaly = subprocess.Popen([program], cwd=folder, env=environment)
     orca = None
     try:
-        subprocess.run(
-            ["xdotool", "search", "--sync", "--name", "^Tessaly$", "windowfocus", "--sync"],
-            check=True,
-            timeout=10,
-        )
+        focus_main()
         orca = subprocess.Popen(
             ["orca", "-u", preferences], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL
         )
@@ -153,7 +165,12 @@ def main():
             if key == "pause":
                 time.sleep(3)
                 continue
-            pyatspi.Registry.generateKeyboardEvent(KEYS[key], None, pyatspi.KEY_SYM)
+            if key == "activate":
+                focus_main()
+            elif key in KEYS:
+                pyatspi.Registry.generateKeyboardEvent(KEYS[key], None, pyatspi.KEY_SYM)
+            else:
+                subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, timeout=5)
             time.sleep(KEY_INTERVAL)
     finally:
         for process in (orca, tessaly):

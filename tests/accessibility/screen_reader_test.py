@@ -37,11 +37,15 @@ KEY_TAB = 0xFF09
 KEY_DOWN = 0xFF54
 KEY_RETURN = 0xFF0D
 KEY_SPACE = 0x20
+KEY_UP = 0xFF52
+KEY_RIGHT = 0xFF53
+KEY_F2 = 0xFFBF
 
 WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW, pyatspi.ROLE_DIALOG}
 FIELD_ROLES = {pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_COMBO_BOX}
 FOCUS_ROLES = FIELD_ROLES | {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON}
 
+OVERVIEW = "Обзор рецептов"
 CRYSTALS = "Цены на кристаллы"
 ROPES = "Цены на Rope of Magic"
 GRADES = ["D Grade", "C Grade", "B Grade", "A Grade", "S Grade"]
@@ -157,6 +161,37 @@ def press(key):
     pyatspi.Registry.generateKeyboardEvent(key, None, pyatspi.KEY_SYM)
 
 
+class Events:
+    """The events of some kinds that the program sends, as (kind, role, name, text) in order."""
+
+    def __init__(self, *kinds):
+        self.heard = []
+        self.kinds = kinds
+        for kind in kinds:
+            pyatspi.Registry.registerEventListener(self.hear, kind)
+
+    def hear(self, event):
+        try:
+            source = event.source
+            self.heard.append((event.type, source.getRole(), source.name, event.any_data))
+        except GLib.Error:
+            pass  # the source went away before it could be asked
+
+    def wait(self, what, match):
+        """The first event heard that `match` accepts; the bus's events are taken while waiting."""
+
+        def probe():
+            while GLib.MainContext.default().iteration(False):
+                pass
+            return next((e for e in self.heard if match(*e)), None)
+
+        return wait_for(what, probe)
+
+    def close(self):
+        for kind in self.kinds:
+            pyatspi.Registry.deregisterEventListener(self.hear, kind)
+
+
 class ScreenReader(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -168,22 +203,28 @@ class ScreenReader(unittest.TestCase):
             QT_QPA_PLATFORM="xcb",
             QT_ACCESSIBILITY="1",
             QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+            # The windows' remembered views live in the run's folder, not the user's.
+            XDG_CONFIG_HOME=cls.folder,
         )
         # A call that the program does not answer in time fails instead of waiting on it.
         pyatspi.setTimeout(QUERY_TIMEOUT_MS, STARTUP_TIMEOUT_MS)
         cls.program = subprocess.Popen([PROGRAM], cwd=cls.folder, env=environment)
         try:
             cls.main = wait_for("the main window on the AT-SPI bus", cls.find_main, 20)
-            # No window manager runs here: give the window the keyboard as one would.
-            subprocess.run(
-                ["xdotool", "search", "--sync", "--name", "^Tessaly$", "windowfocus", "--sync"],
-                check=True,
-                timeout=10,
-            )
-            wait_for("an active main window", lambda: has_state(cls.main, pyatspi.STATE_ACTIVE))
+            cls.activate_main()
         except BaseException:
             cls.stop()
             raise
+
+    @classmethod
+    def activate_main(cls):
+        # No window manager runs here: give the window the keyboard as one would.
+        subprocess.run(
+            ["xdotool", "search", "--sync", "--name", "^Tessaly$", "windowfocus", "--sync"],
+            check=True,
+            timeout=10,
+        )
+        wait_for("an active main window", lambda: has_state(cls.main, pyatspi.STATE_ACTIVE))
 
     @classmethod
     def tearDownClass(cls):
@@ -364,6 +405,104 @@ class ScreenReader(unittest.TestCase):
         finally:
             press(KEY_RETURN)
             wait_for("the results window to close", lambda: self.find_report() is None)
+
+    def test_the_overview_reads_its_lists_basis_cells_price_editor_and_copy(self):
+        events = Events(
+            "object:text-changed:insert",
+            "object:state-changed:focused",
+            "object:state-changed:showing",
+        )
+        self.focus("Рецепт", self.controls(FOCUS_ROLES))
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+o"], check=True, timeout=5)
+        overview = wait_for("the overview", lambda: self.find_dialog(OVERVIEW))
+        try:
+            table = next(a for a in descendants(overview) if a.getRole() == pyatspi.ROLE_TABLE)
+            # It opens on the first row's first cell, and says so.
+            first = table.queryTable().getAccessibleAt(0, 0).name
+            events.wait(
+                "the focus on the current cell",
+                lambda kind, role, name, _: kind.endswith("focused")
+                and role == pyatspi.ROLE_TABLE_CELL
+                and name == first,
+            )
+            lists = {a.name: text_of(a) for a in self.controls({pyatspi.ROLE_COMBO_BOX}, overview)}
+            self.assertEqual(
+                lists, {"Показать рецепты Grade": "D", "Сортировать по столбцу": "Прибыль с 1, а."}
+            )
+            basis = [a.name for a in descendants(overview) if a.getRole() == pyatspi.ROLE_LABEL]
+            self.assertTrue(any(b.startswith("Из 1000 Crystal, без упаковки") for b in basis), basis)
+            cells = table.queryTable()
+            self.assertEqual(cells.nColumns, 10, "no pack or fee column without packing or fee")
+            recipe = f"{cells.getAccessibleAt(0, 0).name} {cells.getAccessibleAt(0, 1).name}"
+            self.assertEqual(cells.getRowHeader(0).name, recipe)
+
+            grades = self.within(overview, "Показать рецепты Grade", pyatspi.ROLE_COMBO_BOX)
+            grades.queryComponent().grabFocus()
+            wait_for("the focus on the grade list", lambda: has_state(grades, pyatspi.STATE_FOCUSED))
+            press(KEY_UP)
+            events.wait(
+                "the new entry of the grade list",
+                lambda kind, role, name, text: kind.endswith("insert")
+                and name == grades.name
+                and text == "Все",
+            )
+
+            # To the table, past the sort list, its order and the market fee; then the price of the
+            # current row, past its cost and break-even price, typed anew and stored with Enter.
+            for _ in range(4):
+                press(KEY_TAB)
+            wait_for("the focus on the table", lambda: has_state(table, pyatspi.STATE_FOCUSED))
+            for _ in range(5):
+                press(KEY_RIGHT)
+            press(KEY_F2)
+            # The editor lies outside the table's cells: it is found by its focus.
+            _, _, editor, _ = events.wait(
+                "the price editor",
+                lambda kind, role, name, focused: kind.endswith("focused")
+                and focused
+                and role == pyatspi.ROLE_TEXT
+                and name != "Комиссия рынка, %",
+            )
+            recipes = {cells.getRowHeader(row).name for row in range(cells.nRows)}
+            self.assertIn(editor, {f"Цена 1, а., {recipe}" for recipe in recipes})
+            for key in "4321":
+                press(ord(key))
+            press(KEY_RETURN)
+            events.wait(
+                "the focus on the stored price",
+                lambda kind, role, name, _: kind.endswith("focused")
+                and role == pyatspi.ROLE_TABLE_CELL
+                and name == "4321",
+            )
+
+            copy = self.within(overview, "Копировать", pyatspi.ROLE_PUSH_BUTTON)
+            copy.queryAction().doAction(0)
+            rows = cells.nRows
+            events.wait(
+                "the copy's announcement",
+                lambda kind, role, name, shown: kind.endswith("showing")
+                and shown
+                and role == pyatspi.ROLE_NOTIFICATION
+                and name == f"Скопировано строк: {rows}",
+            )
+        finally:
+            events.close()
+            closing = [a for a in descendants(overview) if a.name == "Закрыть"]
+            if closing:
+                closing[0].queryAction().doAction(0)
+            wait_for("the overview to close", lambda: self.find_dialog(OVERVIEW) is None)
+            self.activate_main()
+
+    def within(self, window, name, role):
+        found = [a for a in descendants(window) if a.name == name and a.getRole() == role]
+        self.assertEqual(len(found), 1, f"one control named {name!r}")
+        return found[0]
+
+    def find_dialog(self, name):
+        for window in self.main.parent:
+            if window is not None and window.name == name and has_state(window, pyatspi.STATE_SHOWING):
+                return window
+        return None
 
     def find_report(self):
         application = self.main.parent

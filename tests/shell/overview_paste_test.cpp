@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSettings>
+#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,7 +51,14 @@ class OverviewVisitor {
   QTimer timer_;
 };
 
+// The view's column that shows a column of the model: the optional columns may be left out.
+int ViewColumn(TOverview& overview, int column) {
+  auto* view = static_cast<QSortFilterProxyModel*>(overview.o_table->model());
+  return view->mapFromSource(view->sourceModel()->index(0, column)).column();
+}
+
 QString Cell(TOverview& overview, const char* name, int column) {
+  column = ViewColumn(overview, column);
   QAbstractItemModel* model = overview.o_table->model();
   for (int row = 0; row < model->rowCount(); ++row) {
     if (model->index(row, OverviewModel::RecipeColumn).data().toString() == U(name))
@@ -64,7 +72,9 @@ QString Localised(const char* text) {
 }
 
 QString Title(TOverview& overview, int column) {
-  return OneLineTitle(overview.o_table->model()->headerData(column, Qt::Horizontal).toString());
+  return OneLineTitle(overview.o_table->model()
+                          ->headerData(ViewColumn(overview, column), Qt::Horizontal)
+                          .toString());
 }
 
 void Paste(TOverview& overview, const QString& text) {
@@ -223,10 +233,11 @@ TEST_F(OverviewPaste, AFeeShowsItsColumnAndTitlesAndIsKeptForTheNextOpening) {
   QString copiedTitles;
   QStringList soulshot;
   Open([&](TOverview& overview) {
-    hiddenWithoutFee = overview.o_table->isColumnHidden(OverviewModel::BatchFeeColumn);
+    // Without a packing the packs' profit is left out too.
+    hiddenWithoutFee = overview.o_table->model()->columnCount() == OverviewModel::ColumnCount - 2;
     accessibleName = overview.o_fee->accessibleName();
     Retype(overview.o_fee, Localised("5,5"));
-    shownWithFee = !overview.o_table->isColumnHidden(OverviewModel::BatchFeeColumn);
+    shownWithFee = overview.o_table->model()->columnCount() == OverviewModel::ColumnCount - 1;
     basis = overview.o_basis->text();
     for (int column : {OverviewModel::UnitProfitColumn, OverviewModel::ProfitPercentColumn,
                        OverviewModel::BatchProfitColumn, OverviewModel::BatchFeeColumn})
@@ -252,7 +263,7 @@ TEST_F(OverviewPaste, AFeeShowsItsColumnAndTitlesAndIsKeptForTheNextOpening) {
   EXPECT_TRUE(sortList.contains(U("Комиссия с партии, к.")));
   // The titles of two lines in the header are one line each in a copy.
   EXPECT_TRUE(copiedTitles.endsWith(
-      U("Единиц\tКомиссия с партии, к.\tПрибыль с партии после комиссии, к.")))
+      U("Единиц\tПрибыль с партии после комиссии, к.\tКомиссия с партии, к.")))
       << copiedTitles.toStdString();
   // 7 less 5.5 % is 6.615 а. against a unit cost of 16/3 а.; the batch of 24900 units sells at
   // 174.3 thousand, of which the market keeps 9.5865.

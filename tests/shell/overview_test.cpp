@@ -2,6 +2,7 @@
 // shortcut, a recipe chosen from it, a price edited in it and saved at close, its rows copied,
 // and the copy of the report in the results window.
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,10 +18,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <stdexcept>
 
 #include "shell/controls/drop_down_list.h"
 #include "shell/controls/numeric_field.h"
 #include "shell/controls/radio_group.h"
+#include "shell/controls/status_line.h"
 #include "shell/overview/form_overview.h"
 #include "shell/overview/overview_model.h"
 #include "shell_test_support.h"
@@ -299,12 +302,62 @@ TEST_F(Overview, PackProfitColumnWithAPacking) {
   QString packProfit;
   bool hidden = true;
   OverviewVisitor visitor([&](TOverview& overview) {
-    hidden = overview.o_table->isColumnHidden(OverviewModel::PackProfitColumn);
+    hidden = overview.o_table->model()->columnCount() <= OverviewModel::PackProfitColumn;
     packProfit = Cell(overview, "Soulshot", OverviewModel::PackProfitColumn);
   });
   PressShortcut();
   EXPECT_FALSE(hidden);
   EXPECT_EQ(packProfit, Localised("41,5"));  // the report's "Прибыль c партии: 41,5к." of packs
+}
+
+QAccessibleInterface* Of(QObject* object) {
+  QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);
+  if (found == nullptr) throw std::runtime_error("no accessible interface");
+  return found;
+}
+
+// What a screen reader asks of the overview; what it is told unasked, the screen reader test
+// hears over the bus.
+TEST_F(Overview, AScreenReaderReadsItsListsBasisRowsPriceEditorAndCopy) {
+  Start();
+  OverviewVisitor visitor([&](TOverview& overview) {
+    QTableView* table = overview.o_table;
+    QAccessibleInterface* grades = Of(overview.o_grade);
+    EXPECT_EQ(grades->role(), QAccessible::ComboBox);
+    EXPECT_EQ(grades->text(QAccessible::Name), U("Показать рецепты Grade"));
+    EXPECT_EQ(grades->text(QAccessible::Value), QStringLiteral("D"));
+    EXPECT_EQ(Of(overview.o_sort)->text(QAccessible::Value), U("Прибыль с 1, а."));
+    ShowAllGrades(overview);
+
+    EXPECT_EQ(Of(overview.o_basis)->text(QAccessible::Name), overview.o_basis->text());
+
+    const int soulshot = RowOf(overview, "Soulshot");
+    QAccessibleTableInterface* cells = Of(table)->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->columnCount(), OverviewModel::ColumnCount - 2)
+        << "no pack column unpacked, no fee column without a fee";
+    const auto headers = cells->cellAt(soulshot, OverviewModel::UnitPriceColumn)
+                             ->tableCellInterface()
+                             ->rowHeaderCells();
+    ASSERT_EQ(headers.size(), 1);
+    EXPECT_EQ(headers[0]->text(QAccessible::Name), QStringLiteral("Soulshot D"));
+    // Qt makes the header cell for the caller, which the AT-SPI bridge registers and frees.
+    QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(headers[0]));
+
+    GoToPrice(overview, "Soulshot");
+    QTest::keyClick(table, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(Of(editor)->text(QAccessible::Name), U("Цена 1, а., Soulshot D"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+
+    EXPECT_FALSE(overview.o_status->isVisible()) << "before a command has an outcome";
+    Click(overview.b_copy);
+    EXPECT_TRUE(overview.o_status->isVisible());
+    EXPECT_EQ(overview.o_status->text(), U("Скопировано строк: 3"));
+    EXPECT_EQ(Of(overview.o_status)->role(), QAccessible::Notification);
+  });
+  PressShortcut();
 }
 
 TEST_F(Overview, RemembersFilterAndSortBetweenRuns) {

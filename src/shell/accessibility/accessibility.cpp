@@ -2,13 +2,16 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QFrame>
 
 #include "shell/accessibility/accessible_drop_down.h"
 #include "shell/accessibility/accessible_field.h"
 #include "shell/accessibility/accessible_report.h"
+#include "shell/accessibility/accessible_status_line.h"
 #include "shell/controls/drop_down_list.h"
 #include "shell/controls/numeric_field.h"
+#include "shell/controls/status_line.h"
 #include "shell/windows/form_main.h"
 #include "shell/windows/form_output.h"
 #include "shell/windows/report_list.h"
@@ -29,6 +32,11 @@ QAccessibleInterface* ProgramAccessible(const QString& key, QObject* object) {
   auto* widget = static_cast<QWidget*>(object);
   if (AsksFor<NumericField>(key)) return new AccessibleField(static_cast<NumericField*>(widget));
   if (AsksFor<DropDownList>(key)) return new AccessibleDropDown(static_cast<DropDownList*>(widget));
+  // Every other list the user only picks from (the overview's filter and order) is read alike.
+  if (AsksFor<QComboBox>(key) && !static_cast<QComboBox*>(widget)->isEditable()) {
+    return new AccessibleDropDown(static_cast<QComboBox*>(widget));
+  }
+  if (AsksFor<StatusLine>(key)) return new AccessibleStatusLine(static_cast<StatusLine*>(widget));
   // A plain frame holds controls; Qt 6.4 gives it the role of a top-level window, and a screen
   // reader then drops the focus events of every control inside.
   if (AsksFor<QFrame>(key) && object->metaObject() == &QFrame::staticMetaObject) {

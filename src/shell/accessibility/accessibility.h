@@ -1,8 +1,9 @@
 // What a screen reader finds in the windows. Qt's own accessible interfaces leave some controls
 // unusable through AT-SPI: a plain frame passes for a top-level window, a drop-down list is named
 // by its shown entry and keeps its changes quiet, a line edit reports empty text-attribute runs,
-// and a disabled list claims enabled, focusable items. The program installs its own interfaces
-// for those controls; every other control keeps Qt's.
+// a disabled list claims enabled, focusable items, and a status line is a label whose changes
+// nobody hears. The program installs its own interfaces for those controls; every other control
+// keeps Qt's.
 #pragma once
 
 namespace tessaly {

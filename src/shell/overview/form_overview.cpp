@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,8 @@
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 #include "shell/controls/fee_field.h"
+#include "shell/controls/status_line.h"
+#include "shell/overview/current_cell_focus.h"
 #include "shell/overview/overview_delegates.h"
 #include "shell/overview/overview_model.h"
 #include "shell/overview/overview_sort.h"
@@ -69,13 +72,14 @@ TOverview::TOverview(OverviewHost& host, QWidget* parent)
                  this),
       "o_basis");
   o_basis->setWordWrap(true);
-  o_basis->setAccessibleName(Text("Расчёт по ценам и количеству главного окна"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(o_basis);
   layout->addWidget(BuildFilterBar());
   BuildTable();
   layout->addWidget(o_table, 1);
   layout->addWidget(BuildButtons());
+  o_status = Named(new StatusLine(this), "o_status");
+  layout->addWidget(o_status);
   setTabOrder(o_grade, o_sort);
   setTabOrder(o_sort, o_descending);
   setTabOrder(o_descending, o_fee);
@@ -158,7 +162,6 @@ void TOverview::BuildTable() {
   o_table->setItemDelegateForColumn(OverviewModel::UnitProfitColumn, bars_);
   prices_ = new PriceDelegate(o_table);
   o_table->setItemDelegateForColumn(OverviewModel::UnitPriceColumn, prices_);
-  o_table->setColumnHidden(OverviewModel::PackProfitColumn, !model_->Packed());
   o_table->installEventFilter(this);
 
   connect(o_table, &QAbstractItemView::doubleClicked, this,
@@ -259,6 +262,10 @@ void TOverview::ShowRowMenu(const QPoint& at) {
 }
 
 bool TOverview::eventFilter(QObject* watched, QEvent* event) {
+  // After Qt's announcement of the table itself.
+  if (watched == o_table && event->type() == QEvent::FocusIn) {
+    QTimer::singleShot(0, o_table, [this] { AnnounceCurrentCellFocus(*o_table); });
+  }
   // While a price is edited the keys go to its field, so Enter here always means the row.
   if (watched == o_table && event->type() == QEvent::KeyPress) {
     auto* keys = static_cast<QKeyEvent*>(event);

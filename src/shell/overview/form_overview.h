@@ -29,6 +29,7 @@ class OverviewSort;
 class PriceDelegate;
 struct PasteOutcome;
 class ProfitBarDelegate;
+class StatusLine;
 
 // What the overview needs of the main window.
 class OverviewHost {
@@ -55,6 +56,8 @@ class TOverview final : public QDialog {
 
   // The rows as shown, in their order, as tab-separated lines under a line of column titles.
   QString RowsText() const;
+  // Shows the outcome of a command on the status line and announces it to a screen reader.
+  void Announce(const QString& message);
   // The rows, which announce each price stored from the table.
   OverviewModel& Model() const { return *model_; }
 
@@ -68,6 +71,7 @@ class TOverview final : public QDialog {
   QPushButton* b_paste = nullptr;
   QPushButton* b_plan = nullptr;
   QPushButton* b_close = nullptr;
+  StatusLine* o_status = nullptr;
 
  signals:
   // The purchase plan of a recipe (an index of the host's recipes) is asked for; the window

@@ -16,6 +16,7 @@
 #include "shell/controls/fee_field.h"
 #include "shell/overview/form_overview.h"
 #include "shell/overview/overview_model.h"
+#include "shell/overview/overview_sort.h"
 #include "shell/overview/overview_text.h"
 
 namespace tessaly {
@@ -59,8 +60,7 @@ void TOverview::ShowFee() {
 }
 
 void TOverview::ShowOptionalColumns() {
-  o_table->setColumnHidden(OverviewModel::PackProfitColumn, !model_->Packed());
-  o_table->setColumnHidden(OverviewModel::BatchFeeColumn, model_->Fee().IsZero());
+  sort_->UpdateColumns();
   // Without a fee the widths stay as the user left them; with one the longer titles fit.
   if (!model_->Fee().IsZero()) WidenForTitles();
   RefillSortList();
@@ -68,7 +68,7 @@ void TOverview::ShowOptionalColumns() {
 
 void TOverview::WidenForTitles() {
   QHeaderView* header = o_table->horizontalHeader();
-  for (int column = 0; column < OverviewModel::ColumnCount; ++column) {
+  for (int column = 0; column < sort_->columnCount(); ++column) {
     header->resizeSection(column,
                           std::max(header->sectionSize(column), header->sectionSizeHint(column)));
   }
@@ -81,16 +81,15 @@ void TOverview::RefillSortList() {
     // The list is as wide as its longest title, which the fee lengthens.
     o_sort->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     o_sort->clear();
-    for (int column = 0; column < OverviewModel::ColumnCount; ++column) {
-      if (o_table->isColumnHidden(column)) continue;
+    for (int column = 0; column < sort_->columnCount(); ++column) {
       o_sort->addItem(
-          OneLineTitle(model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()),
+          OneLineTitle(sort_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()),
           column);
     }
     o_sort->setCurrentIndex(o_sort->findData(sorted));
   }
   // Rows sorted by a column that is no longer shown return to the order the window opens in.
-  if (sorted >= 0 && sorted < OverviewModel::ColumnCount && o_table->isColumnHidden(sorted)) {
+  if (sorted >= sort_->columnCount()) {
     SortBy(OverviewModel::UnitProfitColumn, Qt::DescendingOrder);
   }
 }

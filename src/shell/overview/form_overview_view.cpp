@@ -11,9 +11,11 @@
 #include <memory>
 #include <vector>
 
+#include "base/cp1251.h"
 #include "data/settings.h"
 #include "shell/common/qt_text.h"
 #include "shell/common/window_centring.h"
+#include "shell/controls/status_line.h"
 #include "shell/overview/form_overview.h"
 #include "shell/overview/overview_model.h"
 #include "shell/overview/overview_sort.h"
@@ -31,7 +33,11 @@ std::unique_ptr<QSettings> ViewSettings() {
 }
 
 const QString kGeometry = QStringLiteral("geometry");
-const QString kHeader = QStringLiteral("header");
+// The header's state is kept apart for each count of columns (with and without the optional
+// columns): a state restored into another count would misplace the sections.
+QString HeaderKey(int columns) {
+  return QStringLiteral("header_%1").arg(columns);
+}
 const QString kGrade = QStringLiteral("grade");
 const QString kSortColumn = QStringLiteral("sort_column");
 const QString kSortOrder = QStringLiteral("sort_order");
@@ -85,10 +91,11 @@ void TOverview::RestoreView() {
   o_grade->setCurrentIndex(grade.isEmpty() || gradeEntry < 0 ? 0 : gradeEntry);
 
   QHeaderView* header = o_table->horizontalHeader();
-  const bool remembered = header->restoreState(settings->value(kHeader).toByteArray());
+  const bool remembered =
+      header->restoreState(settings->value(HeaderKey(sort_->columnCount())).toByteArray());
   ShowOptionalColumns();
   int column = settings->value(kSortColumn, int{OverviewModel::UnitProfitColumn}).toInt();
-  if (column < 0 || column >= OverviewModel::ColumnCount) column = OverviewModel::UnitProfitColumn;
+  if (column < 0 || column >= sort_->columnCount()) column = OverviewModel::UnitProfitColumn;
   const auto order = static_cast<Qt::SortOrder>(
       settings->value(kSortOrder, int{Qt::DescendingOrder}).toInt() == Qt::AscendingOrder
           ? Qt::AscendingOrder
@@ -112,7 +119,7 @@ void TOverview::RestoreView() {
 void TOverview::FitColumns() {
   const QFontMetrics metrics = o_table->fontMetrics();
   QHeaderView* header = o_table->horizontalHeader();
-  for (int column = 0; column < OverviewModel::ColumnCount; ++column) {
+  for (int column = 0; column < sort_->columnCount(); ++column) {
     const int cells = WidestText(*sort_, column, metrics) + kCellPadding;
     header->resizeSection(column, std::max(cells, header->sectionSizeHint(column)));
   }
@@ -121,7 +128,7 @@ void TOverview::FitColumns() {
 void TOverview::SaveView() const {
   const auto settings = ViewSettings();
   settings->setValue(kGeometry, saveGeometry());
-  settings->setValue(kHeader, o_table->horizontalHeader()->saveState());
+  settings->setValue(HeaderKey(sort_->columnCount()), o_table->horizontalHeader()->saveState());
   settings->setValue(kGrade, sort_->GradeFilter());
   settings->setValue(kSortColumn, o_table->horizontalHeader()->sortIndicatorSection());
   settings->setValue(kSortOrder, int{o_table->horizontalHeader()->sortIndicatorOrder()});
@@ -130,16 +137,14 @@ void TOverview::SaveView() const {
 QString TOverview::RowsText() const {
   QStringList lines;
   QStringList cells;
-  for (int column = 0; column < OverviewModel::ColumnCount; ++column) {
-    if (!o_table->isColumnHidden(column)) {
-      cells << OneLineTitle(sort_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
-    }
+  for (int column = 0; column < sort_->columnCount(); ++column) {
+    cells << OneLineTitle(sort_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
   }
   lines << cells.join(QLatin1Char('\t'));
   for (int row = 0; row < sort_->rowCount(); ++row) {
     cells.clear();
-    for (int column = 0; column < OverviewModel::ColumnCount; ++column) {
-      if (!o_table->isColumnHidden(column)) cells << sort_->index(row, column).data().toString();
+    for (int column = 0; column < sort_->columnCount(); ++column) {
+      cells << sort_->index(row, column).data().toString();
     }
     lines << cells.join(QLatin1Char('\t'));
   }
@@ -148,6 +153,11 @@ QString TOverview::RowsText() const {
 
 void TOverview::CopyRows() {
   QGuiApplication::clipboard()->setText(RowsText());
+  Announce(ToQt("Скопировано строк: "_cp1251) + QString::number(sort_->rowCount()));
+}
+
+void TOverview::Announce(const QString& message) {
+  o_status->Announce(message);
 }
 
 }  // namespace tessaly

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calc/entry_codes.h"
+#include "shell/common/accessible_label.h"
 #include "shell/overview/overview_model.h"
 #include "shell/overview/overview_price_field.h"
 
@@ -42,9 +43,14 @@ void ProfitBarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 }
 
 QWidget* PriceDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                     const QModelIndex&) const {
+                                     const QModelIndex& index) const {
   auto* field = new OverviewPriceField(kFieldMaximum, parent);
   field->setObjectName(QStringLiteral("o_price"));
+  // Named by its column and its row's recipe, as a screen reader speaks the cell it edits.
+  const QAbstractItemModel* rows = index.model();
+  field->setAccessibleName(
+      AccessibleLabel(rows->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString(),
+                      rows->headerData(index.row(), Qt::Vertical, Qt::DisplayRole).toString()));
   field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   editor_ = field;
   return field;

@@ -29,9 +29,9 @@ const char* const kTitles[OverviewModel::ColumnCount] = {"Рецепт",
                                                          "Прибыль с 1, а.",
                                                          "Прибыль, %",
                                                          "Единиц",
-                                                         "Комиссия с партии, к.",
                                                          "Прибыль с партии, к.",
-                                                         "Прибыль с упаковок, к."};
+                                                         "Прибыль с упаковок, к.",
+                                                         "Комиссия с партии, к."};
 
 // With a market fee the profits are what remains after it, and their titles say so. These longer
 // titles take two lines in the header, so that the columns stay as narrow as their figures; a
@@ -46,9 +46,9 @@ const char* const kFeeTitles[OverviewModel::ColumnCount] = {
     "Прибыль с 1\nпосле комиссии, а.",
     "Прибыль\nпосле комиссии, %",
     "Единиц",
-    "Комиссия\nс партии, к.",
     "Прибыль с партии\nпосле комиссии, к.",
-    "Прибыль с упаковок\nпосле комиссии, к."};
+    "Прибыль с упаковок\nпосле комиссии, к.",
+    "Комиссия\nс партии, к."};
 
 const char* const kBreakEvenTip =
     "Самая низкая целая цена одной единицы, при которой прибыль с неё после комиссии рынка не "
@@ -64,9 +64,9 @@ const char* const kTitleTips[OverviewModel::ColumnCount] = {
     "Прибыль с одной единицы, без дороги",
     "Прибыль с одной единицы в процентах от её себестоимости",
     "Единиц продукта из заданного количества материала",
-    "Сколько рынок берёт с продажи всей партии",
     "Прибыль со всей партии, с дорогой",
-    "Прибыль со всех целых упаковок"};
+    "Прибыль со всех целых упаковок",
+    "Сколько рынок берёт с продажи всей партии"};
 
 bool IsNumberColumn(int column) {
   return column >= OverviewModel::UnitCostColumn;
@@ -236,9 +236,8 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant OverviewModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount) {
-    return QAbstractTableModel::headerData(section, orientation, role);
-  }
+  if (orientation == Qt::Vertical) return RowTitle(section, role);
+  if (section < 0 || section >= ColumnCount) return {};
   // The header asks for its titles at every layout and paint: they are converted once.
   const auto convert = [](const char* const(&utf8)[ColumnCount]) {
     std::array<QString, ColumnCount> texts;
@@ -252,6 +251,14 @@ QVariant OverviewModel::headerData(int section, Qt::Orientation orientation, int
   }
   if (role == Qt::ToolTipRole) return Text(kTitleTips[section]);
   return {};
+}
+
+// A row is known by its recipe's name and grade, which a screen reader speaks as the row's
+// header; the row's number says nothing (and is the catalogue's, not the sorted table's).
+QVariant OverviewModel::RowTitle(int row, int role) const {
+  if (row < 0 || row >= rowCount() || role != Qt::DisplayRole) return {};
+  const TRecipe& recipe = recipes_[Row(row).Recipe];
+  return ToQt(ShownName(recipe.Name) + " " + UpperAscii(recipe.Grade));
 }
 
 Qt::ItemFlags OverviewModel::flags(const QModelIndex& index) const {

@@ -48,9 +48,9 @@ class OverviewModel final : public QAbstractTableModel {
     UnitProfitColumn,
     ProfitPercentColumn,
     UnitsColumn,
-    BatchFeeColumn,  // shown only with a market fee
     BatchProfitColumn,
-    PackProfitColumn,
+    PackProfitColumn,  // shown only with a packing
+    BatchFeeColumn,    // shown only with a market fee
     ColumnCount
   };
   enum Role {
@@ -71,6 +71,7 @@ class OverviewModel final : public QAbstractTableModel {
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
+  // The columns' titles; a row's title is its recipe's name and grade.
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   // The price column takes a selling price, stored at once; every row is worked out again,
@@ -110,6 +111,7 @@ class OverviewModel final : public QAbstractTableModel {
   QVariant Display(const OverviewRow& row, int column) const;
   QVariant SortValue(const OverviewRow& row, int column) const;
   QVariant ToolTip(const OverviewRow& row, int column) const;
+  QVariant RowTitle(int row, int role) const;
   QString Money(double value) const;
 
   const std::vector<TRecipe>& recipes_;

@@ -40,6 +40,13 @@ bool OverviewSort::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePare
   return index.data(OverviewModel::GradeKeyRole).toString() == grade_;
 }
 
+bool OverviewSort::filterAcceptsColumn(int sourceColumn, const QModelIndex&) const {
+  const auto* rows = static_cast<const OverviewModel*>(sourceModel());
+  if (sourceColumn == OverviewModel::PackProfitColumn) return rows->Packed();
+  if (sourceColumn == OverviewModel::BatchFeeColumn) return !rows->Fee().IsZero();
+  return true;
+}
+
 bool OverviewSort::lessThan(const QModelIndex& left, const QModelIndex& right) const {
   // The view reverses this order for a descending sort; ranks and ties must not turn with it.
   const bool ascending = sortOrder() == Qt::AscendingOrder;

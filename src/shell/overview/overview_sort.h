@@ -1,4 +1,8 @@
-// The order and the grade filter of the recipe overview.
+// The order and the grade filter of the recipe overview, and its columns: the pack profit only
+// with a packing, the batch's fee only with a market fee. Both are the model's last columns, so
+// that every other column keeps its number. A column left out (rather than hidden in the view)
+// is neither counted nor read by a screen reader, which counts and reads every column of the
+// model.
 #pragma once
 
 #include <QSortFilterProxyModel>
@@ -16,9 +20,12 @@ class OverviewSort final : public QSortFilterProxyModel {
   // Shows only the recipes of a grade ("d" .. "s"); an empty key shows every recipe.
   void SetGradeFilter(const QString& gradeKey);
   const QString& GradeFilter() const { return grade_; }
+  // Takes in or leaves out the optional columns after a change of packing or fee.
+  void UpdateColumns() { invalidateColumnsFilter(); }
 
  protected:
   bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+  bool filterAcceptsColumn(int sourceColumn, const QModelIndex& sourceParent) const override;
   // Rows that cannot be compared (no price, failed figures) come last in either direction, and
   // so do missing figures; equal rows keep the catalogue's order.
   bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
