@@ -25,32 +25,6 @@
 namespace tessaly::test {
 namespace {
 
-bool Activate(QWidget& window) {
-  window.windowHandle()->requestActivate();
-  return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
-}
-
-// Acts in the overview as soon as it is shown modally, then closes it.
-class OverviewVisitor {
- public:
-  explicit OverviewVisitor(std::function<void(TOverview&)> act) : act_(std::move(act)) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Visit(); });
-    timer_.start(5);
-  }
-
- private:
-  void Visit() {
-    auto* overview = dynamic_cast<TOverview*>(QApplication::activeModalWidget());
-    if (overview == nullptr || !overview->isVisible()) return;
-    EXPECT_TRUE(Activate(*overview));
-    overview->o_grade->setCurrentIndex(0);  // every grade
-    act_(*overview);
-    if (overview->isVisible()) overview->reject();
-  }
-  std::function<void(TOverview&)> act_;
-  QTimer timer_;
-};
-
 // The view's column that shows a column of the model: the optional columns may be left out.
 int ViewColumn(TOverview& overview, int column) {
   auto* view = static_cast<QSortFilterProxyModel*>(overview.o_table->model());
@@ -65,10 +39,6 @@ QString Cell(TOverview& overview, const char* name, int column) {
       return model->index(row, column).data().toString();
   }
   return {};
-}
-
-QString Localised(const char* text) {
-  return U(text).replace(',', QLocale::system().decimalPoint());
 }
 
 QString Title(TOverview& overview, int column) {
@@ -119,7 +89,10 @@ class OverviewPaste : public ::testing::Test {
     return folder.Read("config.xml");
   }
   void Open(const std::function<void(TOverview&)>& act) {
-    OverviewVisitor visitor(act);
+    ModalVisitor<TOverview> visitor([&](TOverview& overview) {
+      overview.o_grade->setCurrentIndex(0);  // every grade
+      act(overview);
+    });
     ASSERT_TRUE(Activate(program->Main()));
     QTest::keyClick(&program->Main(), Qt::Key_O, Qt::ControlModifier);
   }

@@ -31,39 +31,7 @@
 namespace tessaly::test {
 namespace {
 
-// Makes a window the one that takes the keys and the window shortcuts.
-bool Activate(QWidget& window) {
-  window.windowHandle()->requestActivate();
-  return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
-}
-
-// Acts in the overview as soon as it is shown modally, then closes it unless the act did.
-class OverviewVisitor {
- public:
-  explicit OverviewVisitor(std::function<void(TOverview&)> act) : act_(std::move(act)) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Visit(); });
-    timer_.start(5);
-  }
-  int visits = 0;
-
- private:
-  void Visit() {
-    auto* overview = dynamic_cast<TOverview*>(QApplication::activeModalWidget());
-    if (overview == nullptr || !overview->isVisible()) return;
-    ++visits;
-    // Keys and shortcuts reach the window that the user works in.
-    EXPECT_TRUE(Activate(*overview));
-    act_(*overview);
-    if (overview->isVisible()) overview->reject();
-  }
-  std::function<void(TOverview&)> act_;
-  QTimer timer_;
-};
-
-// Texts as written under Russian settings, with the user's own decimal separator.
-QString Localised(const char* text) {
-  return U(text).replace(',', QLocale::system().decimalPoint());
-}
+using OverviewVisitor = ModalVisitor<TOverview>;
 
 // The row of the table that shows a recipe's name.
 int RowOf(TOverview& overview, const char* name) {

@@ -35,45 +35,10 @@
 namespace tessaly::test {
 namespace {
 
-bool Activate(QWidget& window) {
-  window.windowHandle()->requestActivate();
-  return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
-}
-
-// Acts in a modal window of the given kind as soon as it is shown, then closes it unless the act
-// did. Windows of other kinds shown meanwhile (one opened from it, say) are left alone.
 template <class Window>
-class Visitor {
- public:
-  explicit Visitor(std::function<void(Window&)> act) : act_(std::move(act)) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Visit(); });
-    timer_.start(5);
-  }
-  int visits = 0;
+using Visitor = ModalVisitor<Window>;
 
- private:
-  void Visit() {
-    auto* window = dynamic_cast<Window*>(QApplication::activeModalWidget());
-    if (window == nullptr || !window->isVisible() || window == visiting_) return;
-    visiting_ = window;
-    ++visits;
-    EXPECT_TRUE(Activate(*window));
-    act_(*window);
-    if (window->isVisible()) window->reject();
-    visiting_ = nullptr;
-  }
-  std::function<void(Window&)> act_;
-  Window* visiting_ = nullptr;
-  QTimer timer_;
-};
-
-// Texts as written under Russian settings, with the user's own decimal separator between digits;
-// the commas of the words stay.
-QString Localised(const char* text) {
-  static const QRegularExpression decimalComma(QStringLiteral("(\\d),(\\d)"));
-  return U(text).replace(decimalComma, QStringLiteral("\\1") + QLocale::system().decimalPoint() +
-                                           QStringLiteral("\\2"));
-}
+using test::Localised;
 
 QStringList Localised(std::initializer_list<const char*> lines) {
   QStringList texts;

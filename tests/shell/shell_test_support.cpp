@@ -2,7 +2,10 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
+#include <QWindow>
 #include <stdexcept>
 
 #include "base/cp1251.h"
@@ -75,6 +78,17 @@ void PickWithMouse(QComboBox* list, int index) {
 
 void Click(QWidget* control) {
   QTest::mouseClick(control, Qt::LeftButton);
+}
+
+QString Localised(const char* text) {
+  static const QRegularExpression decimalComma(QStringLiteral("(\\d),(\\d)"));
+  return U(text).replace(decimalComma, QStringLiteral("\\1") + QLocale::system().decimalPoint() +
+                                           QStringLiteral("\\2"));
+}
+
+bool Activate(QWidget& window) {
+  window.windowHandle()->requestActivate();
+  return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
 }
 
 }  // namespace tessaly::test

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QRadioButton>
+#include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,5 +91,39 @@ void Click(QWidget* control);
 inline QString U(const char* text) {
   return QString::fromUtf8(text);
 }
+
+// Texts as written under Russian settings, with the user's own decimal separator between digits;
+// the commas of the words stay.
+QString Localised(const char* text);
+
+// Makes a window the one that takes the keys and the window shortcuts.
+bool Activate(QWidget& window);
+
+// Acts in a modal window of the given kind as soon as it is shown, then closes it unless the act
+// did. Windows of other kinds shown meanwhile (one opened from it, say) are left alone.
+template <class Window>
+class ModalVisitor {
+ public:
+  explicit ModalVisitor(std::function<void(Window&)> act) : act_(std::move(act)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Visit(); });
+    timer_.start(5);
+  }
+  int visits = 0;
+
+ private:
+  void Visit() {
+    auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+    if (window == nullptr || !window->isVisible() || window == visiting_) return;
+    visiting_ = window;
+    ++visits;
+    EXPECT_TRUE(Activate(*window));
+    act_(*window);
+    if (window->isVisible()) window->reject();
+    visiting_ = nullptr;
+  }
+  std::function<void(Window&)> act_;
+  Window* visiting_ = nullptr;
+  QTimer timer_;
+};
 
 }  // namespace tessaly::test
