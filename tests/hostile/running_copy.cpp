@@ -69,8 +69,9 @@ void RunningCopy::KillHard() {
 SocketWatch::SocketWatch(const std::filesystem::path& folder)
     : inotify_(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
   if (inotify_ < 0) throw SystemError("inotify_init1");
-  // A listening socket is bound under a temporary name and then moved into place.
-  if (::inotify_add_watch(inotify_, folder.c_str(), IN_CREATE | IN_MOVED_TO) < 0)
+  // A socket open to its user alone is bound in a temporary folder beside its place, moved into
+  // place, and the folder is removed once the socket listens.
+  if (::inotify_add_watch(inotify_, folder.c_str(), IN_CREATE | IN_MOVED_TO | IN_DELETE) < 0)
     throw SystemError("inotify_add_watch");
 }
 
@@ -80,7 +81,10 @@ SocketWatch::~SocketWatch() {
 
 bool SocketWatch::WaitForSocket(std::chrono::seconds limit) {
   const Clock::time_point deadline = Clock::now() + limit;
+  bool socketInPlace = false;
+  int temporaryFolders = 0;
   for (;;) {
+    if (socketInPlace && temporaryFolders == 0) return true;
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) return false;
@@ -93,7 +97,11 @@ bool SocketWatch::WaitForSocket(std::chrono::seconds limit) {
     for (ssize_t at = 0; at < got;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
       const std::string_view name(event->len > 0 ? event->name : "");
-      if (!(event->mask & IN_ISDIR) && name.ends_with(".socket")) return true;
+      if (event->mask & IN_ISDIR) {
+        temporaryFolders += (event->mask & IN_CREATE) ? 1 : ((event->mask & IN_DELETE) ? -1 : 0);
+      } else if (name.ends_with(".socket")) {
+        socketInPlace = true;
+      }
       at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
     }
   }

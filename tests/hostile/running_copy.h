@@ -36,7 +36,8 @@ class SocketWatch {
   SocketWatch(const SocketWatch&) = delete;
   SocketWatch& operator=(const SocketWatch&) = delete;
 
-  // Waits until one more socket has appeared; false when none did within `limit`.
+  // Waits until one more socket has appeared and listens, its temporary folder gone (a copy
+  // killed before that would leave the folder behind); false when none did within `limit`.
   bool WaitForSocket(std::chrono::seconds limit);
 
  private:
