@@ -37,9 +37,8 @@ bool CraftsCountedInCrystals(const CalcEntries& entries) {
 
 BatchInputs GatherBatchInputs(const TRecipe& recipe, const CalcEntries& entries) {
   BatchInputs inputs;
-  const bool soulOre = TakesSoulOre(recipe);
-  inputs.OrePrice = soulOre ? entries.SoulOrePrice : entries.SpiritOrePrice;
-  inputs.OreCount = soulOre ? recipe.SoulOre : recipe.SpiritOre;
+  inputs.OrePrice = TakesSoulOre(recipe) ? entries.SoulOrePrice : entries.SpiritOrePrice;
+  inputs.OreCount = OreCount(recipe);
   inputs.OreTitle = OreTitle(recipe);
   inputs.Crystals = recipe.Crystals;
   inputs.CrystalPrice = CraftsFromMaterial(entries)

@@ -52,6 +52,11 @@ constexpr int IndexOf(MaterialBox material) {
 // The most a numeric field takes; a larger value is brought down to it. Amounts and prices are
 // limited alike so that the batch figures stay within 64-bit whole numbers (see batch_figures.h).
 inline constexpr std::int32_t kFieldMaximum = 1000000;
+// A value as a numeric field of that maximum holds it: a stored price shown in the field, or a
+// figure the overview and the plan take as the field would.
+constexpr std::int32_t InFieldRange(std::int32_t value) {
+  return value < 0 ? 0 : (value > kFieldMaximum ? kFieldMaximum : value);
+}
 // The item price is entered in thousands and may stand for far dearer things than a unit of
 // product, so its field takes a hundred times more.
 inline constexpr std::int32_t kItemPriceMaximum = 100000000;

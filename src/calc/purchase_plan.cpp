@@ -71,10 +71,6 @@ PackSettings PackOf(const TRecipe& recipe, PlanGoal goal) {
       recipe, goal == PlanGoal::PacksOf300 ? PackType::PacksOf300 : PackType::PacksOf1000);
 }
 
-std::int64_t OreCountOf(const TRecipe& recipe) {
-  return TakesSoulOre(recipe) ? recipe.SoulOre : recipe.SpiritOre;
-}
-
 void PlanCrafts(const TRecipe& recipe, const PlanEntries& entries, const PackSettings& pack,
                 PurchasePlan& plan) {
   plan.PackSize = pack.PackSize;
@@ -142,7 +138,7 @@ void PlanCrystals(const TRecipe& recipe, const PlanEntries& entries, PurchasePla
 
 void PlanOreAndRopes(const TRecipe& recipe, const PlanEntries& entries, const PackSettings& pack,
                      PurchasePlan& plan) {
-  plan.OreNeeded = Times(plan.Crafts, OreCountOf(recipe));
+  plan.OreNeeded = Times(plan.Crafts, OreCount(recipe));
   plan.OreFromStock = std::min(entries.Stock.Ore, plan.OreNeeded);
   plan.Ore = Purchase(plan.OreNeeded - plan.OreFromStock, entries.Prices.Ore);
   plan.RopesNeeded = Times(entries.Target.Count, pack.Chosen ? pack.RopesPerPack : 0);
@@ -170,7 +166,7 @@ void PlanBreakEven(const TRecipe& recipe, const PlanEntries& entries, PurchasePl
   BatchInputs unit;
   unit.Crystals = recipe.Crystals;
   unit.CrystalPrice = plan.Crystallising ? *plan.CrystallisedCrystalPrice : plan.BoughtCrystalPrice;
-  unit.OreCount = OreCountOf(recipe);
+  unit.OreCount = OreCount(recipe);
   unit.OrePrice = entries.Prices.Ore;
   unit.Product = recipe.Product;
   const UnitCostRatio cost = UnitCostRatioOf(unit);

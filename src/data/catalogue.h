@@ -27,5 +27,7 @@ void LoadItems(TXml& document, const std::string& fileName, std::vector<TItem>& 
 
 // The items whose Grade equals `grade` byte for byte, in catalogue order.
 std::vector<const TItem*> GradeItemsOf(const std::vector<TItem>& items, const std::string& grade);
+// The entries of an item box: the items' names, then OtherItemEntry.
+std::vector<std::string> ItemBoxEntries(const std::vector<const TItem*>& items);
 
 }  // namespace tessaly

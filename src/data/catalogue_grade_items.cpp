@@ -12,4 +12,12 @@ std::vector<const TItem*> GradeItemsOf(const std::vector<TItem>& items, const st
   return selected;
 }
 
+std::vector<std::string> ItemBoxEntries(const std::vector<const TItem*>& items) {
+  std::vector<std::string> entries;
+  entries.reserve(items.size() + 1);
+  for (const TItem* item : items) entries.push_back(item->Name);
+  entries.push_back(OtherItemEntry());
+  return entries;
+}
+
 }  // namespace tessaly

@@ -10,4 +10,8 @@ std::string OreTitle(const TRecipe& recipe) {
   return TakesSoulOre(recipe) ? "Soul Ore" : "Spirit Ore";
 }
 
+std::uint16_t OreCount(const TRecipe& recipe) {
+  return TakesSoulOre(recipe) ? recipe.SoulOre : recipe.SpiritOre;
+}
+
 }  // namespace tessaly

@@ -39,5 +39,7 @@ struct TItem {
 bool TakesSoulOre(const TRecipe& recipe);
 // "Soul Ore" or "Spirit Ore", the ore the recipe takes.
 std::string OreTitle(const TRecipe& recipe);
+// How much of that ore one craft takes.
+std::uint16_t OreCount(const TRecipe& recipe);
 
 }  // namespace tessaly

@@ -101,7 +101,7 @@ void OverviewModel::Compute() {
 std::optional<std::int32_t> OverviewModel::PriceAsUsed(std::size_t recipe) const {
   const std::optional<std::int32_t> stored = priceElements_[recipe].Price();
   if (!stored) return std::nullopt;
-  return std::clamp<std::int32_t>(*stored, 0, kFieldMaximum);
+  return InFieldRange(*stored);
 }
 
 int OverviewModel::rowCount(const QModelIndex& parent) const {
@@ -279,7 +279,7 @@ bool OverviewModel::setData(const QModelIndex& index, const QVariant& value, int
   const int price = value.toInt(&number);
   if (!number) return false;
   const std::size_t recipe = Row(index.row()).Recipe;
-  return RunGuarded([&] { StorePrices({{recipe, std::clamp(price, 0, kFieldMaximum)}}); });
+  return RunGuarded([&] { StorePrices({{recipe, InFieldRange(price)}}); });
 }
 
 void OverviewModel::SetFee(MarketFee fee) {

@@ -43,12 +43,8 @@ const TRecipe& TPlan::Recipe() const {
 void TPlan::ShowItemsOfRecipe() {
   const TRecipe& recipe = Recipe();
   gradeItems_ = GradeItemsOf(*basis_.Items, recipe.Grade);
-  std::vector<std::string> entries;
-  entries.reserve(gradeItems_.size() + 1);
-  for (const TItem* item : gradeItems_) entries.push_back(item->Name);
-  entries.push_back(OtherItemEntry());
   const QSignalBlocker quiet(p_item);
-  p_item->SetItems(entries);
+  p_item->SetItems(ItemBoxEntries(gradeItems_));
 
   const int mainRecipe = basis_.Entries.RecipeIndex;
   const bool mainGrade =

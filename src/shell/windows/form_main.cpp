@@ -189,11 +189,7 @@ void TMain::s1pChange() {
 
 void TMain::FillGradeItems() {
   GradeItems = GradeItemsOf(Items, CurrentRecipe->Grade);
-  std::vector<std::string> entries;
-  entries.reserve(GradeItems.size() + 1);
-  for (const TItem* item : GradeItems) entries.push_back(item->Name);
-  entries.push_back(OtherItemEntry());
-  t2_i->SetItems(entries);
+  t2_i->SetItems(ItemBoxEntries(GradeItems));
   t2_i->SetItemIndex(0);
   t2_iChange();
 }

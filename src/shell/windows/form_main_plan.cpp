@@ -2,7 +2,6 @@
 // from.
 #include <QGroupBox>
 #include <QShortcut>
-#include <algorithm>
 
 #include "base/cp1251.h"
 #include "shell/common/qt_guard.h"
@@ -41,7 +40,7 @@ void TMain::ShowPlan(int recipe, QWidget* parent) {
   basis.ItemEntry = t2_i->ItemIndex();
   basis.StoredPrice = [this](const TRecipe& other) {
     // As the price field would show it, so that the plan's sale is the report's.
-    return std::clamp(productPrices_.ElementOf(other).Price().value_or(0), 0, kFieldMaximum);
+    return InFieldRange(productPrices_.ElementOf(other).Price().value_or(0));
   };
   TPlan plan(std::move(basis), recipe, parent);
   plan.exec();
