@@ -46,6 +46,8 @@ FIELD_ROLES = {pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_COMBO_BOX}
 FOCUS_ROLES = FIELD_ROLES | {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON}
 
 OVERVIEW = "Обзор рецептов"
+PLAN = "План закупки"
+FEE = "Комиссия рынка, %"
 CRYSTALS = "Цены на кристаллы"
 ROPES = "Цены на Rope of Magic"
 GRADES = ["D Grade", "C Grade", "B Grade", "A Grade", "S Grade"]
@@ -429,6 +431,10 @@ class ScreenReader(unittest.TestCase):
             self.assertEqual(
                 lists, {"Показать рецепты Grade": "D", "Сортировать по столбцу": "Прибыль с 1, а."}
             )
+            fee = self.within(overview, FEE, pyatspi.ROLE_TEXT)
+            self.assertEqual(text_of(fee), "0")
+            for button in ("Вставить цены", "План закупки…"):
+                self.within(overview, button, pyatspi.ROLE_PUSH_BUTTON)
             basis = [a.name for a in descendants(overview) if a.getRole() == pyatspi.ROLE_LABEL]
             self.assertTrue(any(b.startswith("Из 1000 Crystal, без упаковки") for b in basis), basis)
             cells = table.queryTable()
@@ -491,6 +497,28 @@ class ScreenReader(unittest.TestCase):
             if closing:
                 closing[0].queryAction().doAction(0)
             wait_for("the overview to close", lambda: self.find_dialog(OVERVIEW) is None)
+            self.activate_main()
+
+    def test_the_plan_names_its_entries_and_reads_its_lines(self):
+        self.focus("Рецепт", self.controls(FOCUS_ROLES))
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+p"], check=True, timeout=5)
+        plan = wait_for("the purchase plan", lambda: self.find_dialog(PLAN))
+        try:
+            entries = self.controls(FOCUS_ROLES, plan)
+            names = [a.name for a in entries]
+            self.assertTrue(all(names), names)
+            self.assertEqual(len(names), len(set(names)), names)
+            self.assertEqual(text_of(self.within(plan, FEE, pyatspi.ROLE_TEXT)), "0")
+            self.assertEqual(text_of(self.within(plan, "Цель, количество", pyatspi.ROLE_TEXT)), "1000")
+            lines = self.within(plan, PLAN, pyatspi.ROLE_LIST)
+            read = [line.name for line in lines]
+            self.assertTrue(read[0].startswith("Цель: 1000 Soulshot"), read)
+            self.assertTrue(any(line.startswith("Крафтов: ") for line in read), read)
+        finally:
+            closing = [a for a in descendants(plan) if a.name == "Закрыть"]
+            if closing:
+                closing[0].queryAction().doAction(0)
+            wait_for("the plan to close", lambda: self.find_dialog(PLAN) is None)
             self.activate_main()
 
     def within(self, window, name, role):

@@ -173,7 +173,7 @@ QWidget* TPlan::BuildSourceBox() {
   p_fee = Named(new FeeField(box), "p_fee");
   auto* feeLabel = new QLabel(Text("&Комиссия рынка, %:"), box);
   feeLabel->setBuddy(p_fee);
-  p_fee->setAccessibleName(Text("Комиссия рынка, процентов"));
+  p_fee->setAccessibleName(AccessibleLabel(feeLabel->text()).remove(QLatin1Char('&')));
   feeRow->addWidget(feeLabel, 0, 0);
   feeRow->addWidget(p_fee, 0, 1);
   column->addLayout(feeRow);
