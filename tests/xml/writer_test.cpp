@@ -93,6 +93,27 @@ TEST(Writer, WhatItWritesReadsBackToTheSameTree) {
   EXPECT_EQ(AsInteger(item->Children.NodeByName("price")), -7);
 }
 
+// A tag that begins with control characters leaves a name the reader would take for a closing
+// tag or a declaration if it stood first in a tag; written after a blank, the tree comes back.
+TEST(Writer, NamesThatBeginLikeOtherTagsReadBackInTheirPlace) {
+  TXml document;
+  document.LoadFromBytes(
+      "<config><\x18/material><\x01?x a=\"1\"><p>5</p></><prices>7</prices>"
+      "</></config>");
+  const std::string saved = document.SaveToString();
+  EXPECT_NE(saved.find("< /material>"), std::string::npos);
+  EXPECT_NE(saved.find("< ?x a=\"1\">"), std::string::npos);
+
+  TXml reread;
+  reread.LoadFromBytes(saved);
+  EXPECT_EQ(reread.SaveToString(), saved);
+  ASSERT_EQ(reread.Nodes.Count(), 1);
+  const TXmlNode* material = reread.Nodes.NodeAt(0)->Children.NodeAt(0);
+  EXPECT_EQ(material->Name, "/material");
+  EXPECT_EQ(material->Children.NodeAt(0)->Name, "?x");
+  EXPECT_EQ(AsInteger(material->Children.NodeByName("prices")), 7);
+}
+
 TEST(Writer, AnEmptyDocumentWritesNothing) {
   TXml document;
   document.Lines = {"stale"};
