@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <memory>
 
 #include "base/failure.h"
 #include "io/file_descriptor.h"
@@ -15,12 +14,12 @@ namespace {
 
 // A buffer of chars that grows without setting the new chars first.
 struct Buffer {
-  std::unique_ptr<char[]> data;
+  ByteBlock data;
   std::size_t capacity = 0;
   std::size_t used = 0;
 
   void Grow(std::size_t wanted) {
-    auto larger = std::make_unique_for_overwrite<char[]>(wanted);
+    ByteBlock larger = NewByteBlock(wanted);
     std::copy_n(data.get(), used, larger.get());
     data = std::move(larger);
     capacity = wanted;

@@ -1,9 +1,10 @@
 // Reading a whole file into memory.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
+
+#include "io/byte_block.h"
 
 namespace tessaly {
 
@@ -12,11 +13,11 @@ namespace tessaly {
 class FileBytes {
  public:
   std::string_view View() const { return {data_.get(), size_}; }
-  std::unique_ptr<char[]> Release() { return std::move(data_); }  // the bytes, for a new owner
+  ByteBlock Release() { return std::move(data_); }  // the bytes, for a new owner
 
  private:
   friend FileBytes ReadWholeFile(const std::string& fileName);
-  std::unique_ptr<char[]> data_;
+  ByteBlock data_;
   std::size_t size_ = 0;
 };
 

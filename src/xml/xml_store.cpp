@@ -68,7 +68,7 @@ void* XmlStore::Regrow(void* old, std::size_t oldSize, std::size_t size, std::si
 void* XmlStore::AllocateElsewhere(std::size_t size, std::size_t alignment) {
   if (size > kLargestInChunk) {
     blocks_.reserve(blocks_.size() + 1);
-    blocks_.emplace_back(new char[size]);  // new[] gives room aligned for any fundamental type
+    blocks_.push_back(NewByteBlock(size));  // aligned for any fundamental type
     return blocks_.back().get();
   }
   char* chunk = static_cast<char*>(NewChunk());
@@ -91,7 +91,7 @@ std::string_view XmlStore::CopyEndingInNul(std::string_view bytes) {
   return {copy, bytes.size()};
 }
 
-std::string_view XmlStore::Keep(std::unique_ptr<char[]> bytes, std::size_t size) {
+std::string_view XmlStore::Keep(ByteBlock bytes, std::size_t size) {
   blocks_.reserve(blocks_.size() + 1);
   blocks_.push_back(std::move(bytes));
   return {blocks_.back().get(), size};

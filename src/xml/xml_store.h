@@ -26,6 +26,8 @@
 #include <string_view>
 #include <vector>
 
+#include "io/byte_block.h"
+#include "io/memory_advice.h"
 #include "xml/xml_node.h"
 #include "xml/xml_string.h"
 
@@ -41,7 +43,7 @@ class XmlStore {
   // costs about as much as copying it, and one fault for 2 MiB replaces 512. Below that, the
   // last region's empty part and the slack of the alignment would weigh too much beside the
   // document.
-  static constexpr std::size_t kHugeRegion = std::size_t{2} << 20;
+  static constexpr std::size_t kHugeRegion = kHugePageSize;
   static constexpr double kHugeLoad = 4.0 * kHugeRegion;
   static_assert(std::has_single_bit(kChunkSize) && std::has_single_bit(kHugeRegion),
                 "a chunk is found by masking an address, a huge page by its alignment");
@@ -81,7 +83,7 @@ class XmlStore {
   void* Regrow(void* old, std::size_t oldSize, std::size_t size, std::size_t alignment);
   std::string_view Copy(std::string_view bytes);
   std::string_view CopyEndingInNul(std::string_view bytes);  // a NUL after the copy's last byte
-  std::string_view Keep(std::unique_ptr<char[]> bytes, std::size_t size);
+  std::string_view Keep(ByteBlock bytes, std::size_t size);
 
   // A node in a chunk, whose texts and children live in this store too.
   TXmlNode* NewNode(TXmlNode* parent) {
@@ -127,8 +129,7 @@ class XmlStore {
   std::size_t chunks_ = 0;  // chunks handed out
   Input input_;
   std::vector<Region> regions_;
-  std::vector<std::unique_ptr<char[]>>
-      blocks_;  // file buffers and allocations too large for a chunk
+  std::vector<ByteBlock> blocks_;  // file buffers and allocations too large for a chunk
   std::vector<TXmlNode*> adopted_;
 };
 

@@ -1,8 +1,8 @@
 // The reader on arbitrary bytes, and the writer's output of every input read back again.
 //
-// A first save may normalise what the dialect cannot say (line ends, a name that reads as a
-// closing tag); from then on every cycle of reading and saving must leave the document as it is,
-// so nothing grows or drifts from one close of the program to the next.
+// A first save may normalise what the dialect cannot say (a lone CR or LF becomes CR LF); from
+// then on every cycle of reading and saving must leave the document as it is, so nothing grows
+// or drifts from one close of the program to the next.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
