@@ -1,7 +1,8 @@
 // Reads and writes item catalogues of growing size and prints the throughput of loading, beside
 // pugixml loading the same bytes in the same way (both given the bytes in memory, and both
 // reading the file), of SaveToFile, and the bytes a loaded document holds beside the file's size
-// and pugixml's, counted by the allocation functions below. The figures are for reading only:
+// and pugixml's, counted by the allocation functions below and, for the blocks the store maps
+// for itself, by the store. The figures are for reading only:
 // the program never fails on a time.
 //
 // Besides the table it prints `figure <key> <value>` lines for bench/run.sh.
@@ -21,10 +22,16 @@
 #include <string>
 
 #include "base/cp1251.h"
+#include "io/byte_block.h"
 #include "xml/XmlParser.h"
 
 // The bytes allocated and not yet freed, by every allocation of the program.
 std::atomic<long long> gLiveBytes{0};
+
+// The bytes held now: the allocator's and the blocks mapped outside it.
+long long HeldBytes() {
+  return gLiveBytes + static_cast<long long>(tessaly::MappedBlockBytes());
+}
 
 void* Counted(void* block) {
   if (block == nullptr) throw std::bad_alloc();
@@ -141,10 +148,10 @@ int main() {
     const double loadBytes = Fastest(
         fresh, [&] { document->LoadFromBytes(bytes); }, release);
 
-    const long long liveBefore = gLiveBytes;
+    const long long liveBefore = HeldBytes();
     fresh();
     document->LoadFromFile(source);
-    const double held = static_cast<double>(gLiveBytes - liveBefore);
+    const double held = static_cast<double>(HeldBytes() - liveBefore);
     std::string built;
     const double build = Fastest([] {}, [&] { built = document->SaveToString(); }, [] {});
     if (built != bytes) std::printf("warning: the saved text differs from the catalogue\n");
@@ -162,9 +169,9 @@ int main() {
     const double pugiFile = Fastest([&] { pugiDocument.reset(); },
                                     [&] { pugiDocument.load_file(source.c_str()); }, [] {});
     pugiDocument.reset();
-    const long long pugiBefore = gLiveBytes;
+    const long long pugiBefore = HeldBytes();
     pugiDocument.load_buffer(bytes.data(), bytes.size());
-    const double pugiHeld = static_cast<double>(gLiveBytes - pugiBefore);
+    const double pugiHeld = static_cast<double>(HeldBytes() - pugiBefore);
     pugiDocument.reset();
 
     const double size = static_cast<double>(bytes.size());

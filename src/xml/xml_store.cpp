@@ -2,18 +2,15 @@
 
 #include <cstring>
 
-#include "io/memory_advice.h"
-
 namespace tessaly {
 
 XmlStore::~XmlStore() {
   for (TXmlNode* node : adopted_) delete node;
-  for (const Region& region : regions_) ::operator delete(region.start, region.alignment);
 }
 
 bool XmlStore::HoldsChunk(std::uintptr_t chunk) const {
   for (const Region& region : regions_) {
-    const auto start = reinterpret_cast<std::uintptr_t>(region.start);
+    const auto start = reinterpret_cast<std::uintptr_t>(region.block.get());
     if (chunk >= start && chunk < start + region.size) return true;
   }
   return false;
@@ -38,12 +35,9 @@ void* XmlStore::NewChunk() {
     regions_.reserve(regions_.size() + 1);  // so that the push below cannot fail and leak
     const bool huge = PredictedNeed() >= kHugeLoad;
     const std::size_t size = huge ? kHugeRegion : kChunkSize;
-    const std::align_val_t alignment{size};
-    char* region = static_cast<char*>(::operator new(size, alignment));
-    regions_.push_back({region, size, alignment});
-    if (huge) AdviseHugePages(region, size);
-    regionNext_ = region;
-    regionEnd_ = region + size;
+    regions_.push_back({NewByteBlock(size, size), size});
+    regionNext_ = regions_.back().block.get();
+    regionEnd_ = regionNext_ + size;
   }
   char* chunk = regionNext_;
   regionNext_ += kChunkSize;

@@ -111,9 +111,8 @@ class XmlStore {
   bool HoldsChunk(std::uintptr_t chunk) const;
 
   struct Region {
-    char* start;
+    ByteBlock block;
     std::size_t size;
-    std::align_val_t alignment;
   };
   struct Input {
     const char* begin = nullptr;

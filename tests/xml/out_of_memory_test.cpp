@@ -1,6 +1,6 @@
 // A load that runs out of memory part of the way leaves the document as it was, in the manner
-// of pugixml's allocation-failure checks: every allocation of this program goes through the
-// functions below, which can be told to fail after a number of successful ones.
+// of pugixml's allocation-failure checks: every allocation of a document below a huge page goes
+// through the functions below, which can be told to fail after a number of successful ones.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
