@@ -39,10 +39,10 @@ class XmlStore {
   // takes back like any other: a small document holds at most one chunk more than it fills.
   static constexpr std::size_t kChunkSize = std::size_t{1} << 16;
   // A load that will fill at least kHugeLoad bytes of chunks takes them in regions of this size,
-  // aligned to it and asked to be backed by one huge page each: a first touch of a fresh page
-  // costs about as much as copying it, and one fault for 2 MiB replaces 512. Below that, the
-  // last region's empty part and the slack of the alignment would weigh too much beside the
-  // document.
+  // each a mapping of its own aligned to it and asked to be backed by one huge page
+  // (NewByteBlock): a first touch of a fresh page costs about as much as copying it, and one
+  // fault for 2 MiB replaces 512. Below that, the last region's empty part would weigh too much
+  // beside the document.
   static constexpr std::size_t kHugeRegion = kHugePageSize;
   static constexpr double kHugeLoad = 4.0 * kHugeRegion;
   static_assert(std::has_single_bit(kChunkSize) && std::has_single_bit(kHugeRegion),
