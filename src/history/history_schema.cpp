@@ -17,8 +17,9 @@ constexpr const char* kTablesVersion2 = R"(
     price_key INTEGER NOT NULL REFERENCES price_key(id),
     value INTEGER NOT NULL);
 )";
+// Covering: a recipe's changes and a key's latest value are read from the index alone.
 constexpr const char* kIndexVersion2 =
-    "CREATE INDEX price_change_by_key ON price_change(price_key, id)";
+    "CREATE INDEX price_change_by_key ON price_change(price_key, id, event, value)";
 
 // Version 1 kept no events, so the rows of one second become one event: every row of an event
 // had its time, and two events merged within a second change no price's value at any second.
