@@ -1,0 +1,61 @@
+// The history of the prices the player set, kept in history.sqlite beside config.xml. Only
+// changes are kept: a chart of a price needs the moments it moved, not every save that left it
+// alone. The store does not interpret keys; src/data owns where each price lives.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/failure.h"
+
+namespace tessaly {
+
+// A price as it takes effect: where config.xml keeps it, and its value in а.
+struct PriceValue {
+  std::string Key;
+  std::int32_t Value = 0;
+};
+
+// One recorded change of a price.
+struct PriceChange {
+  std::int64_t Time = 0;  // UTC, seconds since 1970-01-01
+  std::string Key;
+  std::int32_t Value = 0;
+};
+
+// A history file that cannot serve: its own type, so that a caller can go on without history
+// while every other Failure still ends the operation it broke.
+class HistoryFailure : public Failure {
+ public:
+  using Failure::Failure;
+};
+
+class HistoryDatabase;
+
+// history.sqlite: every price the player set, when it differed from the last one recorded.
+class PriceHistory {
+ public:
+  // Opens the file, creating it with the current schema or migrating an older one. Throws
+  // HistoryFailure (a Failure whose message is Russian, Windows-1251) when it cannot.
+  explicit PriceHistory(const std::string& fileName);
+  ~PriceHistory();
+  PriceHistory(const PriceHistory&) = delete;
+  PriceHistory& operator=(const PriceHistory&) = delete;
+
+  // One event, in one transaction: each price whose value differs from the latest recorded
+  // value of its key (or that has none) is recorded at `time`. Returns how many were recorded.
+  // Throws HistoryFailure when the file cannot be written.
+  std::size_t Record(const std::vector<PriceValue>& prices, std::int64_t time);
+  // No price recorded yet.
+  bool Empty() const;
+  // The recorded changes of these keys, oldest first (by time, then in the order recorded).
+  std::vector<PriceChange> ChangesOf(const std::vector<std::string>& keys) const;
+
+ private:
+  std::unique_ptr<HistoryDatabase> database_;
+};
+
+}  // namespace tessaly
