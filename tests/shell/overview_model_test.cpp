@@ -4,7 +4,7 @@
 #include <QBrush>
 
 #include "base/cp1251.h"
-#include "data/product_price_element.h"
+#include "data/product_prices.h"
 #include "fake_controls.h"
 #include "file_bytes.h"
 #include "scratch_folder.h"
@@ -62,7 +62,7 @@ class OverviewRows : public ::testing::Test {
   test::ScratchFolder dir;
   test::FakeControls controls;
   Settings settings;
-  ProductPrices prices{settings};
+  ProductPrices& prices = settings.Prices();
   std::vector<std::size_t> stored;  // the recipes whose price the model announced as stored
   CalcEntries entries;
   std::unique_ptr<OverviewModel> model;

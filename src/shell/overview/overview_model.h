@@ -12,7 +12,7 @@
 
 #include "calc/market_fee.h"
 #include "calc/overview_rows.h"
-#include "data/product_price_element.h"
+#include "data/product_prices.h"
 #include "records/records.h"
 
 class QUndoStack;
@@ -66,7 +66,7 @@ class OverviewModel final : public QAbstractTableModel {
 
   // The rows' prices are read from `prices`, and an edited price is stored there.
   OverviewModel(const std::vector<TRecipe>& recipes, const CalcEntries& entries,
-                const ProductPrices& prices, char decimalSeparator, QObject* parent);
+                ProductPrices& prices, char decimalSeparator, QObject* parent);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
