@@ -199,7 +199,7 @@ void TMain::rtlChange() {
   const int index = rtl->ItemIndex();
   settings_.StoreRecipeIndex(index);
   CurrentRecipe = &RecipeAt(Recipes, index);
-  s1p->SetValue(settings_.ProductPrice(*CurrentRecipe));
+  s1p->SetValue(settings_.Prices().ElementOf(*CurrentRecipe).UsedPrice());
   t1_m->SetItemText(1, OreTitle(*CurrentRecipe));
   FillGradeItems();
 }
@@ -208,7 +208,7 @@ void TMain::s1pChange() {
   const int index = rtl->ItemIndex();
   if (index < 0) return;
   CurrentRecipe = &RecipeAt(Recipes, index);
-  if (!showingStoredPrice_) settings_.StoreProductPrice(*CurrentRecipe, s1p->Value());
+  if (!showingStoredPrice_) settings_.Prices().ElementOf(*CurrentRecipe).Store(s1p->Value());
 }
 
 void TMain::FillGradeItems() {
