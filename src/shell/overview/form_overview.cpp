@@ -53,17 +53,18 @@ QString Text(const char* utf8) {
 
 }  // namespace
 
-TOverview::TOverview(OverviewHost& host, QWidget* parent)
+TOverview::TOverview(OverviewHost& host, MarketFeeSetting& fee, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      host_(host) {
+      host_(host),
+      fee_(fee) {
   setObjectName(QStringLiteral("Overview"));
   setWindowTitle(Text("Обзор рецептов"));
   setAccessibleName(windowTitle());
 
   model_ = new OverviewModel(host_.OverviewRecipes(), host_.OverviewEntries(),
                              host_.OverviewPrices(), UserDecimalSeparator(), this);
-  model_->SetFee(StoredMarketFee());
+  model_->SetFee(fee_.Fee());
   sort_ = new OverviewSort(this);
   sort_->setSourceModel(model_);
 
@@ -231,16 +232,13 @@ void TOverview::ChooseRow(const QModelIndex& index) {
   if (RunGuarded([this, recipe] { host_.ChooseRecipe(recipe); })) accept();
 }
 
-// The plan is shown and closed again by the time the emission returns; a market fee changed in
-// it is stored already.
+// The plan is shown and closed again by the time the emission returns.
 void TOverview::RequestPlan(const QModelIndex& index) {
   if (!index.isValid()) return;
   const int recipe = index.data(OverviewModel::RecipeRole).toInt();
   RunGuarded([this, recipe] {
     emit planRequested(recipe);
     ThrowCarriedFailure();
-    // The plan shares the market fee and may have changed it.
-    o_fee->SetValue(StoredMarketFee());
   });
 }
 

@@ -301,6 +301,7 @@ void OverviewModel::StorePrices(const std::vector<StoredPrice>& prices) {
                   [](const PriceChange& change) { return change.Before != change.After; });
   if (!changesAny) {
     ApplyPrices(prices);  // stored and announced as before, but nothing to undo
+    ThrowCarriedFailure();
     return;
   }
   history_->push(new PriceChangeCommand(*this, std::move(changes)));
@@ -318,10 +319,14 @@ void OverviewModel::Redo() {
 }
 
 void OverviewModel::ApplyPrices(const std::vector<StoredPrice>& prices) {
-  for (const StoredPrice& price : prices) priceElements_[price.Recipe].Store(price.Price);
+  std::vector<std::size_t> recipes;
+  for (const StoredPrice& price : prices) {
+    priceElements_[price.Recipe].Store(price.Price);
+    recipes.push_back(price.Recipe);
+  }
   Compute();
   emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
-  for (const StoredPrice& price : prices) emit priceStored(price.Recipe);
+  emit pricesStored(recipes);
 }
 
 }  // namespace tessaly

@@ -83,15 +83,15 @@ class OverviewModel final : public QAbstractTableModel {
   void SetFee(MarketFee fee);
   MarketFee Fee() const { return fee_; }
 
-  // Stores the prices as one step that Undo takes back; a price equal to the stored one is no
-  // step. Each stored price is announced.
+  // Stores the prices as one step that Undo takes back; a price equal to the stored one is
+  // nothing to undo, but is stored and announced all the same.
   void StorePrices(const std::vector<StoredPrice>& prices);
   // Stores each pasted price of a recipe found by its shown name and grade whose price the table
   // can edit, as one step; nothing when no line gives one.
   PasteOutcome TakePastedPrices(const std::vector<PastedLine>& lines);
   void Undo();
   void Redo();
-  // Stores the prices in their order, works the rows out again and announces each; for the
+  // Stores the prices in their order, works the rows out again and announces the step; for the
   // undo steps.
   void ApplyPrices(const std::vector<StoredPrice>& prices);
 
@@ -99,8 +99,9 @@ class OverviewModel final : public QAbstractTableModel {
   const OverviewRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
 
  signals:
-  // A selling price edited here is stored, once, in the recipe's price element.
-  void priceStored(std::size_t recipe);
+  // A step stored selling prices in the recipes' price elements: an edit, a paste, an undo or a
+  // redo, announced once after it with every recipe it stored, in the order stored.
+  void pricesStored(const std::vector<std::size_t>& recipes);
 
  private:
   void Compute();

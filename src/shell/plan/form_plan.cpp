@@ -56,7 +56,7 @@ NumericField* AddField(QGridLayout& grid, const QString& group, const char* labe
 
 }  // namespace
 
-TPlan::TPlan(PlanBasis basis, int recipe, QWidget* parent)
+TPlan::TPlan(PlanBasis basis, int recipe, MarketFeeSetting& fee, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       basis_(std::move(basis)) {
@@ -91,7 +91,7 @@ TPlan::TPlan(PlanBasis basis, int recipe, QWidget* parent)
   p_goal->SetItemIndex(IndexOf(pack));
   p_count->SetValue(pack == PackType::None ? kFirstUnits : kFirstPacks);
   p_source->SetItemIndex(static_cast<int>(CrystalSource::Cheaper));
-  p_fee->SetValue(StoredMarketFee());
+  p_fee->Follow(fee);
   Recompute();
 
   ConnectEntries();
@@ -112,7 +112,7 @@ QWidget* TPlan::BuildTargetBox() {
   p_recipe = Named(new DropDownList(box), "p_recipe");
   auto* recipeLabel = new QLabel(Text("&Рецепт:"), box);
   recipeLabel->setBuddy(p_recipe);
-  p_recipe->setAccessibleName(AccessibleLabel(recipeLabel->text()).remove(QLatin1Char('&')));
+  p_recipe->setAccessibleName(AccessibleLabel(recipeLabel->text()));
   grid->addWidget(recipeLabel, 0, 0);
   grid->addWidget(p_recipe, 0, 1, 1, 2);
 
@@ -173,7 +173,7 @@ QWidget* TPlan::BuildSourceBox() {
   p_fee = Named(new FeeField(box), "p_fee");
   auto* feeLabel = new QLabel(Text("&Комиссия рынка, %:"), box);
   feeLabel->setBuddy(p_fee);
-  p_fee->setAccessibleName(AccessibleLabel(feeLabel->text()).remove(QLatin1Char('&')));
+  p_fee->setAccessibleName(AccessibleLabel(feeLabel->text()));
   feeRow->addWidget(feeLabel, 0, 0);
   feeRow->addWidget(p_fee, 0, 1);
   column->addLayout(feeRow);
@@ -221,15 +221,7 @@ void TPlan::ConnectEntries() {
        {p_count, p_crystals, p_ore, p_ropes, p_units, p_item_crystals, p_item_price}) {
     on(field, &NumericField::changed, recompute);
   }
-  // The fee field emits outside any guard: this is the entry from Qt.
-  connect(p_fee, &FeeField::changed, this, [this] {
-    RunGuarded([this] {
-      StoreMarketFee(p_fee->Value());
-      emit feeChanged();
-      ThrowCarriedFailure();
-      Recompute();
-    });
-  });
+  connect(p_fee, &FeeField::changed, this, [this] { RunGuarded([this] { Recompute(); }); });
 }
 
 void TPlan::SetTabOrder() {

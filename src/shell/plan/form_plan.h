@@ -1,7 +1,7 @@
 // The purchase plan "План закупки": the backward answer to the report's forward one. The player
 // says how many units or packs they want and what they hold; the window lists what to buy, from
 // which source the crystals come, what it costs and what it earns. Its entries start from the
-// main window's and are never written back; only the market fee is kept, for every window.
+// main window's and are never written back; only the market fee is shared, with every window.
 #pragma once
 
 #include <QDialog>
@@ -22,6 +22,7 @@ namespace tessaly {
 
 class DropDownList;
 class FeeField;
+class MarketFeeSetting;
 class NumericField;
 class RadioGroup;
 
@@ -42,8 +43,8 @@ class TPlan final : public QDialog {
   Q_DISABLE_COPY_MOVE(TPlan)
 
  public:
-  // Opens on `recipe`, an index of the basis's recipes.
-  TPlan(PlanBasis basis, int recipe, QWidget* parent);
+  // Opens on `recipe`, an index of the basis's recipes; the fee field edits the program's fee.
+  TPlan(PlanBasis basis, int recipe, MarketFeeSetting& fee, QWidget* parent);
   ~TPlan() override;
 
   // The plan's lines as shown, or the message of the failure that left no plan.
@@ -64,10 +65,6 @@ class TPlan final : public QDialog {
   QListWidget* p_lines = nullptr;
   QPushButton* b_copy = nullptr;
   QPushButton* b_close = nullptr;
-
- signals:
-  // The user changed the market fee, which is stored already for every window.
-  void feeChanged();
 
  protected:
   void done(int result) override;

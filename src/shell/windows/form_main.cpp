@@ -10,6 +10,7 @@
 #include "data/catalogue.h"
 #include "data/startup_messages.h"
 #include "shell/common/decimal_separator.h"
+#include "shell/common/market_fee_setting.h"
 #include "shell/common/message_boxes.h"
 #include "shell/common/qt_guard.h"
 #include "shell/controls/drop_down_list.h"
@@ -35,7 +36,7 @@ void RequireDataFiles() {
 
 }  // namespace
 
-TMain::TMain() : QWidget(nullptr) {
+TMain::TMain() : QWidget(nullptr), marketFee_(new MarketFeeSetting(this)) {
   BuildLayout();
   ConnectHandlers();
   AddOverviewShortcut();

@@ -42,7 +42,7 @@ void TMain::ShowPlan(int recipe, QWidget* parent) {
     // As the price field would show it, so that the plan's sale is the report's.
     return InFieldRange(productPrices_.ElementOf(other).Price().value_or(0));
   };
-  TPlan plan(std::move(basis), recipe, parent);
+  TPlan plan(std::move(basis), recipe, *marketFee_, parent);
   plan.exec();
 }
 
