@@ -28,7 +28,7 @@ constexpr int kFeeFieldPadding = 16;
 }  // namespace
 
 void TOverview::AddFeeField(QHBoxLayout& row, QWidget* bar) {
-  const QString title = ToQt("Комиссия рынка, %:"_cp1251);
+  const QString title = ToQt("&Комиссия рынка, %:"_cp1251);
   o_fee = new FeeField(bar);
   o_fee->setObjectName(QStringLiteral("o_fee"));
   o_fee->Follow(fee_);
@@ -39,7 +39,7 @@ void TOverview::AddFeeField(QHBoxLayout& row, QWidget* bar) {
   o_fee->setFixedWidth(o_fee->fontMetrics().horizontalAdvance(QStringLiteral("99,99")) +
                        kFeeFieldPadding);
   o_fee->setAlignment(Qt::AlignRight);
-  auto* label = new QLabel(ToQt("&Комиссия рынка, %:"_cp1251), bar);
+  auto* label = new QLabel(title, bar);
   label->setBuddy(o_fee);
   connect(&fee_, &MarketFeeSetting::changed, this, Carried([this](MarketFee fee) { ShowFee(fee); }),
           Qt::DirectConnection);

@@ -25,10 +25,6 @@
 namespace tessaly {
 namespace {
 
-QString Text(const char* utf8) {
-  return ToQt(Utf8ToCp1251(utf8));
-}
-
 template <class Control>
 Control* Named(Control* control, const char* name) {
   control->setObjectName(QString::fromLatin1(name));
@@ -44,7 +40,7 @@ NumericField* AddField(QGridLayout& grid, const QString& group, const char* labe
                        std::int32_t maximum) {
   auto* parent = grid.parentWidget();
   auto* field = Named(new NumericField(maximum, parent), name);
-  auto* caption = new QLabel(Text(label), parent);
+  auto* caption = new QLabel(UiText(label), parent);
   caption->setBuddy(field);
   field->setAccessibleName(group.isEmpty() ? AccessibleLabel(caption->text())
                                            : AccessibleLabel(group, caption->text()));
@@ -61,7 +57,7 @@ TPlan::TPlan(PlanBasis basis, int recipe, MarketFeeSetting& fee, QWidget* parent
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       basis_(std::move(basis)) {
   setObjectName(QStringLiteral("Plan"));
-  setWindowTitle(Text("План закупки"));
+  setWindowTitle(UiText("План закупки"));
   setAccessibleName(windowTitle());
 
   auto* entries = new QVBoxLayout;
@@ -110,19 +106,19 @@ QWidget* TPlan::BuildTargetBox() {
   grid->setContentsMargins(0, 0, 0, 0);
 
   p_recipe = Named(new DropDownList(box), "p_recipe");
-  auto* recipeLabel = new QLabel(Text("&Рецепт:"), box);
+  auto* recipeLabel = new QLabel(UiText("&Рецепт:"), box);
   recipeLabel->setBuddy(p_recipe);
   p_recipe->setAccessibleName(AccessibleLabel(recipeLabel->text()));
   grid->addWidget(recipeLabel, 0, 0);
   grid->addWidget(p_recipe, 0, 1, 1, 2);
 
   p_count = Named(new NumericField(kFieldMaximum, box), "p_count");
-  auto* countLabel = new QLabel(Text("&Цель:"), box);
+  auto* countLabel = new QLabel(UiText("&Цель:"), box);
   countLabel->setBuddy(p_count);
-  p_count->setAccessibleName(Text("Цель, количество"));
+  p_count->setAccessibleName(UiText("Цель, количество"));
   p_goal = Named(new DropDownList(box), "p_goal");
   p_goal->SetItems({"шт."_cp1251, "упаковок по 300"_cp1251, "упаковок по 1000"_cp1251});
-  p_goal->setAccessibleName(Text("Цель в штуках или упаковках"));
+  p_goal->setAccessibleName(UiText("Цель в штуках или упаковках"));
   grid->addWidget(countLabel, 1, 0);
   grid->addWidget(p_count, 1, 1);
   grid->addWidget(p_goal, 1, 2);
@@ -131,7 +127,7 @@ QWidget* TPlan::BuildTargetBox() {
 }
 
 QWidget* TPlan::BuildStockBox() {
-  auto* box = Named(new QGroupBox(Text("Уже есть"), this), "p_stock");
+  auto* box = Named(new QGroupBox(UiText("Уже есть"), this), "p_stock");
   box->setAccessibleName(box->title());
   auto* grid = new QGridLayout(box);
   p_crystals = AddField(*grid, box->title(), "Кристаллов:", "p_crystals", kFieldMaximum);
@@ -150,14 +146,14 @@ QWidget* TPlan::BuildSourceBox() {
       Named(new RadioGroup("Кристаллы"_cp1251,
                            {"купить"_cp1251, "кристаллизовать"_cp1251, "дешевле"_cp1251}, box),
             "p_source");
-  p_source->setAccessibleName(Text("Откуда кристаллы"));
+  p_source->setAccessibleName(UiText("Откуда кристаллы"));
   const char* const optionNames[] = {"p_source_buy", "p_source_crystallise", "p_source_cheaper"};
   for (int option = 0; option < p_source->Count(); ++option) {
     p_source->Option(option)->setObjectName(QString::fromLatin1(optionNames[option]));
   }
   column->addWidget(p_source);
 
-  auto* itemBox = Named(new QGroupBox(Text("Предмет для кристаллизации"), box), "p_item_box");
+  auto* itemBox = Named(new QGroupBox(UiText("Предмет для кристаллизации"), box), "p_item_box");
   itemBox->setAccessibleName(itemBox->title());
   auto* grid = new QGridLayout(itemBox);
   p_item = Named(new DropDownList(itemBox), "p_item");
@@ -171,7 +167,7 @@ QWidget* TPlan::BuildSourceBox() {
 
   auto* feeRow = new QGridLayout;
   p_fee = Named(new FeeField(box), "p_fee");
-  auto* feeLabel = new QLabel(Text("&Комиссия рынка, %:"), box);
+  auto* feeLabel = new QLabel(UiText("&Комиссия рынка, %:"), box);
   feeLabel->setBuddy(p_fee);
   p_fee->setAccessibleName(AccessibleLabel(feeLabel->text()));
   feeRow->addWidget(feeLabel, 0, 0);
@@ -184,9 +180,9 @@ QWidget* TPlan::BuildButtons() {
   auto* bar = new QWidget(this);
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(0, 0, 0, 0);
-  b_copy = Named(new QPushButton(Text("Копировать"), bar), "b_copy");
-  b_copy->setToolTip(Text("Скопировать план как текст (Ctrl+C)"));
-  b_close = Named(new QPushButton(Text("Закрыть"), bar), "b_close");
+  b_copy = Named(new QPushButton(UiText("Копировать"), bar), "b_copy");
+  b_copy->setToolTip(UiText("Скопировать план как текст (Ctrl+C)"));
+  b_close = Named(new QPushButton(UiText("Закрыть"), bar), "b_close");
   // Enter in a field would close the window through a default button; none takes it.
   for (QPushButton* button : {b_copy, b_close}) {
     button->setAutoDefault(false);
