@@ -12,7 +12,6 @@
 
 #include "calc/calculation.h"
 #include "calc/market_fee.h"
-#include "data/product_price_element.h"
 #include "records/records.h"
 
 class QCheckBox;
@@ -29,6 +28,7 @@ class MarketFeeSetting;
 class OverviewModel;
 class OverviewSort;
 class PriceDelegate;
+class ProductPrices;
 struct PasteOutcome;
 class ProfitBarDelegate;
 class StatusLine;

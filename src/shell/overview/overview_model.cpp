@@ -10,6 +10,7 @@
 #include "base/cp1251.h"
 #include "calc/entry_codes.h"
 #include "calc/report_titles.h"
+#include "data/product_price_element.h"
 #include "data/settings.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
@@ -30,6 +31,8 @@ OverviewModel::OverviewModel(const std::vector<TRecipe>& recipes, const CalcEntr
   for (const TRecipe& recipe : recipes_) priceElements_.push_back(prices.ElementOf(recipe));
   Compute();
 }
+
+OverviewModel::~OverviewModel() = default;
 
 void OverviewModel::Compute() {
   rows_ = ComputeOverviewRows(

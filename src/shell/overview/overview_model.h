@@ -12,13 +12,14 @@
 
 #include "calc/market_fee.h"
 #include "calc/overview_rows.h"
-#include "data/product_price_element.h"
 #include "records/records.h"
 
 class QUndoStack;
 
 namespace tessaly {
 
+class ProductPriceElement;
+class ProductPrices;
 struct PastedLine;
 
 // A selling price to store in a recipe's element.
@@ -67,6 +68,7 @@ class OverviewModel final : public QAbstractTableModel {
   // The rows' prices are read from `prices`, and an edited price is stored there.
   OverviewModel(const std::vector<TRecipe>& recipes, const CalcEntries& entries,
                 const ProductPrices& prices, char decimalSeparator, QObject* parent);
+  ~OverviewModel() override;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;

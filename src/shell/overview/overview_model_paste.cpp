@@ -6,6 +6,7 @@
 #include "base/int_text.h"
 #include "calc/entry_codes.h"
 #include "calc/report_titles.h"
+#include "data/product_price_element.h"
 #include "data/settings.h"
 #include "shell/overview/overview_model.h"
 #include "shell/overview/price_paste.h"
