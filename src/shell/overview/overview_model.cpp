@@ -82,10 +82,10 @@ QVariant OverviewModel::ToolTip(const OverviewRow& row, int column) const {
   if (column == UnitPriceColumn) {
     const QString path = ToQt(priceElements_[row.Recipe].PathText());
     if (!row.Priced) {
-      return UiText("В config.xml нет элемента ") + path +
-             UiText(": цену этого рецепта негде сохранить");
+      return QString(UiText("В config.xml нет элемента ") + path +
+                     UiText(": цену этого рецепта негде сохранить"));
     }
-    return UiText("Цена хранится в config.xml, элемент ") + path;
+    return QString(UiText("Цена хранится в config.xml, элемент ") + path);
   }
   const OverviewColumn& shown = OverviewColumnAt(column);
   if (shown.TipInCells) return UiText(shown.Tip);
