@@ -47,6 +47,15 @@ const ElementPath& PathOf(Setting setting) {
   return paths[static_cast<std::size_t>(setting)];
 }
 
+std::string PathText(Setting setting) {
+  std::string text;
+  for (std::string_view name : PathOf(setting)) {
+    if (!text.empty()) text += '/';
+    text += name;
+  }
+  return text;
+}
+
 TXmlNode* SectionWithData(const TXmlNodeList& topLevel, std::string_view name) {
   TXmlNode* section = topLevel.NodeByName(name);
   return section != nullptr && section->Children.Count() > 0 ? section : nullptr;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,9 @@ TXmlNode* FindElement(const TXmlNodeList& topLevel, const ElementPath& path);
 
 // The path of the element that holds a box's value.
 const ElementPath& PathOf(Setting setting);
+// The same path joined with "/" ("prices/crystal/d"): the name a price goes by outside the
+// document, as a selling price's ProductPriceElement::PathText gives it.
+std::string PathText(Setting setting);
 
 // The top-level element `name` when it holds at least one element, otherwise null.
 TXmlNode* SectionWithData(const TXmlNodeList& topLevel, std::string_view name);

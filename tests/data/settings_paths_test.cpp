@@ -29,5 +29,11 @@ TEST(SettingsPaths, EveryPathIsFoundInTheSampleSettings) {
   }
 }
 
+// The history names a main-window price and a selling price the same way.
+TEST(SettingsPaths, PathTextJoinsTheElementNames) {
+  EXPECT_EQ(PathText(Setting::SoulOre), "prices/soul_ore");
+  EXPECT_EQ(PathText(CrystalSetting(0)), "prices/crystal/d");
+}
+
 }  // namespace
 }  // namespace tessaly

@@ -1,0 +1,72 @@
+#include "history/history_opening.h"
+
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "history/history_errors.h"
+#include "history/history_messages.h"
+
+namespace tessaly {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// SQLite's companions of a WAL database; the WAL may hold the latest events, so it goes aside
+// with its file (and the index with it, so SQLite can open the pair as it was).
+constexpr const char* kCompanions[] = {"-wal", "-shm"};
+
+// "history.sqlite.broken-20240131-142502", in local time as the player's clock shows it; a
+// counter is added rather than ever replacing an earlier one set aside in the same second.
+std::string AsideName(const std::string& fileName) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  const std::string base = fileName + ".broken-" + stamp;
+  std::string name = base;
+  for (int copy = 2; fs::exists(name) || fs::exists(name + "-wal"); ++copy)
+    name = base + "-" + std::to_string(copy);
+  return name;
+}
+
+// False when the file could not be moved; a companion left behind is moved no further, so
+// the file is never begun anew over the old WAL.
+bool SetAside(const std::string& fileName, const std::string& asideName) {
+  std::error_code error;
+  fs::rename(fileName, asideName, error);
+  if (error) return false;
+  for (const char* companion : kCompanions) {
+    if (!fs::exists(fileName + companion, error)) continue;
+    fs::rename(fileName + companion, asideName + companion, error);
+    if (error) return false;
+  }
+  return true;
+}
+
+OpenedHistory Opened(const std::string& fileName, std::string message) {
+  try {
+    return {std::make_unique<PriceHistory>(fileName), std::move(message)};
+  } catch (const HistoryFailure& failure) {
+    return {nullptr, failure.what()};
+  }
+}
+
+}  // namespace
+
+OpenedHistory OpenPriceHistory(const std::string& fileName) {
+  try {
+    return {std::make_unique<PriceHistory>(fileName), {}};
+  } catch (const DamagedHistory&) {
+    const std::string name = HistoryFileName(fileName);
+    const std::string asideName = AsideName(fileName);
+    if (!SetAside(fileName, asideName)) return {nullptr, NotSetAsideMessage(name)};
+    return Opened(fileName, SetAsideMessage(name, HistoryFileName(asideName)));
+  } catch (const HistoryFailure& failure) {
+    return {nullptr, failure.what()};
+  }
+}
+
+}  // namespace tessaly

@@ -1,0 +1,26 @@
+// How a run begins its history: the file opened, or a damaged one set aside and a new one begun,
+// or no history at all for the run with one message saying so. The history never stands between
+// the player and their prices, so nothing here throws and config.xml is never touched.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "history/price_history.h"
+
+namespace tessaly {
+
+struct OpenedHistory {
+  // Null when the run goes on without history (a locked, read-only or unusable file). A file
+  // that cannot be written is not read either: its history would lack this run's prices, and a
+  // chart's last point must be the prices in force.
+  std::unique_ptr<PriceHistory> History;
+  // Russian, Windows-1251, to be shown once; empty when the file opened as it was.
+  std::string Message;
+};
+
+// Opens `fileName` (history.sqlite in the working folder). A damaged file is renamed to
+// "<fileName>.broken-<local date>-<time>" beside it, with its WAL files, never deleted.
+OpenedHistory OpenPriceHistory(const std::string& fileName);
+
+}  // namespace tessaly

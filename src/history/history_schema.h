@@ -1,0 +1,23 @@
+// The tables of history.sqlite and the way from each earlier version to the current one. The
+// version lives in the file itself (PRAGMA user_version), so a file carried to another folder or
+// restored from a backup is migrated when it is opened, whatever its age.
+#pragma once
+
+#include <string>
+
+#include "history/sqlite_handles.h"
+
+namespace tessaly {
+
+// 1: one table of changes, each row with its own time and key text.
+// 2: the changes grouped by event (one row of time per event), the keys stored once each, and an
+//    index by key: the latest value of a key and a recipe's changes are found without a scan.
+inline constexpr int kHistorySchemaVersion = 2;
+
+// Creates the tables in a new file or migrates an older one, in one transaction; `name` is the
+// file's name for the messages. Throws
+// HistoryFailure for a file of a later version, DamagedHistory for a file that is not one of ours,
+// SqliteError when SQLite fails.
+void PrepareHistorySchema(SqliteConnection& connection, const std::string& name);
+
+}  // namespace tessaly

@@ -1,0 +1,54 @@
+#include "history/sqlite_handles.h"
+
+namespace tessaly {
+
+namespace {
+
+// Most calls can fail for a reason the opening must tell apart, so every result carries the
+// extended code.
+SqliteError ErrorOf(sqlite3* db, int code) {
+  const char* text = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+  return SqliteError(code, text != nullptr ? text : "");
+}
+
+}  // namespace
+
+SqliteConnection::SqliteConnection(const std::string& fileName) {
+  const int code =
+      sqlite3_open_v2(fileName.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (db_ != nullptr) sqlite3_extended_result_codes(db_, 1);
+  if (code != SQLITE_OK) {
+    const int extended = db_ != nullptr ? sqlite3_extended_errcode(db_) : code;
+    SqliteError error = ErrorOf(db_, extended);
+    sqlite3_close(db_);
+    throw error;
+  }
+}
+
+SqliteConnection::~SqliteConnection() {
+  sqlite3_close(db_);
+}
+
+void SqliteConnection::Execute(const char* sql) {
+  Check(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr));
+}
+
+void SqliteConnection::Check(int code) const {
+  if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) throw ErrorOf(db_, code);
+}
+
+SqliteTransaction::SqliteTransaction(SqliteConnection& connection) : connection_(connection) {
+  connection_.Execute("BEGIN IMMEDIATE");
+}
+
+SqliteTransaction::~SqliteTransaction() {
+  // A failed ROLLBACK leaves nothing to do: SQLite rolls back by itself when it cannot go on.
+  if (open_) sqlite3_exec(connection_.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void SqliteTransaction::Commit() {
+  connection_.Execute("COMMIT");
+  open_ = false;
+}
+
+}  // namespace tessaly
