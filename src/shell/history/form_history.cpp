@@ -119,8 +119,9 @@ QWidget* THistory::BuildChoices() {
   }
   row->addSpacing(12);
   // The options in the order of HistoryView.
-  view_ = Named(new RadioGroup("Показать"_cp1251, {"цену и прибыль"_cp1251, "материалы"_cp1251}, bar),
-                "h_view");
+  view_ =
+      Named(new RadioGroup("Показать"_cp1251, {"цену и прибыль"_cp1251, "материалы"_cp1251}, bar),
+            "h_view");
   view_->setAccessibleName(Text("Что показать"));
   const char* const optionNames[] = {"h_view_shot", "h_view_materials"};
   for (int option = 0; option < view_->Count(); ++option) {
@@ -157,8 +158,8 @@ QWidget* THistory::BuildButtons() {
 
 void THistory::SetTabOrder() {
   QWidget* previous = recipe_;
-  QWidget* const order[] = {period_,  view_->Option(0), view_->Option(1), chart_, table_,
-                            copy_,    export_,          close_};
+  QWidget* const order[] = {
+      period_, view_->Option(0), view_->Option(1), chart_, table_, copy_, export_, close_};
   for (QWidget* next : order) {
     setTabOrder(previous, next);
     previous = next;
@@ -215,8 +216,8 @@ void THistory::ShowPoints() {
       index < 0 ? std::vector<HistorySeries>{}
                 : SeriesOf(view, (*basis_.Recipes)[static_cast<std::size_t>(index)]);
   // A point recorded ahead of this clock still ends on the chart.
-  const std::int64_t now = std::max<std::int64_t>(QDateTime::currentSecsSinceEpoch(),
-                                                  none ? 0 : points_.back().Time);
+  const std::int64_t now =
+      std::max<std::int64_t>(QDateTime::currentSecsSinceEpoch(), none ? 0 : points_.back().Time);
   const std::int64_t from = PeriodStart(now);
 
   std::vector<DrawnSeries> drawn;

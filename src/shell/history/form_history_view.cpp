@@ -57,8 +57,7 @@ void THistory::CopyTable() const {
 
 void THistory::ExportTable() {
   const QString fileName = QFileDialog::getSaveFileName(
-      this, export_->text(), windowTitle() + QStringLiteral(".csv"),
-      QStringLiteral("CSV (*.csv)"));
+      this, export_->text(), windowTitle() + QStringLiteral(".csv"), QStringLiteral("CSV (*.csv)"));
   if (fileName.isEmpty()) return;
   const std::string bytes =
       kByteOrderMark + model_->Text(kCsvSeparator, QStringLiteral("\r\n")).toStdString();

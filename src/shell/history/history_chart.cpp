@@ -67,8 +67,10 @@ void HistoryChart::Draw(std::vector<DrawnSeries> series, std::int64_t from, std:
     line->setName(drawn_[index].Title);
     line->replace(StepPoints(drawn_[index].Steps, now));
     connect(line, &QLineSeries::hovered, this, [this, index](const QPointF& at, bool entered) {
-      if (entered) ShowValueAt(index, at.x() / kMsPerSecond);
-      else QToolTip::hideText();
+      if (entered)
+        ShowValueAt(index, at.x() / kMsPerSecond);
+      else
+        QToolTip::hideText();
     });
     chart()->addSeries(line);
   }
@@ -118,9 +120,10 @@ void HistoryChart::ShowValueAt(std::size_t series, double time) {
       [](double at, const HistoryStep& step) { return at < static_cast<double>(step.Time); });
   if (after == steps.begin()) return;
   const HistoryStep& step = *std::prev(after);
-  QToolTip::showText(QCursor::pos(), drawn_[series].Title + QStringLiteral(": ") +
-                                         MoneyText(step.Value, decimalSeparator_) +
-                                         ToQt(" а., "_cp1251) + HistoryDateText(step.Since),
+  QToolTip::showText(QCursor::pos(),
+                     drawn_[series].Title + QStringLiteral(": ") +
+                         MoneyText(step.Value, decimalSeparator_) + ToQt(" а., "_cp1251) +
+                         HistoryDateText(step.Since),
                      this);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/ascii_case.h"
 #include "base/cp1251.h"
 #include "calc/calculation.h"
 #include "shell/common/qt_text.h"
@@ -37,19 +38,23 @@ HistorySeries MaterialSeries(const QString& title, Price price) {
 
 std::vector<HistorySeries> SeriesOf(HistoryView view, const TRecipe& recipe) {
   if (view == HistoryView::Materials) {
-    const QString grade = ToQt(recipe.Grade);
+    const QString grade = ToQt(UpperAscii(recipe.Grade));
     return {
         MaterialSeries(Text("Кристалл ") + grade, [](const RecipePrices& p) { return p.Crystal; }),
         MaterialSeries(ToQt(OreTitle(recipe)), [](const RecipePrices& p) { return p.Ore; }),
-        MaterialSeries(Text("Rope of Magic ") + grade, [](const RecipePrices& p) { return p.Rope; }),
+        MaterialSeries(Text("Rope of Magic ") + grade,
+                       [](const RecipePrices& p) { return p.Rope; }),
     };
   }
   std::vector<HistorySeries> series = {
-      ShotSeries("Цена продажи", [](const OverviewRow& row) { return row.UnitPrice; }, true),
-      ShotSeries("Себестоимость 1", [](const OverviewRow& row) { return row.UnitCost; }, false),
+      ShotSeries(
+          "Цена продажи", [](const OverviewRow& row) { return row.UnitPrice; }, true),
+      ShotSeries(
+          "Себестоимость 1", [](const OverviewRow& row) { return row.UnitCost; }, false),
       ShotSeries(
           "Безубыточная цена", [](const OverviewRow& row) { return row.BreakEvenPrice; }, false),
-      ShotSeries("Прибыль с 1", [](const OverviewRow& row) { return row.UnitProfit; }, true),
+      ShotSeries(
+          "Прибыль с 1", [](const OverviewRow& row) { return row.UnitProfit; }, true),
   };
   series.back().Summarised = true;
   return series;
