@@ -6,12 +6,13 @@ cd "$(dirname "$0")/.."
 
 scripts/deps.sh test >/dev/null
 cmake --preset default >/dev/null
-cmake --build --preset default -j"$(nproc)" --target xml_bench engine_bench shell_bench overview_bench >/dev/null
+cmake --build --preset default -j"$(nproc)" --target xml_bench engine_bench history_bench shell_bench overview_bench >/dev/null
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 build/bench/xml/xml_bench | tee "$out/xml"
 build/bench/engine/engine_bench | tee "$out/engine"
+build/bench/history/history_bench | tee "$out/history"
 QT_QPA_PLATFORM=offscreen build/bench/shell/shell_bench | tee "$out/shell"
 QT_QPA_PLATFORM=offscreen build/bench/overview/overview_bench 2>/dev/null | tee "$out/overview"
 
@@ -50,3 +51,6 @@ echo "| overview shown and idle, 1,000 recipes | $(fig overview.window_ms) ms | 
 echo "| overview re-sort, 1,000 rows | $(fig overview.resort_ms) ms | plain Qt table $(fig overview.plain_resort_ms) ms | $(ratio "$(fig overview.resort_ms)" "$(fig overview.plain_resort_ms)") | < 5 ms |"
 echo "| purchase plan shown and idle (Ctrl+P) | $(fig shell.plan_ms) ms | overview shown and idle (Ctrl+O), sample data $(fig shell.overview_ms) ms | $(fig shell.plan_ratio) | < 50 ms |"
 echo "| purchase plan shown and idle, 65,536 items | $(fig shell.large_plan_ms) ms | | | < 50 ms |"
+echo "| price history: recording one event of 13 prices, 100,000 recorded | $(fig history.record_us) µs | CSV line appended with fsync $(fig history.csv_append_us) µs | $(ratio "$(fig history.record_us)" "$(fig history.csv_append_us)") | < 1 ms |"
+echo "| price history: file size, 100,000 events | $(fig history.file_mb) MB | same changes as CSV text $(fig history.csv_mb) MB | $(ratio "$(fig history.file_mb)" "$(fig history.csv_mb)") | |"
+echo "| price history: one recipe's changes (6 keys), 100,000 events | $(fig history.query_ms) ms | same rows read from the CSV file $(fig history.csv_query_ms) ms | $(ratio "$(fig history.query_ms)" "$(fig history.csv_query_ms)") | |"

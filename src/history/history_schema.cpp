@@ -17,8 +17,9 @@ constexpr const char* kTablesVersion2 = R"(
     price_key INTEGER NOT NULL REFERENCES price_key(id),
     value INTEGER NOT NULL);
 )";
+// Covering: a recipe's changes and a key's latest value are read from the index alone.
 constexpr const char* kIndexVersion2 =
-    "CREATE INDEX price_change_by_key ON price_change(price_key, id)";
+    "CREATE INDEX price_change_by_key ON price_change(price_key, id, event, value)";
 
 // Version 1 kept no events, so the rows of one second become one event: every row of an event
 // had its time, and two events merged within a second change no price's value at any second.
@@ -58,26 +59,29 @@ void SetVersion(SqliteConnection& connection) {
 
 }  // namespace
 
-void PrepareHistorySchema(SqliteConnection& connection, const std::string& name) {
-  SqliteTransaction transaction(connection);
+void CheckHistorySchema(const SqliteConnection& connection, const std::string& name) {
   const int version = SchemaVersion(connection);
   if (version > kHistorySchemaVersion) throw HistoryFailure(LaterVersionMessage(name));
-  if (version == kHistorySchemaVersion) {
-    if (!HasTable(connection, "price_change") || !HasTable(connection, "event"))
-      throw DamagedHistory(DamagedMessage(name));
-    return;  // the transaction only read: rolling it back costs nothing
-  }
-  if (version == 0) {
-    // Version 0 is SQLite's own default: a file some other program made is not ours to change.
-    if (HasTables(connection)) throw DamagedHistory(DamagedMessage(name));
-    connection.Execute(kTablesVersion2);
-  } else if (version == 1) {
-    if (!HasTable(connection, "price_change")) throw DamagedHistory(DamagedMessage(name));
+  // Version 0 is SQLite's own default: tables there belong to some other program.
+  const bool ours = version == 0 ? !HasTables(connection)
+                    : version == 1
+                        ? HasTable(connection, "price_change")
+                        : HasTable(connection, "price_change") && HasTable(connection, "event") &&
+                              HasTable(connection, "price_key");
+  if (version < 0 || !ours) throw DamagedHistory(DamagedMessage(name));
+}
+
+void PrepareHistorySchema(SqliteConnection& connection) {
+  SqliteTransaction transaction(connection);
+  // Read again inside the transaction: another copy may have migrated the file meanwhile.
+  const int version = SchemaVersion(connection);
+  if (version == kHistorySchemaVersion) return;  // nothing written: the rollback costs nothing
+  if (version == 1) {
     connection.Execute("ALTER TABLE price_change RENAME TO price_change_1");
     connection.Execute(kTablesVersion2);
     connection.Execute(kCopyVersion1);
   } else {
-    throw DamagedHistory(DamagedMessage(name));
+    connection.Execute(kTablesVersion2);
   }
   connection.Execute(kIndexVersion2);
   SetVersion(connection);

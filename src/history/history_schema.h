@@ -14,10 +14,12 @@ namespace tessaly {
 //    index by key: the latest value of a key and a recipe's changes are found without a scan.
 inline constexpr int kHistorySchemaVersion = 2;
 
-// Creates the tables in a new file or migrates an older one, in one transaction; `name` is the
-// file's name for the messages. Throws
-// HistoryFailure for a file of a later version, DamagedHistory for a file that is not one of ours,
-// SqliteError when SQLite fails.
-void PrepareHistorySchema(SqliteConnection& connection, const std::string& name);
+// Reads only, so that a file we may not change is left exactly as it was. Throws HistoryFailure
+// for a file of a later version, DamagedHistory for a database that is not a history.
+void CheckHistorySchema(const SqliteConnection& connection, const std::string& name);
+
+// Creates the tables in a new file or migrates an older one, in one transaction, once
+// CheckHistorySchema has passed. Throws SqliteError.
+void PrepareHistorySchema(SqliteConnection& connection);
 
 }  // namespace tessaly

@@ -25,13 +25,15 @@ void CheckIntegrity(const SqliteConnection& connection, const std::string& name)
 HistoryDatabase::HistoryDatabase(const std::string& fileName)
     : Connection(fileName), Name(HistoryFileName(fileName)) {
   Connection.Check(sqlite3_busy_timeout(Connection.Handle(), kBusyWaitMilliseconds));
+  // Reading first: a file that is not ours, or is damaged, is left as it was found.
+  CheckIntegrity(Connection, Name);
+  CheckHistorySchema(Connection, Name);
   // WAL: a killed writer leaves the file whole, and a reader never waits for the writer.
   Connection.Execute("PRAGMA journal_mode = WAL");
   // In WAL, NORMAL syncs at checkpoints only: a power cut may lose the latest events, never the
   // file's consistency, and the prices themselves are safe in config.xml.
   Connection.Execute("PRAGMA synchronous = NORMAL");
-  CheckIntegrity(Connection, Name);
-  PrepareHistorySchema(Connection, Name);
+  PrepareHistorySchema(Connection);
   Recording.emplace(Connection);
 }
 

@@ -1,0 +1,139 @@
+// The price history at 100,000 recorded events, far more than years of daily prices, each figure
+// beside the plain alternative of a CSV file ("time;key;value" lines): recording one event beside
+// appending its line with fsync, the file's size beside the CSV text, and the changes of one
+// recipe's prices beside reading them from the CSV file with the standard library.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "history/price_history.h"
+
+namespace tessaly::bench {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kEvents = 100000;
+constexpr int kTimedRuns = 200;
+constexpr std::int64_t kStart = 1767225600;  // 2026-01-01, a minute between events
+
+// The main window's 13 prices and 27 selling prices: 40 keys, each event changing one of them.
+std::vector<std::string> Keys() {
+  std::vector<std::string> keys = {"prices/soul_ore", "prices/spirit_ore", "prices/travel"};
+  for (const char* grade : {"d", "c", "b", "a", "s"}) {
+    keys.push_back(std::string("prices/crystal/") + grade);
+    keys.push_back(std::string("prices/rope_of_magic/") + grade);
+  }
+  for (int shot = 0; keys.size() < 40; ++shot)
+    keys.push_back("prices/shot_" + std::to_string(shot) + "/c");
+  return keys;
+}
+
+std::string CsvLine(std::int64_t time, const std::string& key, std::int32_t value) {
+  return std::to_string(time) + ";" + key + ";" + std::to_string(value) + "\n";
+}
+
+double MedianSeconds(int runs, const std::function<void(int)>& work) {
+  std::vector<double> seconds;
+  for (int run = 0; run < runs; ++run) {
+    const auto start = Clock::now();
+    work(run);
+    seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  std::nth_element(seconds.begin(), seconds.begin() + runs / 2, seconds.end());
+  return seconds[runs / 2];
+}
+
+// What the CSV peer does for a query: every line read, split and kept when its key is asked for.
+std::vector<PriceChange> CsvChangesOf(const std::string& file, const std::set<std::string>& keys) {
+  std::vector<PriceChange> changes;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    const auto first = line.find(';');
+    const auto second = line.find(';', first + 1);
+    std::string key = line.substr(first + 1, second - first - 1);
+    if (keys.count(key) == 0) continue;
+    changes.push_back({std::stoll(line.substr(0, first)), std::move(key),
+                       static_cast<std::int32_t>(std::stol(line.substr(second + 1)))});
+  }
+  return changes;
+}
+
+void Print(const char* what, const char* key, double value, const char* unit) {
+  std::printf("%-52s %12.3f %s\n", what, value, unit);
+  std::printf("figure history.%s %.3f\n", key, value);
+}
+
+void Run(const fs::path& folder) {
+  const std::vector<std::string> keys = Keys();
+  const std::string historyFile = (folder / "history.sqlite").string();
+  const std::string csvFile = (folder / "history.csv").string();
+  std::vector<std::int32_t> values(keys.size(), 1000);
+  {
+    PriceHistory history(historyFile);
+    std::ofstream csv(csvFile, std::ios::binary);
+    for (int event = 0; event < kEvents; ++event) {
+      const std::size_t key = event % keys.size();
+      values[key] += event % 2 == 0 ? 7 : -3;
+      history.Record({{keys[key], values[key]}}, kStart + event * 60);
+      csv << CsvLine(kStart + event * 60, keys[key], values[key]);
+    }
+  }
+  // Closed: the WAL is checkpointed into the file and removed, as at the end of a run.
+  const double historyBytes = static_cast<double>(fs::file_size(historyFile));
+  const double csvBytes = static_cast<double>(fs::file_size(csvFile));
+  Print("file size, 100,000 events", "file_mb", historyBytes / 1e6, "MB");
+  Print("the same changes as CSV text", "csv_mb", csvBytes / 1e6, "MB");
+
+  // The main window's 13 prices saved at close, one of them changed.
+  PriceHistory history(historyFile);
+  std::vector<PriceValue> event;
+  for (std::size_t key = 0; key < 13; ++key) event.push_back({keys[key], values[key]});
+  const double record = MedianSeconds(kTimedRuns, [&](int run) {
+    event[run % 13].Value += 1;
+    history.Record(event, kStart + (kEvents + run) * 60);
+  });
+  Print("recording one event of 13 prices", "record_us", record * 1e6, "us");
+  const int csv = open(csvFile.c_str(), O_WRONLY | O_APPEND);
+  const double append = MedianSeconds(kTimedRuns, [&](int run) {
+    const std::string line = CsvLine(kStart + run, keys[run % 13], run);
+    if (write(csv, line.data(), line.size()) < 0 || fsync(csv) != 0) std::perror("csv");
+  });
+  close(csv);
+  Print("appending its line to a CSV file with fsync", "csv_append_us", append * 1e6, "us");
+
+  // One recipe: its selling price, its grade's crystal and rope, the ores and the travel.
+  const std::vector<std::string> recipe = {keys[0], keys[1], keys[2], keys[5], keys[6], keys[20]};
+  std::size_t rows = 0;
+  const double query = MedianSeconds(20, [&](int) { rows = history.ChangesOf(recipe).size(); });
+  const std::set<std::string> recipeKeys(recipe.begin(), recipe.end());
+  std::size_t csvRows = 0;
+  const double csvQuery =
+      MedianSeconds(20, [&](int) { csvRows = CsvChangesOf(csvFile, recipeKeys).size(); });
+  std::printf("(one recipe's changes: %zu rows from the history, %zu from the CSV file)\n", rows,
+              csvRows);
+  Print("one recipe's changes (6 keys)", "query_ms", query * 1e3, "ms");
+  Print("the same rows read from the CSV file", "csv_query_ms", csvQuery * 1e3, "ms");
+}
+
+}  // namespace
+}  // namespace tessaly::bench
+
+int main() {
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("tessaly-history-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  tessaly::bench::Run(folder);
+  if (!std::getenv("KEEP")) std::filesystem::remove_all(folder);
+}
