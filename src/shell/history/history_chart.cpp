@@ -27,8 +27,39 @@ qreal AxisTime(std::int64_t time) {
   return static_cast<qreal>(time) * kMsPerSecond;
 }
 
+// A chart is some hundreds of pixels wide: more steps than this are drawn by the first, lowest,
+// highest and last step of each of this many slices of the time, which looks the same; the table
+// and the tooltip keep every step.
+constexpr std::size_t kSlices = 600;
+
+std::vector<HistoryStep> DrawnSteps(const std::vector<HistoryStep>& steps, std::int64_t now) {
+  if (steps.size() <= kSlices * 4) return steps;
+  const std::int64_t start = steps.front().Time;
+  const double width = static_cast<double>(std::max<std::int64_t>(now - start, 1)) / kSlices;
+  std::vector<HistoryStep> drawn;
+  for (std::size_t first = 0; first < steps.size();) {
+    const auto slice = static_cast<std::int64_t>((steps[first].Time - start) / width);
+    std::size_t end = first;
+    std::size_t lowest = first;
+    std::size_t highest = first;
+    for (; end < steps.size() &&
+           static_cast<std::int64_t>((steps[end].Time - start) / width) == slice;
+         ++end) {
+      if (steps[end].Value < steps[lowest].Value) lowest = end;
+      if (steps[end].Value > steps[highest].Value) highest = end;
+    }
+    std::size_t kept[] = {first, std::min(lowest, highest), std::max(lowest, highest), end - 1};
+    for (std::size_t k = 0; k < 4; ++k) {
+      if (k == 0 || kept[k] != kept[k - 1]) drawn.push_back(steps[kept[k]]);
+    }
+    first = end;
+  }
+  return drawn;
+}
+
 // A step line: each value held from its time up to the next one's, the last up to now.
-QList<QPointF> StepPoints(const std::vector<HistoryStep>& steps, std::int64_t now) {
+QList<QPointF> StepPoints(const std::vector<HistoryStep>& all, std::int64_t now) {
+  const std::vector<HistoryStep> steps = DrawnSteps(all, now);
   QList<QPointF> points;
   points.reserve(static_cast<qsizetype>(steps.size() * 2 + 1));
   for (const HistoryStep& step : steps) {
