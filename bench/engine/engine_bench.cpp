@@ -74,7 +74,8 @@ struct Startup {
       if (index < 0 || index >= static_cast<int>(recipes.size())) return;
       const TRecipe& recipe = recipes[index];
       settings.StoreRecipeIndex(index);
-      settings.StoreProductPrice(recipe, settings.ProductPrice(recipe));
+      ProductPriceElement price = settings.Prices().ElementOf(recipe);
+      price.Store(price.UsedPrice());
       gradeItems = GradeItemsOf(items, recipe.Grade);
     };
     settings.Load(folder + "/config.xml", boxes);
@@ -186,7 +187,7 @@ int Main() {
   // The purchase plan for the same recipe and prices: ten packs of 300 with some stock on hand,
   // the crystal source left to the cheaper way, a fee of 5 %.
   PlanEntries plan;
-  plan.Target = {PlanGoal::PacksOf300, 10};
+  plan.Target = {PackType::PacksOf300, 10};
   plan.Stock = {6, 0, 0, 100};
   plan.Prices = {100, 10, 2000, 500, 7};
   plan.Source = CrystalSource::Cheaper;

@@ -115,13 +115,12 @@ class BenchHost : public OverviewHost {
   }
   const std::vector<TRecipe>& OverviewRecipes() const override { return recipes; }
   CalcEntries OverviewEntries() const override { return Entries(); }
-  ProductPrices& OverviewPrices() override { return prices; }
+  ProductPrices& OverviewPrices() override { return settings.Prices(); }
   int ChosenRecipe() const override { return -1; }
   void ChooseRecipe(int) override {}
 
   std::vector<TRecipe> recipes = Catalogue();
   Settings settings;
-  ProductPrices prices{settings};
 };
 
 class NullSink : public ReportSink {
@@ -180,7 +179,8 @@ int Run() {
   Figure rows{"rows, 1,000 recipes", "rows_us", 0, "1,000 reports", "reports_us", 0, "us"};
   rows.value = MedianOf([&] {
     const double start = NowUs();
-    const auto computed = ComputeOverviewRows(host.recipes, entries, prices);
+    const auto computed = ComputeOverviewRows(
+        host.recipes, entries, [&prices](std::size_t index) { return prices[index]; });
     const double took = NowUs() - start;
     return computed.size() == host.recipes.size() ? took : -1;
   });

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "base/system_text.h"
+
 namespace tessaly {
 
 Failure ConversionError(std::string_view text) {
@@ -34,11 +36,11 @@ Failure InvalidFloatOperation() {
 std::string FullPath(const std::string& fileName) {
   std::error_code ignored;
   auto absolute = std::filesystem::absolute(fileName, ignored);
-  return ignored ? fileName : absolute.lexically_normal().string();
+  return SystemTextToCp1251(ignored ? fileName : absolute.lexically_normal().string());
 }
 
 std::string SystemErrorText(int errnum) {
-  std::string text = std::strerror(errnum);
+  std::string text = SystemTextToCp1251(std::strerror(errnum));
   while (!text.empty() && (text.back() == ' ' || text.back() == '.')) text.pop_back();
   return text;
 }

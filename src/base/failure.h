@@ -36,9 +36,11 @@ Failure IntegerDivisionByZero();
 Failure FloatDivisionByZero();
 Failure InvalidFloatOperation();
 
-// The absolute form of a file name, as the file messages show it.
+// The absolute form of a file name (in the system's encoding), as the file messages show it: in
+// Windows-1251.
 std::string FullPath(const std::string& fileName);
-// The system's description of an error number, without trailing blanks and full stops.
+// The system's description of an error number, in Windows-1251, without trailing blanks and
+// full stops.
 std::string SystemErrorText(int errnum);
 
 }  // namespace tessaly

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "calc/grade_prices.h"
+#include "calc/plan_prices.h"
 
 namespace tessaly {
 namespace {
@@ -14,11 +14,9 @@ static_assert(std::int64_t{kFieldMaximum} * kFieldMaximum *
                   std::numeric_limits<std::int64_t>::max(),
               "the fields' maxima must keep a batch's quantity within 64 bits");
 
-// The price of one crystal gained by crystallising items: the item price is in thousands.
+// The price of one crystal gained by crystallising the items entered.
 std::int64_t CrystalPriceFromItems(const CalcEntries& entries) {
-  const Extended numerator = static_cast<Extended>(entries.ItemPrice) * entries.ItemCount * 1000;
-  const Extended denominator = static_cast<Extended>(entries.ItemCount) * entries.ItemCrystals;
-  return static_cast<std::int64_t>(RoundHalfEven(DivideExtended(numerator, denominator)));
+  return CrystallisedCrystalPrice({{}, entries.ItemCrystals, entries.ItemPrice}, entries.ItemCount);
 }
 
 // No craft type chosen counts as crystallising items.
@@ -36,17 +34,17 @@ bool CraftsCountedInCrystals(const CalcEntries& entries) {
 }  // namespace
 
 BatchInputs GatherBatchInputs(const TRecipe& recipe, const CalcEntries& entries) {
+  const PlanPrices prices = PlanPricesFor(recipe, entries);
   BatchInputs inputs;
-  inputs.OrePrice = TakesSoulOre(recipe) ? entries.SoulOrePrice : entries.SpiritOrePrice;
+  inputs.OrePrice = prices.Ore;
   inputs.OreCount = OreCount(recipe);
   inputs.OreTitle = OreTitle(recipe);
   inputs.Crystals = recipe.Crystals;
-  inputs.CrystalPrice = CraftsFromMaterial(entries)
-                            ? GradePrice(entries.CrystalPrices, recipe.Grade)
-                            : CrystalPriceFromItems(entries);
-  inputs.RopePrice = GradePrice(entries.RopePrices, recipe.Grade);
-  inputs.ProductPrice = entries.ProductPrice;
-  inputs.TravelCost = entries.TravelCost;
+  inputs.CrystalPrice =
+      CraftsFromMaterial(entries) ? prices.Crystal : CrystalPriceFromItems(entries);
+  inputs.RopePrice = prices.Rope;
+  inputs.ProductPrice = prices.Product;
+  inputs.TravelCost = prices.Travel;
   inputs.Product = recipe.Product;
   inputs.MaterialAmount = CraftsFromMaterial(entries)
                               ? entries.MaterialCount

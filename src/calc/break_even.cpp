@@ -17,9 +17,9 @@ static_assert(std::numeric_limits<Wide>::digits >= 64 + 14 + 1,
 
 }  // namespace
 
-UnitCostRatio UnitCostRatioOf(const BatchInputs& inputs) {
-  return {inputs.Crystals * inputs.CrystalPrice + inputs.OreCount * inputs.OrePrice,
-          inputs.Product};
+UnitCostRatio UnitCostRatioOf(const TRecipe& recipe, std::int64_t crystalPrice,
+                              std::int64_t orePrice) {
+  return {recipe.Crystals * crystalPrice + OreCount(recipe) * orePrice, recipe.Product};
 }
 
 std::int64_t BreakEvenPrice(UnitCostRatio cost, MarketFee fee) {

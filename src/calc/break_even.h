@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "calc/batch_figures.h"
 #include "calc/market_fee.h"
+#include "records/records.h"
 
 namespace tessaly {
 
@@ -16,7 +16,9 @@ struct UnitCostRatio {
   std::int64_t Product = 0;
 };
 
-UnitCostRatio UnitCostRatioOf(const BatchInputs& inputs);
+// The recipe's crystals and ore at one piece's price each, over its yield.
+UnitCostRatio UnitCostRatioOf(const TRecipe& recipe, std::int64_t crystalPrice,
+                              std::int64_t orePrice);
 
 // ceil(MaterialCost * 10000 / ((10000 - fee) * Product)) in whole numbers, never below 0. A
 // ratio of no product fails as the unit cost's division does; a price beyond 64 bits fails too.

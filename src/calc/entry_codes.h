@@ -1,8 +1,10 @@
 // The main window's entries as the engine reads them: the choices of its choice boxes, and the
-// maxima of its numeric fields.
+// maxima of its numeric fields (the common one in records/field_range.h).
 #pragma once
 
 #include <cstdint>
+
+#include "records/field_range.h"
 
 namespace tessaly {
 
@@ -14,16 +16,19 @@ inline constexpr int kNoChoice = -1;
 // ctg. Without a craft type nothing is checked and the batch is worked out as crystallising
 // items, its crafts counted in the material that t1_m names.
 enum class CraftType { None, FromMaterial, CrystallisingItems };
-inline constexpr int kCraftTypeOptions = 2;
 
 // ptg. None chosen, or an index past the last option, packs by 1000 like the last option.
 enum class PackType { None, PacksOf300, PacksOf1000 };
-inline constexpr int kPackTypeOptions = 3;
+
+// The units in one pack of the type; 0 without a packing.
+constexpr std::int64_t PackSize(PackType type) {
+  if (type == PackType::None) return 0;
+  return type == PackType::PacksOf300 ? 300 : 1000;
+}
 
 // t1_m: what the amount in t1_c counts; the ore entry shows the recipe's ore. None chosen
 // counts the ore.
 enum class MaterialBox { Crystals, Ore };
-inline constexpr int kMaterialEntries = 2;
 
 // The choices at a box's index, and back: the index of each choice's option or entry.
 constexpr CraftType CraftTypeAt(int index) {
@@ -49,14 +54,6 @@ constexpr int IndexOf(MaterialBox material) {
   return static_cast<int>(material);
 }
 
-// The most a numeric field takes; a larger value is brought down to it. Amounts and prices are
-// limited alike so that the batch figures stay within 64-bit whole numbers (see batch_figures.h).
-inline constexpr std::int32_t kFieldMaximum = 1000000;
-// A value as a numeric field of that maximum holds it: a stored price shown in the field, or a
-// figure the overview and the plan take as the field would.
-constexpr std::int32_t InFieldRange(std::int32_t value) {
-  return value < 0 ? 0 : (value > kFieldMaximum ? kFieldMaximum : value);
-}
 // The item price is entered in thousands and may stand for far dearer things than a unit of
 // product, so its field takes a hundred times more.
 inline constexpr std::int32_t kItemPriceMaximum = 100000000;

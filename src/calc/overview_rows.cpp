@@ -16,15 +16,16 @@ CalcEntries FromMaterial(CalcEntries entries, std::optional<std::int32_t> price)
   return entries;
 }
 
-void FillUnitFigures(const BatchInputs& inputs, const BatchFigures& batch, MarketFee fee,
-                     OverviewRow& row) {
+void FillUnitFigures(const TRecipe& recipe, const BatchInputs& inputs, const BatchFigures& batch,
+                     MarketFee fee, OverviewRow& row) {
   row.UnitPrice = inputs.ProductPrice;
   row.NetUnitPrice = static_cast<double>(NetUnitPrice(inputs, fee));
   row.UnitCost = batch.UnitCost;
   const Extended profit = UnitProfit(inputs, batch, fee);
   row.UnitProfit = static_cast<double>(profit);
   if (batch.UnitCost != 0) row.ProfitPercent = static_cast<double>(profit / batch.UnitCost * 100);
-  row.BreakEvenPrice = BreakEvenPrice(UnitCostRatioOf(inputs), fee);
+  row.BreakEvenPrice =
+      BreakEvenPrice(UnitCostRatioOf(recipe, inputs.CrystalPrice, inputs.OrePrice), fee);
 }
 
 void FillBatchFigures(const BatchFigures& batch, MarketFee fee, OverviewRow& row) {
@@ -66,7 +67,7 @@ OverviewRow ComputeOverviewRow(std::size_t recipeIndex, const TRecipe& recipe,
   try {
     const BatchInputs inputs = GatherBatchInputs(recipe, FromMaterial(entries, price));
     const BatchFigures batch = ComputeBatchFigures(inputs);
-    FillUnitFigures(inputs, batch, fee, row);
+    FillUnitFigures(recipe, inputs, batch, fee, row);
     FillBatchFigures(batch, fee, row);
     FillPackFigures(PackSettingsFor(recipe, entries.Pack), inputs, batch, fee, row);
   } catch (const Failure& failure) {
@@ -93,16 +94,6 @@ std::vector<OverviewRow> ComputeOverviewRows(const std::vector<TRecipe>& recipes
     rows.push_back(ComputeOverviewRow(index, recipes[index], entries, price, fee));
   }
   return rows;
-}
-
-std::vector<OverviewRow> ComputeOverviewRows(const std::vector<TRecipe>& recipes,
-                                             const CalcEntries& entries,
-                                             const std::vector<std::optional<std::int32_t>>& prices,
-                                             MarketFee fee) {
-  const auto priceOf = [&prices](std::size_t index) {
-    return index < prices.size() ? prices[index] : std::nullopt;
-  };
-  return ComputeOverviewRows(recipes, entries, priceOf, fee);
 }
 
 }  // namespace tessaly

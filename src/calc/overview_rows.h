@@ -71,10 +71,5 @@ std::vector<OverviewRow> ComputeOverviewRows(const std::vector<TRecipe>& recipes
                                              const CalcEntries& entries,
                                              const OverviewPriceReader& priceOf,
                                              MarketFee fee = {});
-// The same with the prices given: `prices` runs parallel to `recipes`.
-std::vector<OverviewRow> ComputeOverviewRows(const std::vector<TRecipe>& recipes,
-                                             const CalcEntries& entries,
-                                             const std::vector<std::optional<std::int32_t>>& prices,
-                                             MarketFee fee = {});
 
 }  // namespace tessaly

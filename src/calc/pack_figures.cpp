@@ -4,8 +4,8 @@ namespace tessaly {
 
 PackSettings PackSettingsFor(const TRecipe& recipe, PackType packType) {
   if (packType == PackType::None) return {};
-  if (packType == PackType::PacksOf300) return {true, 300, recipe.RopeSmallPack};
-  return {true, 1000, recipe.RopeBigPack};
+  const bool small = packType == PackType::PacksOf300;
+  return {true, PackSize(packType), small ? recipe.RopeSmallPack : recipe.RopeBigPack};
 }
 
 PackFigures ComputePackFigures(const PackSettings& pack, const BatchInputs& inputs,

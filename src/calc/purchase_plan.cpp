@@ -5,7 +5,6 @@
 
 #include "base/cp1251.h"
 #include "base/failure.h"
-#include "calc/batch_figures.h"
 #include "calc/break_even.h"
 #include "calc/pack_figures.h"
 
@@ -64,13 +63,6 @@ void CheckEntries(const TRecipe& recipe, const PlanEntries& entries) {
   }
 }
 
-// The pack size and its ropes, as the packing of a batch takes them.
-PackSettings PackOf(const TRecipe& recipe, PlanGoal goal) {
-  if (goal == PlanGoal::Units) return {};
-  return PackSettingsFor(
-      recipe, goal == PlanGoal::PacksOf300 ? PackType::PacksOf300 : PackType::PacksOf1000);
-}
-
 void PlanCrafts(const TRecipe& recipe, const PlanEntries& entries, const PackSettings& pack,
                 PurchasePlan& plan) {
   plan.PackSize = pack.PackSize;
@@ -80,14 +72,6 @@ void PlanCrafts(const TRecipe& recipe, const PlanEntries& entries, const PackSet
   plan.Crafts = CeilDivide(plan.TargetUnits - plan.UnitsFromStock, recipe.Product);
   plan.UnitsMade = Times(plan.Crafts, recipe.Product);
   plan.UnitsBeyondTarget = Plus(plan.UnitsMade, entries.Stock.Units) - plan.TargetUnits;
-}
-
-// The price of one crystal crystallised, formed as the crafting by crystallising forms it but in
-// 64 bits: the item price is in thousands.
-std::int64_t CrystallisedPrice(const CrystallisedItem& item) {
-  const Extended quotient =
-      DivideExtended(static_cast<Extended>(item.Price) * 1000, item.CrystalsPerItem);
-  return static_cast<std::int64_t>(RoundHalfEven(quotient));
 }
 
 struct CrystalWays {
@@ -122,7 +106,7 @@ void PlanCrystals(const TRecipe& recipe, const PlanEntries& entries, PurchasePla
   }
   const CrystalWays ways = BothWays(shortage, entries);
   plan.BoughtCrystalPrice = entries.Prices.Crystal;
-  if (usable) plan.CrystallisedCrystalPrice = CrystallisedPrice(entries.Item);
+  if (usable) plan.CrystallisedCrystalPrice = CrystallisedCrystalPrice(entries.Item, 1);
   plan.CrystallisingCheaper = usable && ways.Items.Cost < ways.Bought.Cost;
   plan.Saving = usable ? (ways.Items.Cost > ways.Bought.Cost ? ways.Items.Cost - ways.Bought.Cost
                                                              : ways.Bought.Cost - ways.Items.Cost)
@@ -163,13 +147,9 @@ void PlanSale(const PlanEntries& entries, const PackSettings& pack, PurchasePlan
 }
 
 void PlanBreakEven(const TRecipe& recipe, const PlanEntries& entries, PurchasePlan& plan) {
-  BatchInputs unit;
-  unit.Crystals = recipe.Crystals;
-  unit.CrystalPrice = plan.Crystallising ? *plan.CrystallisedCrystalPrice : plan.BoughtCrystalPrice;
-  unit.OreCount = OreCount(recipe);
-  unit.OrePrice = entries.Prices.Ore;
-  unit.Product = recipe.Product;
-  const UnitCostRatio cost = UnitCostRatioOf(unit);
+  const std::int64_t crystal =
+      plan.Crystallising ? *plan.CrystallisedCrystalPrice : plan.BoughtCrystalPrice;
+  const UnitCostRatio cost = UnitCostRatioOf(recipe, crystal, entries.Prices.Ore);
   plan.BreakEvenPrice = BreakEvenPrice(cost, entries.Fee);
 }
 
@@ -177,7 +157,7 @@ void PlanBreakEven(const TRecipe& recipe, const PlanEntries& entries, PurchasePl
 
 PurchasePlan ComputePurchasePlan(const TRecipe& recipe, const PlanEntries& entries) {
   CheckEntries(recipe, entries);
-  const PackSettings pack = PackOf(recipe, entries.Target.Goal);
+  const PackSettings pack = PackSettingsFor(recipe, entries.Target.Pack);
   PurchasePlan plan;
   PlanCrafts(recipe, entries, pack, plan);
   PlanCrystals(recipe, entries, plan);

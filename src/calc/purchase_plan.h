@@ -4,24 +4,29 @@
 // market's fee.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "calc/entry_codes.h"
 #include "calc/extended_arithmetic.h"
 #include "calc/market_fee.h"
+#include "calc/plan_prices.h"
 #include "records/records.h"
 
 namespace tessaly {
 
-// What the player wants: product units, or whole packs of 300 or of 1000 units.
-enum class PlanGoal { Units, PacksOf300, PacksOf1000 };
-
+// What the player wants: product units (no packing), or whole packs of a pack type.
 struct PlanTarget {
-  PlanGoal Goal = PlanGoal::Units;
+  PackType Pack = PackType::None;
   std::int64_t Count = 0;  // units or packs
 };
+
+// The targets in the order the plan lists them: units, then packs from the smallest.
+inline constexpr std::array kPlanTargetPacks = {PackType::None, PackType::PacksOf300,
+                                                PackType::PacksOf1000};
 
 // What the player already holds.
 struct PlanStock {
@@ -31,26 +36,9 @@ struct PlanStock {
   std::int64_t Units = 0;     // finished units of the product
 };
 
-// Prices of one piece, in а.
-struct PlanPrices {
-  std::int64_t Crystal = 0;  // at the market, of the recipe's grade
-  std::int64_t Ore = 0;      // the recipe's ore
-  std::int64_t Rope = 0;     // of the recipe's grade
-  std::int64_t Travel = 0;   // once for the plan
-  std::int64_t Product = 0;  // selling price of one unit
-};
-
 // Where the crystals still short come from. Cheaper takes the way of the smaller outlay for this
 // plan, buying on a tie; without an item to crystallise it buys.
 enum class CrystalSource { Buy, Crystallise, Cheaper };
-
-// An item that crystallising breaks into crystals of the recipe's grade.
-struct CrystallisedItem {
-  std::string Name;  // shown in the plan; may be empty
-  std::int64_t CrystalsPerItem = 0;
-  std::int64_t Price = 0;  // in thousands of а., as the item catalogue keeps it
-  bool Usable() const { return CrystalsPerItem > 0 && Price > 0; }
-};
 
 struct PlanEntries {
   PlanTarget Target;

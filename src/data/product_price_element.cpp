@@ -1,10 +1,11 @@
 #include "data/product_price_element.h"
 
+#include "data/product_prices.h"
 #include "data/settings_paths.h"
 
 namespace tessaly {
 
-ProductPriceElement::ProductPriceElement(const TXmlNodeList& topLevel, const TRecipe& recipe) {
+ProductPriceElement::ProductPriceElement(TXmlNodeList& topLevel, const TRecipe& recipe) {
   // The key is computed afresh from the unchanged name and grade each time.
   const std::string key = ProductPriceKey(recipe.Name);
   const std::string gradeKey = GradeKey(recipe.Grade);

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "data/settings.h"
+#include "records/field_range.h"
 #include "records/records.h"
 #include "xml/xml_node.h"
 
@@ -16,11 +16,14 @@ namespace tessaly {
 // The element of one recipe's selling price, looked up once.
 class ProductPriceElement {
  public:
-  ProductPriceElement(const TXmlNodeList& topLevel, const TRecipe& recipe);
+  ProductPriceElement(TXmlNodeList& topLevel, const TRecipe& recipe);
 
   // The stored price, none when the file holds no element for it. Throws ConversionError when
   // the element holds no whole number.
   std::optional<std::int32_t> Price() const;
+  // The price as the product price field shows it: the stored one brought into the field's
+  // range, 0 where none is stored; every figure of the recipe is worked out at it.
+  std::int32_t UsedPrice() const { return InFieldRange(Price().value_or(0)); }
   // Writes the price where the element exists; nothing otherwise.
   void Store(std::int32_t price);
   // "prices/alpha_beta/c".
@@ -31,20 +34,6 @@ class ProductPriceElement {
  private:
   std::string path_;
   TXmlNode* node_ = nullptr;
-};
-
-// The selling prices in the settings document, for a window beside the main window's price
-// field that reads and edits them.
-class ProductPrices {
- public:
-  explicit ProductPrices(Settings& settings) : settings_(settings) {}
-
-  ProductPriceElement ElementOf(const TRecipe& recipe) const {
-    return ProductPriceElement(settings_.Document().Nodes, recipe);
-  }
-
- private:
-  Settings& settings_;
 };
 
 }  // namespace tessaly

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/product_prices.h"
 #include "records/grades.h"
 #include "records/records.h"
 #include "xml/xml_document.h"
@@ -67,13 +68,12 @@ class SettingsControls {
   virtual std::int32_t SettingValue(Setting setting) const = 0;
 };
 
-// "Alpha Beta" -> "alpha_beta": the first space becomes "_", then A-Z are lower-cased.
-std::string ProductPriceKey(std::string_view recipeName);
-// The grade with A-Z lower-cased.
-std::string GradeKey(std::string_view grade);
-
 class Settings {
  public:
+  Settings() = default;
+  Settings(const Settings&) = delete;
+  Settings& operator=(const Settings&) = delete;
+
   // Reads the file and fills the material choice, the amount and the prices, in that order.
   // Throws FatalError when config or prices holds no element; other failures pass on.
   void Load(const std::string& fileName, SettingsControls& controls);
@@ -82,10 +82,12 @@ class Settings {
 
   // The data side of a recipe change: stores the recipe's index.
   void StoreRecipeIndex(int index);
+  // The selling prices, kept in this document: the one way to read and store them.
+  ProductPrices& Prices() { return prices_; }
   // The stored selling price of a recipe's product, 0 where the file has no element for it.
-  std::int32_t ProductPrice(const TRecipe& recipe) const;
-  // Stores a selling price where the file has an element for it.
-  void StoreProductPrice(const TRecipe& recipe, std::int32_t price);
+  std::int32_t ProductPrice(const TRecipe& recipe) {
+    return prices_.ElementOf(recipe).Price().value_or(0);
+  }
 
   // A box whose value the user changed: saved at close even if its load never reached it.
   void NoteChanged(Setting setting);
@@ -101,6 +103,7 @@ class Settings {
   void Deliver(SettingsControls& controls, Setting setting, std::int32_t value);
 
   TXml config_;
+  ProductPrices prices_{config_};
   std::bitset<kSettingCount> reached_;
 };
 

@@ -7,15 +7,20 @@
 
 namespace tessaly {
 
-TXmlNode* FindElement(const TXmlNodeList& topLevel, const ElementPath& path) {
+const TXmlNode* FindElement(const TXmlNodeList& topLevel, const ElementPath& path) {
   const TXmlNodeList* level = &topLevel;
-  TXmlNode* element = nullptr;
+  const TXmlNode* element = nullptr;
   for (std::string_view name : path) {
     element = level->NodeByName(name);
     if (element == nullptr) return nullptr;
     level = &element->Children;
   }
   return element;
+}
+
+TXmlNode* FindElement(TXmlNodeList& topLevel, const ElementPath& path) {
+  // The element lies in this list's own tree, so a writable list hands it out writable.
+  return const_cast<TXmlNode*>(FindElement(std::as_const(topLevel), path));
 }
 
 namespace {
@@ -56,8 +61,8 @@ std::string PathText(Setting setting) {
   return text;
 }
 
-TXmlNode* SectionWithData(const TXmlNodeList& topLevel, std::string_view name) {
-  TXmlNode* section = topLevel.NodeByName(name);
+const TXmlNode* SectionWithData(const TXmlNodeList& topLevel, std::string_view name) {
+  const TXmlNode* section = topLevel.NodeByName(name);
   return section != nullptr && section->Children.Count() > 0 ? section : nullptr;
 }
 

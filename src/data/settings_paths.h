@@ -15,8 +15,9 @@ namespace tessaly {
 using ElementPath = std::vector<std::string_view>;
 
 // Starts among the top-level elements and takes at each level the first child of exactly that
-// name; null as soon as one is missing.
-TXmlNode* FindElement(const TXmlNodeList& topLevel, const ElementPath& path);
+// name; null as soon as one is missing. A const list yields a node to read only.
+TXmlNode* FindElement(TXmlNodeList& topLevel, const ElementPath& path);
+const TXmlNode* FindElement(const TXmlNodeList& topLevel, const ElementPath& path);
 
 // The path of the element that holds a box's value.
 const ElementPath& PathOf(Setting setting);
@@ -25,6 +26,6 @@ const ElementPath& PathOf(Setting setting);
 std::string PathText(Setting setting);
 
 // The top-level element `name` when it holds at least one element, otherwise null.
-TXmlNode* SectionWithData(const TXmlNodeList& topLevel, std::string_view name);
+const TXmlNode* SectionWithData(const TXmlNodeList& topLevel, std::string_view name);
 
 }  // namespace tessaly

@@ -113,24 +113,32 @@ void SyncFolder(const std::string& folder) {
   if (file.valid()) ::fsync(file.get());  // the rename is done; this only makes it durable sooner
 }
 
+// The status of the target that a write may replace, if it exists; throws when it is a folder
+// or a file that may not be written (a rename would replace it all the same, so ask first).
+std::optional<struct stat> WritableTarget(const std::string& fileName, const std::string& target) {
+  struct stat status {};
+  if (::stat(target.c_str(), &status) != 0) return std::nullopt;
+  if (S_ISDIR(status.st_mode)) throw FileCreateError(fileName, EISDIR);
+  if (::access(target.c_str(), W_OK) != 0) throw FileCreateError(fileName, errno);
+  return status;
+}
+
+// A folder that takes no new file still lets a file that may be written be written in place.
+bool WritableInPlace(const std::optional<struct stat>& existing, int temporaryError) {
+  return existing && (temporaryError == EACCES || temporaryError == EPERM);
+}
+
 }  // namespace
 
 void ReplaceFileContents(const std::string& fileName, std::string_view bytes) {
   const std::string target = FinalTarget(fileName);
-  struct stat status {};
-  std::optional<struct stat> existing;
-  if (::stat(target.c_str(), &status) == 0) existing = status;
-
-  if (existing && S_ISDIR(existing->st_mode)) throw FileCreateError(fileName, EISDIR);
+  const std::optional<struct stat> existing = WritableTarget(fileName, target);
   if (existing && !S_ISREG(existing->st_mode)) return WriteInPlace(fileName, target, bytes);
-  // A rename would replace a file that may not be written, so ask first.
-  if (existing && ::access(target.c_str(), W_OK) != 0) throw FileCreateError(fileName, errno);
 
   TemporaryFile temporary(target);
   if (!temporary.created()) {
     const int error = errno;
-    if (existing && (error == EACCES || error == EPERM))
-      return WriteInPlace(fileName, target, bytes);
+    if (WritableInPlace(existing, error)) return WriteInPlace(fileName, target, bytes);
     throw FileCreateError(fileName, error);
   }
   const mode_t mode = existing ? existing->st_mode & 07777 : 0666 & ~CurrentUmask();
@@ -149,6 +157,16 @@ void ReplaceFileContents(const std::string& fileName, std::string_view bytes) {
     throw FileCreateError(fileName, error);
   }
   SyncFolder(FolderOf(target));
+}
+
+void CheckReplaceable(const std::string& fileName) {
+  const std::string target = FinalTarget(fileName);
+  const std::optional<struct stat> existing = WritableTarget(fileName, target);
+  if (existing && !S_ISREG(existing->st_mode)) return;
+  const TemporaryFile temporary(target);  // removed again as it goes
+  if (const int error = errno; !temporary.created() && !WritableInPlace(existing, error)) {
+    throw FileCreateError(fileName, error);
+  }
 }
 
 }  // namespace tessaly

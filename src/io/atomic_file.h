@@ -12,4 +12,9 @@ namespace tessaly {
 // old file then stays unchanged and no temporary file is left behind.
 void ReplaceFileContents(const std::string& fileName, std::string_view bytes);
 
+// Throws the FileCreateError that ReplaceFileContents would throw now for want of a right: the
+// file or its folder may not be written (a read-only file system, say). A full disk is not
+// foreseen. Creates a temporary file beside the target and removes it again at once.
+void CheckReplaceable(const std::string& fileName);
+
 }  // namespace tessaly

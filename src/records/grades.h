@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tessaly {
@@ -19,5 +20,8 @@ inline constexpr PerGrade<std::string_view> kGradeLetters = {"D", "C", "B", "A",
 // The grades' keys, their letters lower-cased: the names of their elements in config.xml and
 // the overview's grade filter.
 inline constexpr PerGrade<std::string_view> kGradeKeys = {"d", "c", "b", "a", "s"};
+
+// A recipe's grade as config.xml and the grade filter key it: A-Z lower-cased, like kGradeKeys.
+std::string GradeKey(std::string_view grade);
 
 }  // namespace tessaly

@@ -41,9 +41,11 @@ class TXmlNodeList {
   TXmlNodeList& operator=(const TXmlNodeList&) = delete;
 
   int Count() const { return static_cast<int>(count_); }
-  TXmlNode* NodeAt(int index) const;                  // throws ListIndexError outside the list
-  TXmlNode* NodeByName(std::string_view name) const;  // first exact match, or null
-  int Add(std::unique_ptr<TXmlNode> node);            // appends; gives the node's index
+  TXmlNode* NodeAt(int index) const;  // throws ListIndexError outside the list
+  // The first exact match, or null; a const list yields a node to read only.
+  TXmlNode* NodeByName(std::string_view name);
+  const TXmlNode* NodeByName(std::string_view name) const;
+  int Add(std::unique_ptr<TXmlNode> node);  // appends; gives the node's index
 
   // The reader's moves: open a new element under Current and make it Current; close Current.
   TXmlNode* AddTag(std::string_view tagText);

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "base/failure.h"
@@ -35,11 +36,16 @@ TXmlNode* TXmlNodeList::NodeAt(int index) const {
   return nodes_[index];
 }
 
-TXmlNode* TXmlNodeList::NodeByName(std::string_view name) const {
+const TXmlNode* TXmlNodeList::NodeByName(std::string_view name) const {
   for (std::uint32_t i = 0; i < count_; ++i) {
     if (nodes_[i]->Name == name) return nodes_[i];
   }
   return nullptr;
+}
+
+TXmlNode* TXmlNodeList::NodeByName(std::string_view name) {
+  // The node is this list's own, so a writable list hands it out writable.
+  return const_cast<TXmlNode*>(std::as_const(*this).NodeByName(name));
 }
 
 int TXmlNodeList::Add(std::unique_ptr<TXmlNode> node) {

@@ -326,8 +326,8 @@ class ScreenReader(unittest.TestCase):
             ]
             self.assertIn(text_of(drop_down), entries, drop_down.name)
 
-    def test_every_text_query_of_every_field_and_list_answers(self):
-        for control in self.controls():
+    def ask_every_text_query(self, controls):
+        for control in controls:
             shown = text_of(control)
             text = control.queryText()
             for offset in range(-1, len(shown) + 2):
@@ -350,6 +350,28 @@ class ScreenReader(unittest.TestCase):
                     if query.startswith("line") and query.endswith(" at") and 0 <= offset:
                         whole = (shown, 0, len(shown)) if offset <= len(shown) else ("", -1, -1)
                         self.assertEqual((found, start, end), whole, where)
+
+    def test_every_text_query_of_every_field_and_list_answers(self):
+        self.ask_every_text_query(self.controls())
+
+    def test_every_text_query_of_the_overview_and_the_plan_answers(self):
+        # The windows, by the key that opens each, and the least number of texts each holds.
+        for key, name, least in (("ctrl+o", OVERVIEW, 3), ("ctrl+p", PLAN, 3)):
+            with self.subTest(window=name):
+                self.focus("Рецепт", self.controls(FOCUS_ROLES))
+                subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, timeout=5)
+                window = wait_for(name, lambda: self.find_dialog(name))
+                try:
+                    controls = self.controls(FIELD_ROLES, window)
+                    self.assertGreaterEqual(len(controls), least, [c.name for c in controls])
+                    self.assertIn(FEE, [c.name for c in controls])
+                    self.ask_every_text_query(controls)
+                finally:
+                    closing = [a for a in descendants(window) if a.name == "Закрыть"]
+                    if closing:
+                        closing[0].queryAction().doAction(0)
+                    wait_for(f"{name} to close", lambda: self.find_dialog(name) is None)
+                    self.activate_main()
 
     def test_the_recipe_list_tells_the_overviews_keys(self):
         # A screen reader presents no tooltip on focus, but the description of the focused list.

@@ -11,7 +11,7 @@
 #include "calc/entry_codes.h"
 #include "calc/overview_rows.h"
 #include "data/catalogue.h"
-#include "data/product_price_element.h"
+#include "data/product_prices.h"
 #include "fake_controls.h"
 #include "file_bytes.h"
 #include "recording_sink.h"
@@ -130,7 +130,7 @@ const EntrySet kEntrySets[] = {
 };
 
 TEST(OverviewRows, EverySampleRecipeReadsAsItsReport) {
-  const SampleData sample;
+  SampleData sample;
   ASSERT_FALSE(sample.recipes.empty());
   for (const EntrySet& set : kEntrySets) {
     SCOPED_TRACE(set.name);
@@ -145,8 +145,7 @@ TEST(OverviewRows, EverySampleRecipeReadsAsItsReport) {
       entries.RopePrices.fill(kFieldMaximum);
     }
     for (const TRecipe& recipe : sample.recipes) {
-      std::optional<std::int32_t> price =
-          ProductPriceElement(sample.settings.Document().Nodes, recipe).Price();
+      std::optional<std::int32_t> price = sample.settings.Prices().ElementOf(recipe).Price();
       ASSERT_TRUE(price.has_value());
       if (set.highest) price = kFieldMaximum;
       ExpectRowMatchesReport(recipe, entries, price);
@@ -219,7 +218,7 @@ TEST(OverviewRows, FailureStaysInItsRow) {
   noCrystals.Crystals = 0;
   const std::vector<TRecipe> recipes = {SoulshotRecipe(), noProduct, noCrystals, SoulshotRecipe()};
   const CalcEntries entries = ThousandCrystals();
-  const auto rows = ComputeOverviewRows(recipes, entries, {7, 7, 7, 7});
+  const auto rows = ComputeOverviewRows(recipes, entries, [](std::size_t) { return 7; });
   ASSERT_EQ(rows.size(), 4u);
 
   for (std::size_t failed : {1u, 2u}) {

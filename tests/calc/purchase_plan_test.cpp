@@ -59,7 +59,7 @@ void ExpectForwardCheck(const PurchasePlan& plan, const PlanEntries& entries) {
 
 struct PlanCase {
   const char* name;
-  PlanGoal goal;
+  PackType goal;
   std::int64_t count;
   PlanStock stock;
   CrystalSource source;
@@ -85,33 +85,33 @@ const CrystallisedItem kNoItem{};
 // clang-format off
 const PlanCase kPlanCases[] = {
     // Around the craft boundaries: 150 units a craft.
-    {"2 crafts exactly",             PlanGoal::Units, 300,   {}, CrystalSource::Buy, 100, kSword,   2,   12,  0, 0, 40,   0, 200},
-    {"one unit past 2 crafts",       PlanGoal::Units, 301,   {}, CrystalSource::Buy, 100, kSword,   3,   18,  0, 0, 60,   0, 200},
-    {"one unit short of 2 crafts",   PlanGoal::Units, 299,   {}, CrystalSource::Buy, 100, kSword,   2,   12,  0, 0, 40,   0, 200},
-    {"1 craft exactly",              PlanGoal::Units, 150,   {}, CrystalSource::Buy, 100, kSword,   1,   6,   0, 0, 20,   0, 400},
-    {"1 unit",                       PlanGoal::Units, 1,     {}, CrystalSource::Buy, 100, kSword,   1,   6,   0, 0, 20,   0, 400},
-    {"nothing wanted",               PlanGoal::Units, 0,     {}, CrystalSource::Buy, 100, kSword,   0,   0,   0, 0, 0,    0, 0},
-    {"166 crafts exactly",           PlanGoal::Units, 24900, {}, CrystalSource::Buy, 100, kNoItem,  166, 996, 0, 0, 3320, 0, 0},
+    {"2 crafts exactly",             PackType::None, 300,   {}, CrystalSource::Buy, 100, kSword,   2,   12,  0, 0, 40,   0, 200},
+    {"one unit past 2 crafts",       PackType::None, 301,   {}, CrystalSource::Buy, 100, kSword,   3,   18,  0, 0, 60,   0, 200},
+    {"one unit short of 2 crafts",   PackType::None, 299,   {}, CrystalSource::Buy, 100, kSword,   2,   12,  0, 0, 40,   0, 200},
+    {"1 craft exactly",              PackType::None, 150,   {}, CrystalSource::Buy, 100, kSword,   1,   6,   0, 0, 20,   0, 400},
+    {"1 unit",                       PackType::None, 1,     {}, CrystalSource::Buy, 100, kSword,   1,   6,   0, 0, 20,   0, 400},
+    {"nothing wanted",               PackType::None, 0,     {}, CrystalSource::Buy, 100, kSword,   0,   0,   0, 0, 0,    0, 0},
+    {"166 crafts exactly",           PackType::None, 24900, {}, CrystalSource::Buy, 100, kNoItem,  166, 996, 0, 0, 3320, 0, 0},
     // Stock on hand.
-    {"stock above the need",         PlanGoal::Units, 300, {1000, 1000, 0, 0}, CrystalSource::Buy, 100, kSword, 2, 0,  0, 0, 0,  0, 0},
-    {"part of the crystals held",    PlanGoal::Units, 300, {10, 15, 0, 0},     CrystalSource::Buy, 100, kSword, 2, 2,  0, 0, 25, 0, 800},
-    {"units held cover the target",  PlanGoal::Units, 300, {0, 0, 0, 1000},    CrystalSource::Buy, 100, kSword, 0, 0,  0, 0, 0,  0, 0},
-    {"units held cover one craft",   PlanGoal::Units, 300, {0, 0, 0, 150},     CrystalSource::Buy, 100, kSword, 1, 6,  0, 0, 20, 0, 400},
-    {"units held one short of one craft", PlanGoal::Units, 300, {0, 0, 0, 149}, CrystalSource::Buy, 100, kSword, 2, 12, 0, 0, 40, 0, 200},
+    {"stock above the need",         PackType::None, 300, {1000, 1000, 0, 0}, CrystalSource::Buy, 100, kSword, 2, 0,  0, 0, 0,  0, 0},
+    {"part of the crystals held",    PackType::None, 300, {10, 15, 0, 0},     CrystalSource::Buy, 100, kSword, 2, 2,  0, 0, 25, 0, 800},
+    {"units held cover the target",  PackType::None, 300, {0, 0, 0, 1000},    CrystalSource::Buy, 100, kSword, 0, 0,  0, 0, 0,  0, 0},
+    {"units held cover one craft",   PackType::None, 300, {0, 0, 0, 150},     CrystalSource::Buy, 100, kSword, 1, 6,  0, 0, 20, 0, 400},
+    {"units held one short of one craft", PackType::None, 300, {0, 0, 0, 149}, CrystalSource::Buy, 100, kSword, 2, 12, 0, 0, 40, 0, 200},
     // Packs: 1 rope for 300 units, 3 for 1000.
-    {"10 packs of 300",  PlanGoal::PacksOf300,  10, {},             CrystalSource::Buy, 100, kNoItem, 20, 120, 0, 0, 400, 10, 0},
-    {"1 pack of 300",    PlanGoal::PacksOf300,  1,  {0, 0, 5, 0},   CrystalSource::Buy, 100, kNoItem, 2,  12,  0, 0, 40,  0,  0},
-    {"3 packs of 1000",  PlanGoal::PacksOf1000, 3,  {},             CrystalSource::Buy, 100, kNoItem, 20, 120, 0, 0, 400, 9,  0},
-    {"1 pack of 1000",   PlanGoal::PacksOf1000, 1,  {0, 0, 1, 100}, CrystalSource::Buy, 100, kNoItem, 6,  36,  0, 0, 120, 2,  0},
+    {"10 packs of 300",  PackType::PacksOf300,  10, {},             CrystalSource::Buy, 100, kNoItem, 20, 120, 0, 0, 400, 10, 0},
+    {"1 pack of 300",    PackType::PacksOf300,  1,  {0, 0, 5, 0},   CrystalSource::Buy, 100, kNoItem, 2,  12,  0, 0, 40,  0,  0},
+    {"3 packs of 1000",  PackType::PacksOf1000, 3,  {},             CrystalSource::Buy, 100, kNoItem, 20, 120, 0, 0, 400, 9,  0},
+    {"1 pack of 1000",   PackType::PacksOf1000, 1,  {0, 0, 1, 100}, CrystalSource::Buy, 100, kNoItem, 6,  36,  0, 0, 120, 2,  0},
     // The crystal source: 12 crystals short cost 1200 bought, 1000 from 1 item (4 left over).
-    {"cheaper: crystallise",     PlanGoal::Units, 300, {}, CrystalSource::Cheaper,     100, kSword,     2, 0,  1, 4, 40, 0, 200},
-    {"crystallise when dearer",  PlanGoal::Units, 300, {}, CrystalSource::Crystallise, 100, kDearSword, 2, 0,  1, 4, 40, 0, 1800},
-    {"cheaper: buy",             PlanGoal::Units, 300, {}, CrystalSource::Cheaper,     100, kDearSword, 2, 12, 0, 0, 40, 0, 1800},
+    {"cheaper: crystallise",     PackType::None, 300, {}, CrystalSource::Cheaper,     100, kSword,     2, 0,  1, 4, 40, 0, 200},
+    {"crystallise when dearer",  PackType::None, 300, {}, CrystalSource::Crystallise, 100, kDearSword, 2, 0,  1, 4, 40, 0, 1800},
+    {"cheaper: buy",             PackType::None, 300, {}, CrystalSource::Cheaper,     100, kDearSword, 2, 12, 0, 0, 40, 0, 1800},
     // Crystallising is cheaper a crystal, but 2 crystals short cost 200 bought, 1000 from an item.
-    {"cheaper for this plan: buy", PlanGoal::Units, 300, {10, 0, 0, 0}, CrystalSource::Cheaper, 100, kSword, 2, 2, 0, 0, 40, 0, 800},
-    {"cheaper without an item: buy", PlanGoal::Units, 300, {}, CrystalSource::Cheaper, 100, kNoItem, 2, 12, 0, 0, 40, 0, 0},
+    {"cheaper for this plan: buy", PackType::None, 300, {10, 0, 0, 0}, CrystalSource::Cheaper, 100, kSword, 2, 2, 0, 0, 40, 0, 800},
+    {"cheaper without an item: buy", PackType::None, 300, {}, CrystalSource::Cheaper, 100, kNoItem, 2, 12, 0, 0, 40, 0, 0},
     // 48 crystals short: 6000 bought at 125, or 3 items of 2 thousands crystallised.
-    {"tie: buy", PlanGoal::Units, 1200, {}, CrystalSource::Cheaper, 125, {"Sword", 16, 2}, 8, 48, 0, 0, 160, 0, 0},
+    {"tie: buy", PackType::None, 1200, {}, CrystalSource::Cheaper, 125, {"Sword", 16, 2}, 8, 48, 0, 0, 160, 0, 0},
 };
 // clang-format on
 
@@ -144,7 +144,7 @@ TEST(PurchasePlan, FewestWholeCraftsAndWhatToBuy) {
 // What the crystals cost each way, the sale after the fee and the profit, in whole а.
 TEST(PurchasePlan, MoneyOfAPlan) {
   PlanEntries entries = Market();
-  entries.Target = {PlanGoal::PacksOf300, 10};
+  entries.Target = {PackType::PacksOf300, 10};
   entries.Source = CrystalSource::Cheaper;
   entries.Fee = MarketFee::FromHundredths(500);
   const PurchasePlan plan = ComputePurchasePlan(SoulshotRecipe(), entries);
@@ -180,7 +180,7 @@ std::string FailureOf(const TRecipe& recipe, const PlanEntries& entries) {
 
 TEST(PurchasePlan, TargetsNoCraftCanReach) {
   PlanEntries entries = Market();
-  entries.Target = {PlanGoal::Units, 300};
+  entries.Target = {PackType::None, 300};
   TRecipe noProduct = SoulshotRecipe();
   noProduct.Product = 0;
   EXPECT_EQ(FailureOf(noProduct, entries), "Рецепт не дает продукта: цель недостижима.");
@@ -204,7 +204,7 @@ TEST(PurchasePlan, TargetsNoCraftCanReach) {
   EXPECT_EQ(FailureOf(SoulshotRecipe(), entries),
             "Количества и цены плана не могут быть отрицательными.");
   entries = Market();
-  entries.Target = {PlanGoal::PacksOf1000, 1LL << 50};
+  entries.Target = {PackType::PacksOf1000, 1LL << 50};
   EXPECT_EQ(FailureOf(SoulshotRecipe(), entries), "Числа плана слишком велики для расчета.");
 }
 
@@ -219,7 +219,7 @@ std::vector<std::string> Lines(const PlanEntries& entries) {
 
 TEST(PurchasePlan, LinesReadTopToBottom) {
   PlanEntries entries = Market();
-  entries.Target = {PlanGoal::PacksOf300, 10};
+  entries.Target = {PackType::PacksOf300, 10};
   entries.Stock = {6, 0, 0, 100};
   entries.Source = CrystalSource::Cheaper;
   entries.Fee = MarketFee::FromHundredths(525);
@@ -243,7 +243,7 @@ TEST(PurchasePlan, LinesReadTopToBottom) {
   EXPECT_EQ(Lines(entries), expected);
 
   entries = Market();
-  entries.Target = {PlanGoal::Units, 300};
+  entries.Target = {PackType::None, 300};
   entries.Stock = {100, 100, 0, 0};
   entries.Item = {};
   const std::vector<std::string> covered = {

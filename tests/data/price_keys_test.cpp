@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "base/cp1251.h"
-#include "data/settings.h"
+#include "data/product_prices.h"
+#include "records/grades.h"
 
 namespace tessaly {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "base/cp1251.h"
 #include "base/failure.h"
-#include "data/product_price_element.h"
+#include "data/product_prices.h"
 #include "data/settings.h"
 #include "data/startup_messages.h"
 #include "failure_matcher.h"
@@ -148,8 +148,8 @@ TEST_F(ProductPrice, StoredWhereTheElementExistsOnly) {
   settings.Load(FixturePath("data/config_full.xml"), controls);
   const TRecipe alphaBeta{.Name = "Alpha Beta", .Grade = "C"};
   const TRecipe alpha{.Name = "Alpha", .Grade = "C"};
-  settings.StoreProductPrice(alphaBeta, 45);
-  settings.StoreProductPrice(alpha, 45);
+  settings.Prices().ElementOf(alphaBeta).Store(45);
+  settings.Prices().ElementOf(alpha).Store(45);
   EXPECT_EQ(settings.ProductPrice(alphaBeta), 45);
   EXPECT_EQ(settings.ProductPrice(alpha), 0);
   EXPECT_EQ(alphaBeta.Name, "Alpha Beta");
@@ -160,7 +160,7 @@ TEST_F(ProductPrice, OneElementReadsStoresNamesAndComparesThePrice) {
                                           "  <alpha_beta>\n    <c>40</c>\n  </alpha_beta>\n"
                                           "  <gamma>\n    <d>abc</d>\n  </gamma>\n</prices>\n"));
   settings.Load(dir.File("config.xml"), controls);
-  const ProductPrices prices(settings);
+  ProductPrices& prices = settings.Prices();
   ProductPriceElement alphaBeta = prices.ElementOf(TRecipe{.Name = "Alpha Beta", .Grade = "C"});
   ProductPriceElement missing = prices.ElementOf(TRecipe{.Name = "Alpha", .Grade = "C"});
   const ProductPriceElement unreadable = prices.ElementOf(TRecipe{.Name = "Gamma", .Grade = "D"});

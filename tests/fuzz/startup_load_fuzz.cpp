@@ -39,7 +39,8 @@ void ConnectRecipeBox(test::FakeControls& boxes, Settings& settings,
   boxes.onRecipeChange = [&](int index) {
     settings.StoreRecipeIndex(index);
     const TRecipe& recipe = recipes[index];
-    settings.StoreProductPrice(recipe, std::clamp(settings.ProductPrice(recipe), 0, kFieldMaximum));
+    settings.Prices().ElementOf(recipe).Store(
+        std::clamp(settings.ProductPrice(recipe), 0, kFieldMaximum));
     GradeItemsOf(items, recipe.Grade);
   };
 }

@@ -2,6 +2,7 @@
 // number stops the loading with the default error handler's box, the window still comes up, and
 // the close writes back only what reached the window: the stored values it never saw survive.
 #include "calc/entry_codes.h"
+#include "entry_counts.h"
 #include "hostile_case.h"
 
 namespace tessaly::hostile {
@@ -46,7 +47,7 @@ const HostileCase kNumbers[] = {
      .config = ConfigAfter::Saved,
      .stored = {{{"config", "material", "count"}, std::to_string(kFieldMaximum)},
                 {{"config", "recipe"}, "-2147483648"},
-                {{"config", "craft_type"}, std::to_string(kCraftTypeOptions - 1)},
+                {{"config", "craft_type"}, std::to_string(test::kCraftTypeOptions - 1)},
                 {{"config", "pack_type"}, std::to_string(kNoChoice)},
                 {{"prices", "spirit_ore"}, "0"}}},
     {.name = "BeyondThirtyTwoBitsInConfig",

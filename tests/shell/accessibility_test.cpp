@@ -14,9 +14,12 @@
 #include <mutex>
 #include <thread>
 
+#include "shell/accessibility/accessible_text_widget.h"
 #include "shell/controls/drop_down_list.h"
 #include "shell/controls/numeric_field.h"
 #include "shell/controls/radio_group.h"
+#include "shell/overview/form_overview.h"
+#include "shell/plan/form_plan.h"
 #include "shell/windows/form_main.h"
 #include "shell/windows/form_output.h"
 #include "shell_test_support.h"
@@ -157,8 +160,9 @@ TEST_F(Accessibility, RecipeListDescribesTheOverviewsShortcut) {
   EXPECT_EQ(description, Named<QWidget>(Main(), "rtg")->toolTip());
 }
 
-// Qt 6.4's line edit spins for ever when asked for the word or sentence at the end of its text.
-TEST_F(Accessibility, EveryTextQueryOfEveryFieldAndListAnswers) {
+// Every query of a control's text answers, with a piece of its text; the line at the caret is
+// the whole text.
+void AskEveryTextQuery(QWidget* control) {
   using Query =
       QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int*, int*) const;
   const Query queries[] = {&QAccessibleTextInterface::textBeforeOffset,
@@ -167,45 +171,92 @@ TEST_F(Accessibility, EveryTextQueryOfEveryFieldAndListAnswers) {
   const QAccessible::TextBoundaryType boundaries[] = {
       QAccessible::CharBoundary, QAccessible::WordBoundary,      QAccessible::SentenceBoundary,
       QAccessible::LineBoundary, QAccessible::ParagraphBoundary, QAccessible::NoBoundary};
-  QList<QWidget*> controls;
-  for (auto* field : Main().findChildren<NumericField*>()) controls << field;
-  for (auto* list : Main().findChildren<DropDownList*>()) controls << list;
-  ASSERT_EQ(controls.size(), 18 + 3);
-
-  const Watchdog watchdog(std::chrono::seconds(10), "a text query");
-  for (QWidget* control : controls) {
-    QAccessibleTextInterface* text = Of(control)->textInterface();
-    ASSERT_NE(text, nullptr) << control->objectName().toStdString();
-    const QString shown = text->text(0, text->characterCount());
-    for (int offset = -1; offset <= shown.size() + 1; ++offset) {
-      for (std::size_t query = 0; query < std::size(queries); ++query) {
-        for (QAccessible::TextBoundaryType boundary : boundaries) {
-          SCOPED_TRACE(testing::Message()
-                       << control->objectName().toStdString() << " query " << query << " boundary "
-                       << boundary << " offset " << offset);
-          int start = -2;
-          int end = -2;
-          const QString found = (text->*queries[query])(offset, boundary, &start, &end);
-          if (start < 0) {
-            EXPECT_EQ(start, -1);
-            EXPECT_EQ(end, -1);
-            EXPECT_TRUE(found.isEmpty());
-          } else {
-            EXPECT_LT(start, end);
-            EXPECT_LE(end, shown.size());
-            EXPECT_EQ(found, shown.mid(start, end - start));
-          }
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+  ASSERT_NE(accessible, nullptr);
+  // The program's own: Qt 6.4's line edit spins for ever when asked for the word or sentence at
+  // the end of its text.
+  ASSERT_NE(dynamic_cast<AccessibleTextWidget*>(accessible), nullptr);
+  QAccessibleTextInterface* text = accessible->textInterface();
+  ASSERT_NE(text, nullptr);
+  const QString shown = text->text(0, text->characterCount());
+  for (int offset = -1; offset <= shown.size() + 1; ++offset) {
+    for (std::size_t query = 0; query < std::size(queries); ++query) {
+      for (QAccessible::TextBoundaryType boundary : boundaries) {
+        SCOPED_TRACE(testing::Message()
+                     << "query " << query << " boundary " << boundary << " offset " << offset);
+        int start = -2;
+        int end = -2;
+        const QString found = (text->*queries[query])(offset, boundary, &start, &end);
+        if (start < 0) {
+          EXPECT_EQ(start, -1);
+          EXPECT_EQ(end, -1);
+          EXPECT_TRUE(found.isEmpty());
+        } else {
+          EXPECT_LT(start, end);
+          EXPECT_LE(end, shown.size());
+          EXPECT_EQ(found, shown.mid(start, end - start));
         }
       }
     }
-    // The line at the caret is the whole text, wherever the caret is.
-    for (int offset : {0, static_cast<int>(shown.size()), -1}) {
-      int start = -2;
-      int end = -2;
-      EXPECT_EQ(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), shown);
-      EXPECT_EQ(start, 0);
-      EXPECT_EQ(end, shown.size());
-    }
+  }
+  for (int offset : {0, static_cast<int>(shown.size()), -1}) {
+    int start = -2;
+    int end = -2;
+    EXPECT_EQ(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), shown);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, shown.size());
+  }
+}
+
+// The editable texts and the drop-down lists of a window, each asked every query; gives how many.
+int AskEveryTextOf(QWidget& window) {
+  QList<QWidget*> controls;
+  for (auto* field : window.findChildren<QLineEdit*>()) controls << field;
+  for (auto* list : window.findChildren<QComboBox*>()) {
+    if (!list->isEditable()) controls << list;
+  }
+  for (QWidget* control : controls) {
+    SCOPED_TRACE(window.objectName().toStdString() + " " + control->objectName().toStdString());
+    AskEveryTextQuery(control);
+  }
+  return static_cast<int>(controls.size());
+}
+
+TEST_F(Accessibility, EveryTextQueryOfEveryEditableTextOfEveryWindowAnswers) {
+  user.leavesOtherWindows = true;
+  const Watchdog watchdog(std::chrono::seconds(10), "a text query");
+  struct Window {
+    const char* name;
+    std::function<int()> walk;
+    int controls;  // at least
+  };
+  const Window windows[] = {
+      {"main", [this] { return AskEveryTextOf(Main()); }, 18 + 3},
+      {"overview",
+       [this] {
+         int asked = 0;
+         ModalVisitor<TOverview> visitor([&](TOverview& overview) {
+           Named<QLineEdit>(overview, "o_fee")->setText(QStringLiteral("2,5"));
+           asked = AskEveryTextOf(overview);
+         });
+         Main().ShowOverview();
+         EXPECT_EQ(visitor.visits, 1);
+         return asked;
+       },
+       3},
+      {"plan",
+       [this] {
+         int asked = 0;
+         ModalVisitor<TPlan> visitor([&](TPlan& plan) { asked = AskEveryTextOf(plan); });
+         Main().ShowPlan(0, &Main());
+         EXPECT_EQ(visitor.visits, 1);
+         return asked;
+       },
+       3},
+  };
+  for (const Window& window : windows) {
+    SCOPED_TRACE(window.name);
+    EXPECT_GE(window.walk(), window.controls);
   }
 }
 

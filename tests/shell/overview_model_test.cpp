@@ -4,14 +4,14 @@
 #include <QBrush>
 
 #include "base/cp1251.h"
-#include "data/product_price_element.h"
+#include "calc/price_paste.h"
+#include "data/product_prices.h"
 #include "fake_controls.h"
 #include "file_bytes.h"
 #include "scratch_folder.h"
 #include "shell/common/qt_text.h"
 #include "shell/overview/overview_model.h"
 #include "shell/overview/overview_sort.h"
-#include "shell/overview/price_paste.h"
 
 namespace tessaly::test {
 namespace {
@@ -62,7 +62,7 @@ class OverviewRows : public ::testing::Test {
   test::ScratchFolder dir;
   test::FakeControls controls;
   Settings settings;
-  ProductPrices prices{settings};
+  ProductPrices& prices = settings.Prices();
   std::vector<std::size_t> stored;  // the recipes whose price the model announced as stored
   CalcEntries entries;
   std::unique_ptr<OverviewModel> model;
@@ -122,19 +122,9 @@ TEST_F(OverviewRows, EditedPriceIsStoredInRangeAndReordersTheRows) {
 }
 
 TEST_F(OverviewRows, APasteTakesWhatTheTableCanEditAsOneStepOfUndo) {
-  PastedLine line;
-  line.Complete = true;
-  const auto pasted = [&](std::size_t number, const char* name, const char* grade,
-                          const char* price) {
-    line.Number = number;
-    line.Name = name;
-    line.Grade = grade;
-    line.PriceText = price;
-    return line;
-  };
+  const PasteTitles titles{"Recipe", "Grade", "Price"};
   const PasteOutcome outcome = model->TakePastedPrices(
-      {pasted(1, "Cheap", "D", "9"), pasted(2, "Free", "D", "9"), pasted(3, "Loss", "C", "9,5"),
-       pasted(4, "Dear", "B", "9"), pasted(5, "Dear", "c", "12")});
+      "Cheap\tD\t9\nFree\tD\t9\nLoss\tC\t9,5\nDear\tB\t9\nDear\tc\t12", titles);
   EXPECT_EQ(outcome.Taken, 2);
   ASSERT_EQ(outcome.Refused.size(), 3u);
   EXPECT_NE(outcome.Refused[0].find("prices/free/d"), std::string::npos);
@@ -148,7 +138,7 @@ TEST_F(OverviewRows, APasteTakesWhatTheTableCanEditAsOneStepOfUndo) {
   model->Redo();
   EXPECT_EQ(settings.ProductPrice(recipes[0]), 12);
   // A paste of which nothing is taken stores nothing and leaves the step to undo as it was.
-  EXPECT_EQ(model->TakePastedPrices({pasted(1, "Free", "D", "1")}).Taken, 0);
+  EXPECT_EQ(model->TakePastedPrices("Free\tD\t1", titles).Taken, 0);
   model->Undo();
   EXPECT_EQ(settings.ProductPrice(recipes[0]), 8);
 }

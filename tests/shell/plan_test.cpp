@@ -119,10 +119,10 @@ struct SeenPlan {
 
 SeenPlan See(TPlan& plan) {
   return {plan.isModal() && plan.objectName() == QStringLiteral("Plan"),
-          plan.p_recipe->ItemIndex(),
-          plan.p_item->ItemIndex(),
-          plan.p_item_crystals->Value(),
-          plan.p_item_price->Value(),
+          Named<DropDownList>(plan, "p_recipe")->ItemIndex(),
+          Named<DropDownList>(plan, "p_item")->ItemIndex(),
+          Named<NumericField>(plan, "p_item_crystals")->Value(),
+          Named<NumericField>(plan, "p_item_price")->Value(),
           plan.Lines()};
 }
 
@@ -233,22 +233,22 @@ TEST_F(Plan, FollowsEveryChangeAndCopiesItsLines) {
   QString byButton;
   Visitor<TPlan> visitor([&](TPlan& plan) {
     shown.push_back(plan.Lines());
-    Retype(plan.p_count, QStringLiteral("1050"));
+    Retype(Named<NumericField>(plan, "p_count"), QStringLiteral("1050"));
     shown.push_back(plan.Lines());
-    Retype(plan.p_count, QStringLiteral("1051"));
+    Retype(Named<NumericField>(plan, "p_count"), QStringLiteral("1051"));
     shown.push_back(plan.Lines());
-    PickWithKeys(plan.p_goal, 2);  // 1051 packs of 1000
-    Retype(plan.p_count, QStringLiteral("2"));
-    Retype(plan.p_ropes, QStringLiteral("4"));
-    Retype(plan.p_units, QStringLiteral("100"));
-    ClickMark(plan.p_source->Option(0));  // buy
+    PickWithKeys(Named<DropDownList>(plan, "p_goal"), 2);  // 1051 packs of 1000
+    Retype(Named<NumericField>(plan, "p_count"), QStringLiteral("2"));
+    Retype(Named<NumericField>(plan, "p_ropes"), QStringLiteral("4"));
+    Retype(Named<NumericField>(plan, "p_units"), QStringLiteral("100"));
+    ClickMark(Named<RadioGroup>(plan, "p_source")->Option(0));  // buy
     shown.push_back(plan.Lines());
     QApplication::clipboard()->clear();
-    plan.p_lines->setFocus();
-    QTest::keyClick(plan.p_lines, Qt::Key_C, Qt::ControlModifier);
+    Named<QListWidget>(plan, "p_lines")->setFocus();
+    QTest::keyClick(Named<QListWidget>(plan, "p_lines"), Qt::Key_C, Qt::ControlModifier);
     byKeys = QApplication::clipboard()->text();
     QApplication::clipboard()->clear();
-    Click(plan.b_copy);
+    Click(Named<QPushButton>(plan, "b_copy"));
     byButton = QApplication::clipboard()->text();
   });
   PressPlanShortcut();
@@ -288,9 +288,9 @@ TEST_F(Plan, TakesAndKeepsTheSharedMarketFee) {
   QStringList lines;
   int announced = 0;
   Visitor<TPlan> visitor([&](TPlan& plan) {
-    shownFee = plan.p_fee->text();
+    shownFee = Named<FeeField>(plan, "p_fee")->text();
     QObject::connect(&plan, &TPlan::feeChanged, [&] { ++announced; });
-    Retype(plan.p_fee, QStringLiteral("5"));
+    Retype(Named<FeeField>(plan, "p_fee"), QStringLiteral("5"));
     lines = plan.Lines();
   });
   PressPlanShortcut();
@@ -310,11 +310,11 @@ TEST_F(Plan, ARecipeOfNoProductShowsWhyAndNothingElseChanges) {
   QStringList after;
   int count = -1;
   Visitor<TPlan> visitor([&](TPlan& plan) {
-    Retype(plan.p_count, QStringLiteral("600"));
-    PickWithKeys(plan.p_recipe, 2);
+    Retype(Named<NumericField>(plan, "p_count"), QStringLiteral("600"));
+    PickWithKeys(Named<DropDownList>(plan, "p_recipe"), 2);
     failed = plan.Lines();
-    count = plan.p_count->Value();
-    PickWithKeys(plan.p_recipe, 0);
+    count = Named<NumericField>(plan, "p_count")->Value();
+    PickWithKeys(Named<DropDownList>(plan, "p_recipe"), 0);
     after = plan.Lines();
   });
   PressPlanShortcut();

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "calc/entry_codes.h"
+#include "entry_counts.h"
 
 namespace tessaly::test {
 namespace {

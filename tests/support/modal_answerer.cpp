@@ -33,10 +33,26 @@ void ModalAnswerer::Answer() {
 
 void ModalAnswerer::AnswerBox(QMessageBox& box) {
   QAbstractButton* ok = box.button(QMessageBox::Ok);
-  boxes.push_back({box.windowTitle(), box.text(), box.icon(),
-                   static_cast<int>(box.buttons().size()),
-                   ok != nullptr && box.defaultButton() == ok && box.escapeButton() == ok,
-                   box.frameGeometry()});
+  SeenBox seen{box.windowTitle(),
+               box.text(),
+               box.icon(),
+               static_cast<int>(box.buttons().size()),
+               ok != nullptr && box.defaultButton() == ok && box.escapeButton() == ok,
+               box.frameGeometry(),
+               box.informativeText(),
+               {},
+               {},
+               {}};
+  QAbstractButton* chosen = nullptr;
+  for (QAbstractButton* button : box.buttons()) {
+    seen.buttons << button->text();
+    if (ok == nullptr && !choices.isEmpty() && button->text() == choices.front()) chosen = button;
+  }
+  if (box.defaultButton() != nullptr) seen.defaultButton = box.defaultButton()->text();
+  if (box.escapeButton() != nullptr) seen.escapeButton = box.escapeButton()->text();
+  boxes.push_back(seen);
+  if (ok == nullptr && !choices.isEmpty()) choices.removeFirst();
+  if (chosen != nullptr) return chosen->click();
   // Never left to hang the run: what it showed is recorded above.
   if (ok == nullptr) return box.done(0);
   switch (boxAnswer) {

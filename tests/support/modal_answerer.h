@@ -21,6 +21,10 @@ struct SeenBox {
   int buttonCount = 0;
   bool okIsDefaultAndEscape = false;
   QRect frame;  // the window with its frame, on the screen
+  QString informative;
+  QStringList buttons;  // their texts, in the box's order
+  QString defaultButton;
+  QString escapeButton;
 };
 
 struct SeenReport {
@@ -32,7 +36,8 @@ struct SeenReport {
 };
 
 // Looks for a modal window every few milliseconds, from inside the modal loop that shows it.
-// A message box is answered as boxAnswer says (a box without OK is closed), a results window by
+// A message box is answered as boxAnswer says (a box without OK by a click on the button of the
+// next of choices, or else closed), a results window by
 // closeOutput, any other modal window is closed unless leavesOtherWindows is set.
 class ModalAnswerer {
  public:
@@ -44,6 +49,8 @@ class ModalAnswerer {
   ModalAnswerer& operator=(const ModalAnswerer&) = delete;
 
   BoxAnswer boxAnswer = BoxAnswer::ClickOk;
+  // The texts of the buttons to click in the boxes without OK, one box each, in turn.
+  QStringList choices;
   // Set where a test works in a window of its own, which it closes itself.
   bool leavesOtherWindows = false;
   // Closes a shown results window; by default a click on its close button.

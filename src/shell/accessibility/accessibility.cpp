@@ -4,13 +4,13 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFrame>
+#include <QLineEdit>
 
 #include "shell/accessibility/accessible_drop_down.h"
 #include "shell/accessibility/accessible_field.h"
 #include "shell/accessibility/accessible_report.h"
 #include "shell/accessibility/accessible_status_line.h"
 #include "shell/controls/drop_down_list.h"
-#include "shell/controls/numeric_field.h"
 #include "shell/controls/status_line.h"
 #include "shell/windows/form_main.h"
 #include "shell/windows/form_output.h"
@@ -30,7 +30,8 @@ bool AsksFor(const QString& key) {
 QAccessibleInterface* ProgramAccessible(const QString& key, QObject* object) {
   if (object == nullptr || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
-  if (AsksFor<NumericField>(key)) return new AccessibleField(static_cast<NumericField*>(widget));
+  // Every line edit, of every window: Qt 6.4's own never answers a word query at its text's end.
+  if (AsksFor<QLineEdit>(key)) return new AccessibleField(static_cast<QLineEdit*>(widget));
   if (AsksFor<DropDownList>(key)) return new AccessibleDropDown(static_cast<DropDownList*>(widget));
   // Every other list the user only picks from (the overview's filter and order) is read alike.
   if (AsksFor<QComboBox>(key) && !static_cast<QComboBox*>(widget)->isEditable()) {

@@ -79,23 +79,4 @@ int AccessibleDropDown::selectionCount() const {
   return List()->hasFocus() && characterCount() > 0 ? 1 : 0;
 }
 
-// The user changes the shown entry only by picking another one.
-void AccessibleDropDown::addSelection(int, int) {}
-void AccessibleDropDown::removeSelection(int) {}
-void AccessibleDropDown::setSelection(int, int, int) {}
-void AccessibleDropDown::setCursorPosition(int) {}
-void AccessibleDropDown::scrollToSubstring(int, int) {}
-
-int AccessibleDropDown::cursorPosition() const {
-  return 0;
-}
-
-QRect AccessibleDropDown::characterRect(int) const {
-  return QRect();
-}
-
-int AccessibleDropDown::offsetAtPoint(const QPoint&) const {
-  return -1;
-}
-
 }  // namespace tessaly

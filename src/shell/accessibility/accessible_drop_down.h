@@ -30,17 +30,10 @@ class AccessibleDropDown : public AccessibleTextWidget {
   QStringList actionNames() const override;
   void doAction(const QString& actionName) override;
 
-  // The shown entry as text, all of it selected while the list has the keyboard focus.
+  // The shown entry as text, all of it selected while the list has the keyboard focus; the user
+  // changes it only by picking another entry.
   void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
   int selectionCount() const override;
-  void addSelection(int startOffset, int endOffset) override;
-  void removeSelection(int selectionIndex) override;
-  void setSelection(int selectionIndex, int startOffset, int endOffset) override;
-  int cursorPosition() const override;
-  void setCursorPosition(int position) override;
-  QRect characterRect(int offset) const override;
-  int offsetAtPoint(const QPoint& point) const override;
-  void scrollToSubstring(int startIndex, int endIndex) override;
 
  private:
   QString ShownText() const override;

@@ -13,7 +13,7 @@ QLineEdit* AccessibleField::Field() const {
 }
 
 QString AccessibleField::ShownText() const {
-  return Field()->text();
+  return Field()->displayText();
 }
 
 QAccessible::State AccessibleField::state() const {
@@ -57,7 +57,7 @@ void AccessibleField::setCursorPosition(int position) {
 
 // Measured from the cursor, the one place whose position QLineEdit tells (to input methods).
 QRect AccessibleField::characterRect(int offset) const {
-  const QString shown = Field()->text();
+  const QString shown = Field()->displayText();
   if (offset < 0 || offset >= shown.size()) return QRect();
   const QFontMetrics metrics(Field()->font());
   const QRect cursor = Field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();

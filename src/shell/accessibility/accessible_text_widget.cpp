@@ -54,6 +54,32 @@ QString AccessibleTextWidget::textAfterOffset(int offset,
   return Piece(offset, boundaryType, PieceSide::After, startOffset, endOffset);
 }
 
+void AccessibleTextWidget::selection(int, int* startOffset, int* endOffset) const {
+  *startOffset = *endOffset = 0;
+}
+
+int AccessibleTextWidget::selectionCount() const {
+  return 0;
+}
+
+void AccessibleTextWidget::addSelection(int, int) {}
+void AccessibleTextWidget::removeSelection(int) {}
+void AccessibleTextWidget::setSelection(int, int, int) {}
+void AccessibleTextWidget::setCursorPosition(int) {}
+void AccessibleTextWidget::scrollToSubstring(int, int) {}
+
+int AccessibleTextWidget::cursorPosition() const {
+  return 0;
+}
+
+QRect AccessibleTextWidget::characterRect(int) const {
+  return QRect();
+}
+
+int AccessibleTextWidget::offsetAtPoint(const QPoint&) const {
+  return -1;
+}
+
 QString AccessibleTextWidget::Piece(int offset, QAccessible::TextBoundaryType boundaryType,
                                     PieceSide side, int* startOffset, int* endOffset) const {
   const QString shown = ShownText();

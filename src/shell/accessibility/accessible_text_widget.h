@@ -3,7 +3,8 @@
 // every offset, from which a screen reader builds the line without its last character; and it
 // relates a control to its label, which a screen reader then speaks in place of the name,
 // although the name also tells the control's group. Its words, sentences and lines are those of
-// one line of text, found so that every query answers (Qt 6.4's never returns for some).
+// one line of text, found so that every query answers (Qt 6.4's never returns for some). By
+// default the text is read-only: nothing selected, the caret at its start, no character places.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -31,6 +32,17 @@ class AccessibleTextWidget : public QAccessibleWidget, public QAccessibleTextInt
                        int* endOffset) const override;
   QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                           int* endOffset) const override;
+
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+  int selectionCount() const override;
+  void addSelection(int startOffset, int endOffset) override;
+  void removeSelection(int selectionIndex) override;
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+  int cursorPosition() const override;
+  void setCursorPosition(int position) override;
+  QRect characterRect(int offset) const override;
+  int offsetAtPoint(const QPoint& point) const override;
+  void scrollToSubstring(int startIndex, int endIndex) override;
 
  protected:
   virtual QString ShownText() const = 0;

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <new>
 
 #include "shell/common/qt_text.h"
 #include "shell/common/window_centring.h"
@@ -9,15 +11,22 @@
 namespace tessaly {
 namespace {
 
-void ShowBox(QMessageBox::Icon icon, const QString& caption, const std::string& message) {
-  QMessageBox box(icon, caption, ToQt(message), QMessageBox::Ok);
-  // A message is shown as it is: a "<" from a file name must not turn it into markup.
+// A box of one of the program's kinds, with a text shown as it is: a "<" from a file name must
+// not turn it into markup.
+void PrepareBox(QMessageBox& box) {
   box.setTextFormat(Qt::PlainText);
-  box.setDefaultButton(QMessageBox::Ok);
-  box.setEscapeButton(QMessageBox::Ok);
   // Without a parent the box blocks every window of the program.
   box.setWindowModality(Qt::ApplicationModal);
   CentreWhenShown(box);
+}
+
+void ShowBox(QMessageBox::Icon icon, const QString& caption, const std::string& message,
+             const QString& informative = QString()) {
+  QMessageBox box(icon, caption, ToQt(message), QMessageBox::Ok);
+  box.setInformativeText(informative);
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setEscapeButton(QMessageBox::Ok);
+  PrepareBox(box);
   box.exec();
 }
 
@@ -33,6 +42,36 @@ void ShowWarning(const std::string& message) {
 
 void ShowDefaultError(const std::string& message) {
   ShowBox(QMessageBox::Critical, QCoreApplication::applicationName(), WithFullStop(message));
+}
+
+std::string DefaultErrorText(const std::exception& failure) {
+  if (dynamic_cast<const std::bad_alloc*>(&failure) != nullptr) return "Out of memory";
+  // Failure and the rare library exception alike: the user sees the message and goes on.
+  return failure.what();
+}
+
+FailedSaveAnswer AskAfterFailedSave(const std::string& message) {
+  QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
+                  ToQt(WithFullStop(message)));
+  box.setInformativeText(
+      QStringLiteral("Настройки не сохранены. Повторить сохранение, закрыть программу без "
+                     "сохранения (config.xml останется прежним) или вернуться к работе?"));
+  QPushButton* retry = box.addButton(QStringLiteral("Повторить"), QMessageBox::AcceptRole);
+  QPushButton* discard =
+      box.addButton(QStringLiteral("Закрыть без сохранения"), QMessageBox::DestructiveRole);
+  QPushButton* stay = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+  box.setDefaultButton(stay);
+  box.setEscapeButton(stay);
+  PrepareBox(box);
+  box.exec();
+  if (box.clickedButton() == retry) return FailedSaveAnswer::Retry;
+  if (box.clickedButton() == discard) return FailedSaveAnswer::CloseWithoutSaving;
+  return FailedSaveAnswer::Stay;
+}
+
+void ShowSettingsCannotBeSaved(const std::string& message) {
+  ShowBox(QMessageBox::Warning, QCoreApplication::applicationName(), WithFullStop(message),
+          QStringLiteral("Цены и выбор, изменённые сейчас, не удастся сохранить при выходе."));
 }
 
 std::string WithFullStop(std::string message) {

@@ -1,7 +1,6 @@
 #include "shell/common/qt_guard.h"
 
 #include <exception>
-#include <new>
 
 #include "shell/common/message_boxes.h"
 
@@ -32,11 +31,8 @@ bool RunGuarded(const std::function<void()>& work) noexcept {
     // A failure carried out of a slot whose emitter did not throw it on still ends here.
     ThrowCarriedFailure();
     return true;
-  } catch (const std::bad_alloc&) {
-    ShowDefaultError("Out of memory");
   } catch (const std::exception& failure) {
-    // Failure and the rare library exception alike: the user sees the message and goes on.
-    ShowDefaultError(failure.what());
+    ShowDefaultError(DefaultErrorText(failure));
   }
   return false;
 }

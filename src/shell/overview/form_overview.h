@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "calc/calculation.h"
-#include "data/product_price_element.h"
+#include "data/product_prices.h"
 #include "records/records.h"
 
 class QCheckBox;

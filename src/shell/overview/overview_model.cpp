@@ -80,7 +80,7 @@ QString Text(const char* utf8) {
 }  // namespace
 
 OverviewModel::OverviewModel(const std::vector<TRecipe>& recipes, const CalcEntries& entries,
-                             const ProductPrices& prices, char decimalSeparator, QObject* parent)
+                             ProductPrices& prices, char decimalSeparator, QObject* parent)
     : QAbstractTableModel(parent),
       recipes_(recipes),
       entries_(entries),
@@ -99,9 +99,9 @@ void OverviewModel::Compute() {
 // The stored price as the product price field would show it, brought into the field's range,
 // so that every figure of the row is the one the report gives for this recipe.
 std::optional<std::int32_t> OverviewModel::PriceAsUsed(std::size_t recipe) const {
-  const std::optional<std::int32_t> stored = priceElements_[recipe].Price();
-  if (!stored) return std::nullopt;
-  return InFieldRange(*stored);
+  const ProductPriceElement& element = priceElements_[recipe];
+  if (!element.Price()) return std::nullopt;
+  return element.UsedPrice();
 }
 
 int OverviewModel::rowCount(const QModelIndex& parent) const {

@@ -12,26 +12,13 @@
 
 #include "calc/market_fee.h"
 #include "calc/overview_rows.h"
-#include "data/product_price_element.h"
+#include "calc/pasted_prices.h"
+#include "data/product_prices.h"
 #include "records/records.h"
 
 class QUndoStack;
 
 namespace tessaly {
-
-struct PastedLine;
-
-// A selling price to store in a recipe's element.
-struct StoredPrice {
-  std::size_t Recipe = 0;
-  std::int32_t Price = 0;
-};
-
-// What a paste of prices did: how many it stored, and each line it did not take with the reason.
-struct PasteOutcome {
-  int Taken = 0;
-  std::vector<std::string> Refused;
-};
 
 class OverviewModel final : public QAbstractTableModel {
   Q_OBJECT
@@ -66,7 +53,7 @@ class OverviewModel final : public QAbstractTableModel {
 
   // The rows' prices are read from `prices`, and an edited price is stored there.
   OverviewModel(const std::vector<TRecipe>& recipes, const CalcEntries& entries,
-                const ProductPrices& prices, char decimalSeparator, QObject* parent);
+                ProductPrices& prices, char decimalSeparator, QObject* parent);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -86,9 +73,9 @@ class OverviewModel final : public QAbstractTableModel {
   // Stores the prices as one step that Undo takes back; a price equal to the stored one is no
   // step. Each stored price is announced.
   void StorePrices(const std::vector<StoredPrice>& prices);
-  // Stores each pasted price of a recipe found by its shown name and grade whose price the table
-  // can edit, as one step; nothing when no line gives one.
-  PasteOutcome TakePastedPrices(const std::vector<PastedLine>& lines);
+  // Stores the prices that pasted text gives (ReadPastedPrices) for the rows whose price the
+  // table can edit, as one step; nothing when no line gives one.
+  PasteOutcome TakePastedPrices(std::string_view text, const PasteTitles& titles);
   void Undo();
   void Redo();
   // Stores the prices in their order, works the rows out again and announces each; for the
@@ -105,9 +92,6 @@ class OverviewModel final : public QAbstractTableModel {
  private:
   void Compute();
   std::optional<std::int32_t> PriceAsUsed(std::size_t recipe) const;
-  std::optional<std::size_t> FindRecipe(const std::string& shownName,
-                                        const std::string& grade) const;
-  std::string RefusalOf(const PastedLine& line) const;
   QVariant Display(const OverviewRow& row, int column) const;
   QVariant SortValue(const OverviewRow& row, int column) const;
   QVariant ToolTip(const OverviewRow& row, int column) const;

@@ -29,7 +29,7 @@ std::string Amount(const CalcEntries& entries) {
 
 std::string Packing(PackType pack) {
   if (pack == PackType::None) return "без упаковки"_cp1251;
-  return "упаковка по "_cp1251 + (pack == PackType::PacksOf300 ? "300" : "1000") + " штук"_cp1251;
+  return "упаковка по "_cp1251 + IntToStr(PackSize(pack)) + " штук"_cp1251;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "base/cp1251.h"
+#include "base/int_text.h"
 #include "calc/entry_codes.h"
 #include "shell/common/accessible_label.h"
 #include "shell/common/market_fee_setting.h"
@@ -56,10 +57,11 @@ NumericField* AddField(QGridLayout& grid, const QString& group, const char* labe
 
 }  // namespace
 
-TPlan::TPlan(PlanBasis basis, int recipe, QWidget* parent)
+TPlan::TPlan(PlanBasis basis, ProductPrices& prices, int recipe, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      basis_(std::move(basis)) {
+      basis_(std::move(basis)),
+      prices_(prices) {
   setObjectName(QStringLiteral("Plan"));
   setWindowTitle(Text("План закупки"));
   setAccessibleName(windowTitle());
@@ -88,7 +90,7 @@ TPlan::TPlan(PlanBasis basis, int recipe, QWidget* parent)
   p_recipe->SetItemIndex(recipe);
   ShowItemsOfRecipe();
   const PackType pack = basis_.Entries.Pack;
-  p_goal->SetItemIndex(IndexOf(pack));
+  p_goal->SetItemIndex(TargetEntryOf(pack));
   p_count->SetValue(pack == PackType::None ? kFirstUnits : kFirstPacks);
   p_source->SetItemIndex(static_cast<int>(CrystalSource::Cheaper));
   p_fee->SetValue(StoredMarketFee());
@@ -121,7 +123,12 @@ QWidget* TPlan::BuildTargetBox() {
   countLabel->setBuddy(p_count);
   p_count->setAccessibleName(Text("Цель, количество"));
   p_goal = Named(new DropDownList(box), "p_goal");
-  p_goal->SetItems({"шт."_cp1251, "упаковок по 300"_cp1251, "упаковок по 1000"_cp1251});
+  std::vector<std::string> targets;
+  for (PackType each : kPlanTargetPacks) {
+    targets.push_back(each == PackType::None ? "шт."_cp1251
+                                             : "упаковок по "_cp1251 + IntToStr(PackSize(each)));
+  }
+  p_goal->SetItems(targets);
   p_goal->setAccessibleName(Text("Цель в штуках или упаковках"));
   grid->addWidget(countLabel, 1, 0);
   grid->addWidget(p_count, 1, 1);

@@ -7,11 +7,11 @@
 #include <QDialog>
 #include <QStringList>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "calc/calculation.h"
 #include "calc/purchase_plan.h"
+#include "data/product_prices.h"
 #include "records/records.h"
 
 class QLabel;
@@ -32,38 +32,23 @@ struct PlanBasis {
   // The main window's prices, its recipe (rtl), its item (t2_c2, t2_p) and its selling price.
   CalcEntries Entries;
   int ItemEntry = kNoChoice;  // t2_i
-  // The selling price stored for a recipe other than the main window's, as its price field
-  // would show it; may throw Failure.
-  std::function<std::int32_t(const TRecipe&)> StoredPrice;
 };
+
+// The entry of the target list that stands for a pack type: the list runs as kPlanTargetPacks.
+int TargetEntryOf(PackType pack);
 
 class TPlan final : public QDialog {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(TPlan)
 
  public:
-  // Opens on `recipe`, an index of the basis's recipes.
-  TPlan(PlanBasis basis, int recipe, QWidget* parent);
+  // Opens on `recipe`, an index of the basis's recipes. The selling price of a recipe other than
+  // the main window's is read from `prices`.
+  TPlan(PlanBasis basis, ProductPrices& prices, int recipe, QWidget* parent);
   ~TPlan() override;
 
   // The plan's lines as shown, or the message of the failure that left no plan.
   QStringList Lines() const;
-
-  DropDownList* p_recipe = nullptr;
-  DropDownList* p_goal = nullptr;
-  NumericField* p_count = nullptr;
-  NumericField* p_crystals = nullptr;
-  NumericField* p_ore = nullptr;
-  NumericField* p_ropes = nullptr;
-  NumericField* p_units = nullptr;
-  RadioGroup* p_source = nullptr;
-  DropDownList* p_item = nullptr;
-  NumericField* p_item_crystals = nullptr;
-  NumericField* p_item_price = nullptr;
-  FeeField* p_fee = nullptr;
-  QListWidget* p_lines = nullptr;
-  QPushButton* b_copy = nullptr;
-  QPushButton* b_close = nullptr;
 
  signals:
   // The user changed the market fee, which is stored already for every window.
@@ -92,6 +77,22 @@ class TPlan final : public QDialog {
   void CopyLines() const;
 
   PlanBasis basis_;
+  ProductPrices& prices_;
+  DropDownList* p_recipe = nullptr;
+  DropDownList* p_goal = nullptr;
+  NumericField* p_count = nullptr;
+  NumericField* p_crystals = nullptr;
+  NumericField* p_ore = nullptr;
+  NumericField* p_ropes = nullptr;
+  NumericField* p_units = nullptr;
+  RadioGroup* p_source = nullptr;
+  DropDownList* p_item = nullptr;
+  NumericField* p_item_crystals = nullptr;
+  NumericField* p_item_price = nullptr;
+  FeeField* p_fee = nullptr;
+  QListWidget* p_lines = nullptr;
+  QPushButton* b_copy = nullptr;
+  QPushButton* b_close = nullptr;
   std::vector<const TItem*> gradeItems_;  // of the recipe's grade, records of the basis's items
 };
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "base/failure.h"
-#include "calc/grade_prices.h"
+#include "calc/plan_prices.h"
 #include "data/catalogue.h"
 #include "shell/common/decimal_separator.h"
 #include "shell/common/qt_text.h"
@@ -19,10 +19,10 @@
 namespace tessaly {
 namespace {
 
-PlanGoal GoalAt(int entry) {
-  if (entry == 1) return PlanGoal::PacksOf300;
-  if (entry == 2) return PlanGoal::PacksOf1000;
-  return PlanGoal::Units;
+// The target's entry in the list, which runs as kPlanTargetPacks; no entry counts units.
+PackType TargetAt(int entry) {
+  const bool listed = entry >= 0 && entry < static_cast<int>(kPlanTargetPacks.size());
+  return listed ? kPlanTargetPacks[static_cast<std::size_t>(entry)] : PackType::None;
 }
 
 CrystalSource SourceAt(int option) {
@@ -32,6 +32,11 @@ CrystalSource SourceAt(int option) {
 }
 
 }  // namespace
+
+int TargetEntryOf(PackType pack) {
+  const auto* found = std::find(kPlanTargetPacks.begin(), kPlanTargetPacks.end(), pack);
+  return static_cast<int>(found - kPlanTargetPacks.begin());
+}
 
 const TRecipe& TPlan::Recipe() const {
   return RecipeAt(*basis_.Recipes, p_recipe->ItemIndex());
@@ -82,16 +87,14 @@ void TPlan::ShowItemFigures(std::int32_t crystals, std::int32_t price) {
 // read from where it is stored, which may fail.
 PlanEntries TPlan::GatheredEntries() const {
   const TRecipe& recipe = Recipe();
-  const CalcEntries& prices = basis_.Entries;
   PlanEntries entries;
-  entries.Target = {GoalAt(p_goal->ItemIndex()), p_count->Value()};
+  entries.Target = {TargetAt(p_goal->ItemIndex()), p_count->Value()};
   entries.Stock = {p_crystals->Value(), p_ore->Value(), p_ropes->Value(), p_units->Value()};
-  entries.Prices.Crystal = GradePrice(prices.CrystalPrices, recipe.Grade);
-  entries.Prices.Ore = TakesSoulOre(recipe) ? prices.SoulOrePrice : prices.SpiritOrePrice;
-  entries.Prices.Rope = GradePrice(prices.RopePrices, recipe.Grade);
-  entries.Prices.Travel = prices.TravelCost;
-  entries.Prices.Product = p_recipe->ItemIndex() == prices.RecipeIndex ? prices.ProductPrice
-                                                                       : basis_.StoredPrice(recipe);
+  entries.Prices = PlanPricesFor(recipe, basis_.Entries);
+  if (p_recipe->ItemIndex() != basis_.Entries.RecipeIndex) {
+    // As the price field would show it, so that the plan's sale is the report's.
+    entries.Prices.Product = prices_.ElementOf(recipe).UsedPrice();
+  }
   entries.Source = SourceAt(p_source->ItemIndex());
   const int item = p_item->ItemIndex();
   if (item >= 0 && item < static_cast<int>(gradeItems_.size())) {

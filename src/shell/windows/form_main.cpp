@@ -9,6 +9,7 @@
 #include "base/failure.h"
 #include "data/catalogue.h"
 #include "data/startup_messages.h"
+#include "io/atomic_file.h"
 #include "shell/common/decimal_separator.h"
 #include "shell/common/message_boxes.h"
 #include "shell/common/qt_guard.h"
@@ -30,6 +31,16 @@ void RequireDataFiles() {
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(name, ignored))
       throw FatalError(MissingFileMessage(name));
+  }
+}
+
+// Said once at start-up, before a price is typed, so that no one types prices that the close
+// cannot keep.
+void TellWhenSettingsCannotBeSaved() {
+  try {
+    CheckReplaceable(kConfigFile);
+  } catch (const Failure& failure) {
+    ShowSettingsCannotBeSaved(failure.what());
   }
 }
 
@@ -86,6 +97,7 @@ bool TMain::FormCreate() {
       ShowFatalError(error.what());
     }
   });
+  if (!fatal) RunGuarded(TellWhenSettingsCannotBeSaved);
   return !fatal;
 }
 
@@ -149,11 +161,23 @@ std::int32_t TMain::SettingValue(Setting setting) const {
   return box.field->Value();
 }
 
-// The close request of b_quit, the title bar and Alt+F4 alike. A save that fails keeps the
-// window open with everything as it was, so the next close tries again.
+// The close request of b_quit, the title bar and Alt+F4 alike. A save that fails is the user's to
+// answer: the save again, the end without it, or the window kept open with everything as it
+// was, so that a later close tries again.
 void TMain::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (RunGuarded([this] { FormClose(); })) event->accept();
+  RunGuarded([this, event] {
+    for (;;) {
+      try {
+        FormClose();
+        return event->accept();
+      } catch (const std::exception& failure) {
+        const FailedSaveAnswer answer = AskAfterFailedSave(DefaultErrorText(failure));
+        if (answer == FailedSaveAnswer::CloseWithoutSaving) return event->accept();
+        if (answer == FailedSaveAnswer::Stay) return;
+      }
+    }
+  });
 }
 
 void TMain::FormClose() {
@@ -175,7 +199,7 @@ void TMain::rtlChange() {
   const int index = rtl->ItemIndex();
   settings_.StoreRecipeIndex(index);
   CurrentRecipe = &RecipeAt(Recipes, index);
-  s1p->SetValue(settings_.ProductPrice(*CurrentRecipe));
+  s1p->SetValue(settings_.Prices().ElementOf(*CurrentRecipe).UsedPrice());
   t1_m->SetItemText(1, OreTitle(*CurrentRecipe));
   FillGradeItems();
 }
@@ -184,7 +208,7 @@ void TMain::s1pChange() {
   const int index = rtl->ItemIndex();
   if (index < 0) return;
   CurrentRecipe = &RecipeAt(Recipes, index);
-  if (!showingStoredPrice_) settings_.StoreProductPrice(*CurrentRecipe, s1p->Value());
+  if (!showingStoredPrice_) settings_.Prices().ElementOf(*CurrentRecipe).Store(s1p->Value());
 }
 
 void TMain::FillGradeItems() {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calc/calculation.h"
-#include "data/product_price_element.h"
+#include "data/product_prices.h"
 #include "data/settings.h"
 #include "records/records.h"
 #include "shell/overview/form_overview.h"
@@ -48,7 +48,7 @@ class TMain final : public QWidget, public SettingsControls, public OverviewHost
   void ShowPlan(int recipe, QWidget* parent);
   const std::vector<TRecipe>& OverviewRecipes() const override { return Recipes; }
   CalcEntries OverviewEntries() const override { return GatheredEntries(); }
-  ProductPrices& OverviewPrices() override { return productPrices_; }
+  ProductPrices& OverviewPrices() override { return settings_.Prices(); }
   int ChosenRecipe() const override;
   void ChooseRecipe(int recipe) override;
 
@@ -127,7 +127,6 @@ class TMain final : public QWidget, public SettingsControls, public OverviewHost
   CalcEntries GatheredEntries() const;
 
   Settings settings_;
-  ProductPrices productPrices_{settings_};
   // s1p is showing a price that is already stored, which it need not store again.
   bool showingStoredPrice_ = false;
   TXml recipesXml_;

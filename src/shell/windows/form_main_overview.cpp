@@ -61,10 +61,11 @@ void TMain::ShowOverview() {
 void TMain::ShowStoredPrice(std::size_t recipe) {
   const int chosen = rtl->ItemIndex();
   if (chosen < 0) return;
-  const ProductPriceElement edited = productPrices_.ElementOf(Recipes.at(recipe));
-  if (!edited.SameElementAs(productPrices_.ElementOf(RecipeAt(Recipes, chosen)))) return;
+  ProductPrices& prices = settings_.Prices();
+  const ProductPriceElement edited = prices.ElementOf(Recipes.at(recipe));
+  if (!edited.SameElementAs(prices.ElementOf(RecipeAt(Recipes, chosen)))) return;
   const QScopedValueRollback<bool> shown(showingStoredPrice_, true);
-  s1p->SetValue(edited.Price().value_or(0));
+  s1p->SetValue(edited.UsedPrice());
 }
 
 int TMain::ChosenRecipe() const {

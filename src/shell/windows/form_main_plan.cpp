@@ -38,11 +38,7 @@ void TMain::ShowPlan(int recipe, QWidget* parent) {
   basis.Items = &Items;
   basis.Entries = GatheredEntries();
   basis.ItemEntry = t2_i->ItemIndex();
-  basis.StoredPrice = [this](const TRecipe& other) {
-    // As the price field would show it, so that the plan's sale is the report's.
-    return InFieldRange(productPrices_.ElementOf(other).Price().value_or(0));
-  };
-  TPlan plan(std::move(basis), recipe, parent);
+  TPlan plan(std::move(basis), settings_.Prices(), recipe, parent);
   plan.exec();
 }
 

@@ -1,8 +1,8 @@
-#include "shell/overview/price_paste.h"
+#include "calc/price_paste.h"
 
 #include <algorithm>
 
-#include "calc/entry_codes.h"
+#include "records/field_range.h"
 
 namespace tessaly {
 namespace {

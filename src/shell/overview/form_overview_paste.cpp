@@ -4,40 +4,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
-#include <algorithm>
 
 #include "base/cp1251.h"
-#include "base/int_text.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 #include "shell/overview/form_overview.h"
 #include "shell/overview/overview_model.h"
-#include "shell/overview/price_paste.h"
 
 namespace tessaly {
 namespace {
-
-// A message box taller than the screen would hide its button: a long paste lists its first
-// refused lines and counts the rest.
-constexpr std::size_t kListedRefusals = 15;
-
-std::string OutcomeText(const PasteOutcome& outcome) {
-  std::string text = outcome.Taken > 0 ? "Взято цен: "_cp1251 + IntToStr(outcome.Taken) + "."
-                                       : "Ни одной цены не взято, ничего не изменено."_cp1251;
-  if (outcome.Taken == 0 && outcome.Refused.empty()) {
-    return text + "\n\nВ буфере обмена нет строк с названием рецепта, Grade и ценой."_cp1251;
-  }
-  if (outcome.Refused.empty()) return text;
-  text += "\n\nНе взяты строки ("_cp1251 +
-          IntToStr(static_cast<std::int64_t>(outcome.Refused.size())) + "):";
-  const std::size_t listed = std::min(outcome.Refused.size(), kListedRefusals);
-  for (std::size_t line = 0; line < listed; ++line) text += "\n" + outcome.Refused[line];
-  if (listed < outcome.Refused.size()) {
-    text +=
-        "\n… и ещё "_cp1251 + IntToStr(static_cast<std::int64_t>(outcome.Refused.size() - listed));
-  }
-  return text;
-}
 
 QString TitleOf(const QAbstractItemModel& model, int column) {
   return model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
@@ -71,13 +46,14 @@ void TOverview::PastePrices() {
                            FromQt(TitleOf(*model_, OverviewModel::GradeColumn)),
                            FromQt(TitleOf(*model_, OverviewModel::UnitPriceColumn))};
   const std::string text = FromQt(QGuiApplication::clipboard()->text());
-  ShowPasteOutcome(model_->TakePastedPrices(ReadPastedLines(text, titles)));
+  ShowPasteOutcome(model_->TakePastedPrices(text, titles));
 }
 
 // A screen reader reads a message box as it opens, so its text is the announcement of the result.
 void TOverview::ShowPasteOutcome(const PasteOutcome& outcome) {
   QMessageBox box(outcome.Taken > 0 ? QMessageBox::Information : QMessageBox::Warning,
-                  ToQt("Вставить цены"_cp1251), ToQt(OutcomeText(outcome)), QMessageBox::Ok, this);
+                  ToQt("Вставить цены"_cp1251), ToQt(PasteOutcomeText(outcome)), QMessageBox::Ok,
+                  this);
   box.setObjectName(QStringLiteral("pasteOutcome"));
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Ok);

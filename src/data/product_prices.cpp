@@ -1,5 +1,6 @@
+#include "data/product_prices.h"
+
 #include "base/ascii_case.h"
-#include "data/settings.h"
 
 namespace tessaly {
 
@@ -9,10 +10,6 @@ std::string ProductPriceKey(std::string_view recipeName) {
   std::string key(recipeName);
   if (auto space = key.find(' '); space != std::string::npos) key[space] = '_';
   return LowerAscii(std::move(key));
-}
-
-std::string GradeKey(std::string_view grade) {
-  return LowerAscii(std::string(grade));
 }
 
 }  // namespace tessaly

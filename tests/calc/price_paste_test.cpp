@@ -2,7 +2,7 @@
 // price texts the price field's rules take.
 #include <gtest/gtest.h>
 
-#include "shell/overview/price_paste.h"
+#include "calc/price_paste.h"
 
 namespace tessaly::test {
 namespace {

@@ -1,0 +1,56 @@
+// The rules of a paste of selling prices: a line names a recipe by its shown name and grade and
+// gives its price, or is refused with the reason in the user's words; the outcome is told in a
+// few sentences. What can store a price is the caller's to say, so that this needs no window.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/overview_rows.h"
+#include "calc/price_paste.h"
+#include "records/records.h"
+
+namespace tessaly {
+
+// A selling price to store in a recipe's element.
+struct StoredPrice {
+  std::size_t Recipe = 0;
+  std::int32_t Price = 0;
+};
+
+// What a paste gives: the prices to store, in the order of their lines, and each line it does not
+// take, numbered and quoted, with the reason.
+struct PastedPrices {
+  std::vector<StoredPrice> Prices;
+  std::vector<std::string> Refused;
+};
+
+// Why the recipe at an index takes no price, in the user's words; empty when it takes one.
+using PriceEditRefusal = std::function<std::string(std::size_t recipe)>;
+
+// Each line of `text` (read as ReadPastedLines reads it) names the first recipe of that shown
+// name and grade, the grade in either case; recipes that share both keep their price in one
+// element.
+PastedPrices ReadPastedPrices(std::string_view text, const PasteTitles& titles,
+                              const std::vector<TRecipe>& recipes,
+                              const PriceEditRefusal& editable);
+
+// Why an overview row takes no price: it has no element in config.xml (at `elementPath`), or its
+// element holds no number. Empty for a row with a price, even one whose figures failed.
+std::string OverviewRowRefusal(const OverviewRow& row, const std::string& elementPath);
+
+// What a paste did: how many prices it stored, and each line it did not take with the reason.
+struct PasteOutcome {
+  int Taken = 0;
+  std::vector<std::string> Refused;
+};
+
+// The outcome as the user reads it: how many prices were taken, else that nothing changed, and
+// the first refused lines with a count of the rest.
+std::string PasteOutcomeText(const PasteOutcome& outcome);
+
+}  // namespace tessaly
