@@ -22,7 +22,7 @@
 
 #include "csv_history.h"
 #include "data/catalogue.h"
-#include "data/product_price_element.h"
+#include "data/product_prices.h"
 #include "data/settings.h"
 #include "data/settings_paths.h"
 #include "shell/app/application.h"
@@ -56,7 +56,7 @@ class NoControls : public SettingsControls {
 };
 
 // The main window's 13 prices and every sample recipe's selling price.
-std::vector<std::string> Keys(const std::vector<TRecipe>& recipes, const ProductPrices& prices) {
+std::vector<std::string> Keys(const std::vector<TRecipe>& recipes, ProductPrices& prices) {
   std::vector<std::string> keys;
   for (Setting setting : {Setting::SoulOre, Setting::SpiritOre, Setting::Travel}) {
     keys.push_back(PathText(setting));
@@ -101,7 +101,7 @@ int Run() {
   TXml recipesXml;
   std::vector<TRecipe> recipes;
   LoadRecipes(recipesXml, TESSALY_EXAMPLES "/recipes.xml", recipes, [](const std::string&) {});
-  ProductPrices prices(settings);
+  ProductPrices& prices = settings.Prices();
   const std::vector<std::string> keys = Keys(recipes, prices);
 
   const std::int64_t start = QDateTime::currentSecsSinceEpoch() - kEvents * kMinute;

@@ -6,7 +6,7 @@
 
 #include "calc/entry_codes.h"
 #include "data/catalogue.h"
-#include "data/product_price_element.h"
+#include "data/product_prices.h"
 #include "data/settings.h"
 #include "history/price_history.h"
 #include "shell/app/application.h"
@@ -60,7 +60,6 @@ int main(int argc, char** argv) {
   entries.TravelCost = 500;
   entries.CrystalPrices = {100, 220, 480, 900, 1800};
   entries.RopePrices = {2000, 2000, 2500, 2500, 3000};
-  ProductPrices prices(settings);
-  THistory window({&recipes, entries, &prices, &history, MarketFee{}}, 0, nullptr);
+  THistory window({&recipes, entries, &settings.Prices(), &history, MarketFee{}}, 0, nullptr);
   return window.exec();
 }

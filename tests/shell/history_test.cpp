@@ -22,7 +22,7 @@
 
 #include "calc/overview_rows.h"
 #include "data/catalogue.h"
-#include "data/product_price_element.h"
+#include "data/product_prices.h"
 #include "fake_controls.h"
 #include "file_bytes.h"
 #include "history/price_history.h"
@@ -67,7 +67,7 @@ class HistoryWindowTest : public ::testing::Test {
 
   std::unique_ptr<THistory> Open(int recipe, MarketFee fee = {}) {
     auto window = std::make_unique<THistory>(
-        HistoryBasis{&recipes, entries, &prices, &history, fee}, recipe, nullptr);
+        HistoryBasis{&recipes, entries, &settings.Prices(), &history, fee}, recipe, nullptr);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     return window;
@@ -82,7 +82,6 @@ class HistoryWindowTest : public ::testing::Test {
 
   WorkingFolder folder;
   Settings settings;
-  ProductPrices prices{settings};
   TXml recipesXml;
   std::vector<TRecipe> recipes;
   CalcEntries entries;

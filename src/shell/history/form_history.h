@@ -12,7 +12,7 @@
 #include "calc/calculation.h"
 #include "calc/market_fee.h"
 #include "calc/price_history_points.h"
-#include "data/product_price_element.h"
+#include "data/product_prices.h"
 #include "history/price_history.h"
 #include "records/records.h"
 
@@ -33,7 +33,7 @@ class RadioGroup;
 struct HistoryBasis {
   const std::vector<TRecipe>* Recipes = nullptr;
   CalcEntries Entries;
-  const ProductPrices* Prices = nullptr;
+  ProductPrices* Prices = nullptr;
   const PriceHistory* History = nullptr;
   MarketFee Fee;
 };
