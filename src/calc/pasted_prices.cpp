@@ -13,13 +13,19 @@ namespace tessaly {
 namespace {
 
 // A message box taller than the screen would hide its button: a long paste lists its first
-// refused lines and counts the rest.
-constexpr std::size_t kListedRefusals = 15;
+// changes and refused lines and counts the rest.
+constexpr std::size_t kListedLines = 15;
+
+// A refused line is quoted only so far as the user needs to recognise it: a long line (a text
+// pasted by mistake) would make the message box taller than the screen and slow to lay out.
+constexpr std::size_t kQuotedCharacters = 80;
 
 // The line as the user pasted it, its fields apart without the tabs that a message box would
 // not show.
-std::string ShownLine(std::string text) {
+std::string ShownLine(std::string_view line) {
+  std::string text(line.substr(0, kQuotedCharacters));
   std::replace(text.begin(), text.end(), '\t', ' ');
+  if (line.size() > kQuotedCharacters) text += "…"_cp1251;
   return "\"" + text + "\"";
 }
 
@@ -45,6 +51,17 @@ std::string RefusalOf(const PastedLine& line, std::optional<std::size_t> recipe,
   return {};
 }
 
+// The first lines, one a line, and a count of the rest.
+std::string ListedLines(const std::vector<std::string>& lines) {
+  const std::size_t listed = std::min(lines.size(), kListedLines);
+  std::string text;
+  for (std::size_t line = 0; line < listed; ++line) text += (line > 0 ? "\n" : "") + lines[line];
+  if (listed < lines.size()) {
+    text += "\n… и ещё "_cp1251 + IntToStr(static_cast<std::int64_t>(lines.size() - listed));
+  }
+  return text;
+}
+
 }  // namespace
 
 PastedPrices ReadPastedPrices(std::string_view text, const PasteTitles& titles,
@@ -65,9 +82,8 @@ PastedPrices ReadPastedPrices(std::string_view text, const PasteTitles& titles,
   return pasted;
 }
 
-std::string OverviewRowRefusal(const OverviewRow& row, const std::string& elementPath) {
-  if (row.Priced) return {};
-  if (row.Failed()) return "цена в config.xml не читается: "_cp1251 + row.FailureMessage;
+std::string PriceElementRefusal(bool elementExists, const std::string& elementPath) {
+  if (elementExists) return {};
   return "в config.xml нет элемента "_cp1251 + elementPath;
 }
 
@@ -77,16 +93,19 @@ std::string PasteOutcomeText(const PasteOutcome& outcome) {
   if (outcome.Taken == 0 && outcome.Refused.empty()) {
     return text + "\n\nВ буфере обмена нет строк с названием рецепта, Grade и ценой."_cp1251;
   }
+  if (!outcome.Changed.empty()) text += "\n" + ListedLines(outcome.Changed);
   if (outcome.Refused.empty()) return text;
-  text += "\n\nНе взяты строки ("_cp1251 +
-          IntToStr(static_cast<std::int64_t>(outcome.Refused.size())) + "):";
-  const std::size_t listed = std::min(outcome.Refused.size(), kListedRefusals);
-  for (std::size_t line = 0; line < listed; ++line) text += "\n" + outcome.Refused[line];
-  if (listed < outcome.Refused.size()) {
-    text +=
-        "\n… и ещё "_cp1251 + IntToStr(static_cast<std::int64_t>(outcome.Refused.size() - listed));
-  }
-  return text;
+  return text + "\n\nНе взяты строки ("_cp1251 +
+         IntToStr(static_cast<std::int64_t>(outcome.Refused.size())) + "):\n" +
+         ListedLines(outcome.Refused);
+}
+
+std::string RecipeTitle(const TRecipe& recipe) {
+  return ShownName(recipe.Name) + " " + UpperAscii(recipe.Grade);
+}
+
+std::string PriceChangeText(const TRecipe& recipe, const std::string& before, std::int32_t after) {
+  return RecipeTitle(recipe) + ": " + before + " → "_cp1251 + IntToStr(after);
 }
 
 }  // namespace tessaly

@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/overview_rows.h"
 #include "calc/price_paste.h"
 #include "records/records.h"
 
@@ -39,18 +38,25 @@ PastedPrices ReadPastedPrices(std::string_view text, const PasteTitles& titles,
                               const std::vector<TRecipe>& recipes,
                               const PriceEditRefusal& editable);
 
-// Why an overview row takes no price: it has no element in config.xml (at `elementPath`), or its
-// element holds no number. Empty for a row with a price, even one whose figures failed.
-std::string OverviewRowRefusal(const OverviewRow& row, const std::string& elementPath);
+// Why a recipe takes no price: it has no element in config.xml (at `elementPath`). Empty where
+// the element exists, even one that holds no number, whose text a price replaces.
+std::string PriceElementRefusal(bool elementExists, const std::string& elementPath);
 
-// What a paste did: how many prices it stored, and each line it did not take with the reason.
+// What a paste did: how many prices it stored, each change of a stored price (PriceChangeText),
+// and each line it did not take with the reason.
 struct PasteOutcome {
   int Taken = 0;
   std::vector<std::string> Refused;
+  std::vector<std::string> Changed;
 };
 
-// The outcome as the user reads it: how many prices were taken, else that nothing changed, and
-// the first refused lines with a count of the rest.
+// The outcome as the user reads it: how many prices were taken, else that nothing changed, the
+// first changes and the first refused lines, each with a count of the rest.
 std::string PasteOutcomeText(const PasteOutcome& outcome);
+
+// "Soulshot D", as the overview names a row.
+std::string RecipeTitle(const TRecipe& recipe);
+// "Soulshot D: 7 → 9"; `before` is the stored text, a number or what the element held instead.
+std::string PriceChangeText(const TRecipe& recipe, const std::string& before, std::int32_t after);
 
 }  // namespace tessaly

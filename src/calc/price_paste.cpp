@@ -36,12 +36,19 @@ struct FieldPlaces {
   std::size_t Price = 2;
 };
 
+// A title written short, as a hand-made title line writes it: its first words ("Цена" for
+// "Цена 1, а.").
+bool NamesTitle(std::string_view field, std::string_view title) {
+  return !field.empty() && title.starts_with(field) &&
+         (field.size() == title.size() || title[field.size()] == ' ');
+}
+
 std::optional<FieldPlaces> TitlePlaces(const std::vector<std::string_view>& fields,
                                        const PasteTitles& titles) {
   const auto place = [&](const std::string& title) {
     return static_cast<std::size_t>(
         std::find_if(fields.begin(), fields.end(),
-                     [&](std::string_view field) { return Trimmed(field) == title; }) -
+                     [&](std::string_view field) { return NamesTitle(Trimmed(field), title); }) -
         fields.begin());
   };
   const FieldPlaces places{place(titles.Name), place(titles.Grade), place(titles.Price)};

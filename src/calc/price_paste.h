@@ -13,8 +13,8 @@
 namespace tessaly {
 
 // The titles of the name, grade and price columns in the overview's copy. A first line that
-// holds all three is a line of titles and tells where the fields are; without it the fields are
-// name, grade and price, in this order.
+// holds all three (each whole or its first words) is a line of titles and tells where the fields
+// are; without it the fields are name, grade and price, in this order.
 struct PasteTitles {
   std::string Name;
   std::string Grade;

@@ -22,4 +22,12 @@ void ProductPriceElement::Store(std::int32_t price) {
   if (node_ != nullptr) SetInteger(node_, price);
 }
 
+std::string ProductPriceElement::HeldText() const {
+  return UnescapedText(node_);
+}
+
+void ProductPriceElement::StoreText(const std::string& text) {
+  SetText(node_, text);
+}
+
 }  // namespace tessaly

@@ -26,6 +26,12 @@ class ProductPriceElement {
   std::int32_t UsedPrice() const { return InFieldRange(Price().value_or(0)); }
   // Writes the price where the element exists; nothing otherwise.
   void Store(std::int32_t price);
+  // The file holds the element, whatever its text.
+  bool Exists() const { return node_ != nullptr; }
+  // The element's text as the user wrote it, a number or not; empty where there is none.
+  std::string HeldText() const;
+  // Puts back a text that HeldText gave, where the element exists.
+  void StoreText(const std::string& text);
   // "prices/alpha_beta/c".
   const std::string& PathText() const { return path_; }
   // The other recipe keeps its price in this very element (or would, where it is missing).

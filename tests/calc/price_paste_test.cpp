@@ -16,11 +16,15 @@ struct Fields {
   bool operator==(const Fields&) const = default;
 };
 
-std::vector<Fields> Read(std::string_view text) {
+std::vector<Fields> ReadWith(const PasteTitles& titles, std::string_view text) {
   std::vector<Fields> fields;
-  for (const PastedLine& line : ReadPastedLines(text, kTitles))
+  for (const PastedLine& line : ReadPastedLines(text, titles))
     fields.push_back({line.Number, line.Complete, line.Name, line.Grade, line.PriceText});
   return fields;
+}
+
+std::vector<Fields> Read(std::string_view text) {
+  return ReadWith(kTitles, text);
 }
 
 TEST(PricePaste, TitlesPlaceTheFieldsAndWithoutThemTheyAreNameGradePrice) {
@@ -32,6 +36,12 @@ TEST(PricePaste, TitlesPlaceTheFieldsAndWithoutThemTheyAreNameGradePrice) {
   EXPECT_EQ(
       Read("Recipe;Grade;Cost\n Soulshot ; d ; 7 \n"),
       (std::vector<Fields>{{1, true, "Recipe", "Grade", "Cost"}, {2, true, "Soulshot", "d", "7"}}));
+  // A title may be written short, by its first words, but not by part of a word.
+  const PasteTitles longTitles{"Recipe", "Grade", "Price 1, a."};
+  EXPECT_EQ(ReadWith(longTitles, "Recipe\tGrade\tPrice\nSoulshot\tD\t7\n"),
+            (std::vector<Fields>{{2, true, "Soulshot", "D", "7"}}));
+  EXPECT_EQ(ReadWith(longTitles, "Recipe;Grade;Pri\n"),
+            (std::vector<Fields>{{1, true, "Recipe", "Grade", "Pri"}}));
   // A line too short for the titled places is incomplete.
   EXPECT_EQ(Read("Price\tGrade\tRecipe\n7\tD\n"), (std::vector<Fields>{{2, false, "", "", ""}}));
   EXPECT_TRUE(Read("").empty());

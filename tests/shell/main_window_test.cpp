@@ -1,6 +1,7 @@
 // The main window worked by the user: the panels, the recipe and item changes and the nesting of
 // the handlers that values set from code run.
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "shell/controls/drop_down_list.h"
 #include "shell/controls/numeric_field.h"
 #include "shell/controls/radio_group.h"
+#include "shell/overview/form_overview.h"
 #include "shell_test_support.h"
 
 namespace tessaly::test {
@@ -156,6 +158,17 @@ TEST_F(MainWindow, StoredRecipeIndexBeyondTheCatalogueSelectsNothing) {
   Click(Named<QPushButton>(Main(), "b_quit"));
   EXPECT_EQ(folder.Stored("config.xml", {"config", "recipe"}), 3);
   EXPECT_EQ(folder.Stored("config.xml", {"prices", "soulshot", "d"}), 7);
+}
+
+TEST_F(MainWindow, ItsContextMenuLeadsToTheOverviewAndThePlan) {
+  Start();
+  QStringList entries;
+  for (QAction* action : Main().actions()) entries << action->text();
+  EXPECT_EQ(Main().contextMenuPolicy(), Qt::ActionsContextMenu);
+  EXPECT_EQ(entries, (QStringList{U("Обзор рецептов (Ctrl+O)"), U("План закупки (Ctrl+P)")}));
+  ModalVisitor<TOverview> overview([](TOverview& shown) { shown.reject(); });
+  Main().actions().front()->trigger();
+  EXPECT_EQ(overview.visits, 1);
 }
 
 TEST_F(MainWindow, ControlsHaveTheirNamesKindsAndPlaces) {

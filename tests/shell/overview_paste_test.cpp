@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -31,14 +34,17 @@ int ViewColumn(TOverview& overview, int column) {
   return view->mapFromSource(view->sourceModel()->index(0, column)).column();
 }
 
-QString Cell(TOverview& overview, const char* name, int column) {
-  column = ViewColumn(overview, column);
+int RowOf(TOverview& overview, const char* name) {
   QAbstractItemModel* model = Named<QTableView>(overview, "o_table")->model();
   for (int row = 0; row < model->rowCount(); ++row) {
-    if (model->index(row, OverviewModel::RecipeColumn).data().toString() == U(name))
-      return model->index(row, column).data().toString();
+    if (model->index(row, OverviewModel::RecipeColumn).data().toString() == U(name)) return row;
   }
-  return {};
+  return -1;
+}
+
+QString Cell(TOverview& overview, const char* name, int column) {
+  QAbstractItemModel* model = Named<QTableView>(overview, "o_table")->model();
+  return model->index(RowOf(overview, name), ViewColumn(overview, column)).data().toString();
 }
 
 QString Title(TOverview& overview, int column) {
@@ -123,7 +129,8 @@ TEST_F(OverviewPaste, ItsOwnCopyWithTwoNewPricesChangesExactlyThoseElements) {
   EXPECT_TRUE(user.boxes[0].okIsDefaultAndEscape);
   // The row without a price element is named, with the reason.
   EXPECT_TRUE(
-      user.boxes[0].text.startsWith(U("Взято цен: 2.\n\nНе взяты строки (1):\nстрока 4 "
+      user.boxes[0].text.startsWith(U("Взято цен: 2.\nSoulshot D: 7 → 12\nЗаряд духа C: 15 → 30\n\n"
+                                      "Не взяты строки (1):\nстрока 4 "
                                       "\"Blessed Spiritshot S")))
       << user.boxes[0].text.toStdString();
   EXPECT_TRUE(
@@ -269,6 +276,77 @@ TEST_F(OverviewPaste, AFeeShowsItsColumnAndTitlesAndIsKeptForTheNextOpening) {
   EXPECT_EQ(shownAgain, Localised("5,5"));
   Close();
   EXPECT_EQ(folder.Read("config.xml").find("feePercent"), std::string::npos);
+}
+
+TEST_F(OverviewPaste, ALongLineIsQuotedShortInABoxWithinTheScreenAndAnsweredAtOnce) {
+  Start();
+  const QString line = QString(5'000'000, QLatin1Char('x'));
+  QElapsedTimer clock;
+  qint64 answered = -1;
+  QRect box;
+  user.onShown = [&](QWidget& modal) {
+    if (qobject_cast<QMessageBox*>(&modal) == nullptr) return;
+    answered = clock.elapsed();
+    box = modal.frameGeometry();
+  };
+  Open([&](TOverview& overview) {
+    clock.start();
+    Paste(overview, line);
+  });
+  ASSERT_EQ(user.boxes.size(), 1u);
+  EXPECT_LT(answered, 1000);
+  EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(box))
+      << box.width() << "x" << box.height();
+  EXPECT_TRUE(user.boxes[0].text.endsWith(U("строка 1 \"") + QString(80, QLatin1Char('x')) +
+                                          U("…\": нет названия, Grade и цены")))
+      << user.boxes[0].text.left(300).toStdString();
+  Close();
+}
+
+// Заряд духа's element holds a text that is no number: its row fails, but a price replaces it.
+TEST_F(OverviewPaste, APriceThatIsNoNumberIsReplacedByAPasteOrByF2AndTheUndoSaysWhatItDid) {
+  folder.Edit("config.xml", "<c>15</c>", "<c>1.5</c>");
+  Start();
+  QStringList said;  // the status line after each command
+  QStringList prices;
+  Open([&](TOverview& overview) {
+    const auto status = [&] { said << Named<QLabel>(overview, "o_status")->text(); };
+    const auto price = [&] {
+      prices << Cell(overview, "Заряд духа", OverviewModel::UnitPriceColumn);
+    };
+    QTableView* table = Named<QTableView>(overview, "o_table");
+    // A title line as written by hand is skipped.
+    Paste(overview, U("Рецепт\tGrade\tЦена\nЗаряд духа\tC\t30\n"));
+    price();
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+    status();
+    price();
+    QTest::keyClick(table, Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
+    status();
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+    status();
+    table->setCurrentIndex(table->model()->index(
+        RowOf(overview, "Заряд духа"), ViewColumn(overview, OverviewModel::UnitPriceColumn)));
+    QTest::keyClick(table, Qt::Key_F2);
+    auto* editor = table->findChild<NumericField*>(QStringLiteral("o_price"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("44"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    price();
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    status();
+  });
+  ASSERT_EQ(user.boxes.size(), 1u);
+  EXPECT_EQ(user.boxes[0].text, U("Взято цен: 1.\nЗаряд духа C: 1.5 → 30"));
+  EXPECT_EQ(prices, (QStringList{QStringLiteral("30"), QString(), QStringLiteral("44")}));
+  EXPECT_EQ(said, (QStringList{U("Отменено: Заряд духа C, цена 30 → 1.5"),
+                               U("Повторено: Заряд духа C, цена 1.5 → 30"), U("Нечего отменять."),
+                               U("Скопировано строк: 3")}));
+  Close();
+  EXPECT_NE(folder.Read("config.xml").find("<c>44</c>"), std::string::npos);
 }
 
 }  // namespace

@@ -424,7 +424,7 @@ TEST_F(Overview, APriceThatIsNoNumberFailsItsRowAlone) {
   EXPECT_EQ(order, (QStringList{U("Soulshot"), U("Заряд духа"), U("Blessed Spiritshot")}));
   EXPECT_EQ(tip, QStringLiteral("'abc' is not a valid integer value"));
   EXPECT_TRUE(greyed);
-  EXPECT_FALSE(editable);
+  EXPECT_TRUE(editable);  // a price typed there replaces the text
   EXPECT_EQ(soulshotProfit, Localised("1,67"));
 }
 

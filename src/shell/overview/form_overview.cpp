@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
 #include "base/cp1251.h"
 #include "records/grades.h"
@@ -212,13 +211,16 @@ void TOverview::SortBy(int column, Qt::SortOrder order) {
 }
 
 void TOverview::UpdateBarScale() {
-  double largest = 0;
+  double gain = 0;
+  double loss = 0;
   for (int row = 0; row < sort_->rowCount(); ++row) {
     const QVariant profit =
         sort_->index(row, OverviewModel::UnitProfitColumn).data(OverviewModel::SortRole);
-    if (profit.isValid()) largest = std::max(largest, std::abs(profit.toDouble()));
+    if (!profit.isValid()) continue;
+    gain = std::max(gain, profit.toDouble());
+    loss = std::max(loss, -profit.toDouble());
   }
-  bars_->SetScale(largest);
+  bars_->SetScale(gain, loss);
   o_table->viewport()->update();
 }
 

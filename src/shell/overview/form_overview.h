@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "calc/calculation.h"
@@ -87,12 +88,16 @@ class TOverview final : public QDialog {
   void ShowFee(MarketFee fee);
   void ShowOptionalColumns();
   void WidenForTitles();
+  int ColumnsWidth() const;
+  void WidenToColumns();
   // The sort list names the columns shown, each entry holding its column.
   void RefillSortList();
   // Prices from the clipboard, and the undo of prices stored.
   QPushButton* AddPasteButton(QWidget* bar);
   void AddHistoryShortcuts();
   void PastePrices();
+  // Shows on the status line what an undo or redo did, or that there was nothing to do.
+  void Tell(const std::string& done, const std::string& nothing, const std::string& what);
   void ShowPasteOutcome(const PasteOutcome& outcome);
   void RequestPlan(const QModelIndex& index);
   void ShowRowMenu(const QPoint& at);

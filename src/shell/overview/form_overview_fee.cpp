@@ -58,7 +58,10 @@ void TOverview::ShowFee(MarketFee fee) {
 void TOverview::ShowOptionalColumns() {
   sort_->UpdateColumns();
   // Without a fee the widths stay as the user left them; with one the longer titles fit.
-  if (!model_->Fee().IsZero()) WidenForTitles();
+  if (!model_->Fee().IsZero()) {
+    WidenForTitles();
+    WidenToColumns();
+  }
   RefillSortList();
 }
 

@@ -36,9 +36,17 @@ void TOverview::AddHistoryShortcuts() {
   connect(paste, &QShortcut::activated, this, [this] { RunGuarded([this] { PastePrices(); }); });
   // Within an open price's field these keys undo its typing, as in every field.
   auto* undo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
-  connect(undo, &QShortcut::activated, this, [this] { RunGuarded([this] { model_->Undo(); }); });
+  connect(undo, &QShortcut::activated, this, [this] {
+    RunGuarded([this] { Tell("Отменено: "_cp1251, "Нечего отменять."_cp1251, model_->Undo()); });
+  });
   auto* redo = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this);
-  connect(redo, &QShortcut::activated, this, [this] { RunGuarded([this] { model_->Redo(); }); });
+  connect(redo, &QShortcut::activated, this, [this] {
+    RunGuarded([this] { Tell("Повторено: "_cp1251, "Нечего повторять."_cp1251, model_->Redo()); });
+  });
+}
+
+void TOverview::Tell(const std::string& done, const std::string& nothing, const std::string& what) {
+  Announce(ToQt(what.empty() ? nothing : done + what));
 }
 
 void TOverview::PastePrices() {

@@ -104,16 +104,38 @@ void TOverview::RestoreView() {
   if (!remembered) FitColumns();
   UpdateBarScale();
 
-  if (restoreGeometry(settings->value(kGeometry).toByteArray())) return;
+  if (restoreGeometry(settings->value(kGeometry).toByteArray())) {
+    WidenToColumns();
+    return;
+  }
   // The first time, wide enough for every column and centred on the screen.
-  QSize size(
-      SectionsWidth(*o_table) + o_table->verticalScrollBar()->sizeHint().width() + kTableMargin,
-      kFirstHeight);
+  QSize size(ColumnsWidth(), kFirstHeight);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
   }
   resize(size);
   CentreWhenShown(*this);
+}
+
+int TOverview::ColumnsWidth() const {
+  return SectionsWidth(*o_table) + o_table->verticalScrollBar()->sizeHint().width() + kTableMargin;
+}
+
+// Columns that a fee adds, or titles it lengthens, widen the window up to the screen's width,
+// kept on the screen; a window wide enough already keeps its size.
+void TOverview::WidenToColumns() {
+  const QScreen* screen =
+      this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect room = screen->availableGeometry();
+  const int width = std::min(ColumnsWidth(), room.width());
+  if (width <= this->width()) return;
+  resize(width, height());
+  if (!isVisible()) return;
+  QRect frame = frameGeometry();
+  if (frame.right() > room.right()) frame.moveRight(room.right());
+  if (frame.left() < room.left()) frame.moveLeft(room.left());
+  move(frame.topLeft());
 }
 
 void TOverview::FitColumns() {

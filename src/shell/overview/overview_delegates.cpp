@@ -24,10 +24,11 @@ void ProfitBarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                               const QModelIndex& index) const {
   const QVariant profit = index.data(OverviewModel::SortRole);
   const bool selected = option.state.testFlag(QStyle::State_Selected);
+  const double largest = profit.toDouble() < 0 ? largestLoss_ : largestGain_;
   QRect bar;
-  if (profit.isValid() && largest_ > 0) {
+  if (profit.isValid() && largest > 0) {
     const QRect cell = option.rect.adjusted(kBarMargin, kBarMargin, -kBarMargin, -kBarMargin);
-    const double share = std::min(1.0, std::abs(profit.toDouble()) / largest_);
+    const double share = std::min(1.0, std::abs(profit.toDouble()) / largest);
     bar = QRect(cell.left(), cell.top(), static_cast<int>(std::lround(cell.width() * share)),
                 cell.height());
   }

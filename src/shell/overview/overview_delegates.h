@@ -17,14 +17,20 @@ class ProfitBarDelegate final : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
-  // The largest profit, gain or loss, among the rows shown; 0 draws no bars.
-  void SetScale(double largest) { largest_ = largest; }
+  // The largest gain and the largest loss (as a positive number) among the rows shown, each the
+  // full length of its own bars, so that a large loss leaves the best gain a full bar; 0 draws
+  // no bars of that kind.
+  void SetScale(double largestGain, double largestLoss) {
+    largestGain_ = largestGain;
+    largestLoss_ = largestLoss;
+  }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
 
  private:
-  double largest_ = 0;
+  double largestGain_ = 0;
+  double largestLoss_ = 0;
 };
 
 // Edits a selling price in a numeric field with the rules of the main window's price field.

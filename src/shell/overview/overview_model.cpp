@@ -5,9 +5,12 @@
 #include <QUndoStack>
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "base/ascii_case.h"
 #include "base/cp1251.h"
+#include "base/failure.h"
+#include "base/int_text.h"
 #include "calc/entry_codes.h"
 #include "calc/report_titles.h"
 #include "data/product_price_element.h"
@@ -18,8 +21,6 @@
 #include "shell/overview/overview_undo.h"
 
 namespace tessaly {
-namespace {}  // namespace
-
 OverviewModel::OverviewModel(const std::vector<TRecipe>& recipes, const CalcEntries& entries,
                              ProductPrices& prices, char decimalSeparator, QObject* parent)
     : QAbstractTableModel(parent),
@@ -149,6 +150,10 @@ QVariant OverviewModel::headerData(int section, Qt::Orientation orientation, int
     return (fee_.IsZero() ? titles : feeTitles)[static_cast<std::size_t>(section)];
   }
   if (role == Qt::ToolTipRole) return UiText(OverviewColumnAt(section).Tip);
+  // The first click on a figure's title puts the highest first: the best profit, the dearest.
+  if (role == Qt::InitialSortOrderRole && OverviewColumnAt(section).Figure != nullptr) {
+    return int{Qt::DescendingOrder};
+  }
   return {};
 }
 
@@ -156,13 +161,12 @@ QVariant OverviewModel::headerData(int section, Qt::Orientation orientation, int
 // header; the row's number says nothing (and is the catalogue's, not the sorted table's).
 QVariant OverviewModel::RowTitle(int row, int role) const {
   if (row < 0 || row >= rowCount() || role != Qt::DisplayRole) return {};
-  const TRecipe& recipe = recipes_[Row(row).Recipe];
-  return ToQt(ShownName(recipe.Name) + " " + UpperAscii(recipe.Grade));
+  return ToQt(RecipeTitle(recipes_[Row(row).Recipe]));
 }
 
 Qt::ItemFlags OverviewModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-  if (index.isValid() && index.column() == UnitPriceColumn && Row(index.row()).Priced) {
+  if (index.isValid() && index.column() == UnitPriceColumn && Editable(Row(index.row()).Recipe)) {
     flags |= Qt::ItemIsEditable;
   }
   return flags;
@@ -189,16 +193,28 @@ void OverviewModel::SetFee(MarketFee fee) {
   emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
-void OverviewModel::StorePrices(const std::vector<StoredPrice>& prices) {
-  std::vector<PriceChange> changes;
+bool OverviewModel::Editable(std::size_t recipe) const {
+  return priceElements_[recipe].Exists();
+}
+
+std::vector<PriceEdit> OverviewModel::ChangesOf(const std::vector<StoredPrice>& prices) const {
+  std::vector<PriceEdit> changes;
   for (const StoredPrice& price : prices) {
-    const std::int32_t before = priceElements_[price.Recipe].Price().value_or(price.Price);
-    changes.push_back({price.Recipe, before, price.Price});
+    const ProductPriceElement& element = priceElements_[price.Recipe];
+    PriceEdit change{price.Recipe, price.Price, price.Price, {}};
+    try {
+      change.Before = element.Price().value_or(price.Price);
+    } catch (const Failure&) {
+      change.BeforeText = element.HeldText();  // a text that is no price, which this replaces
+    }
+    changes.push_back(std::move(change));
   }
-  const bool changesAny =
-      std::any_of(changes.begin(), changes.end(),
-                  [](const PriceChange& change) { return change.Before != change.After; });
-  if (!changesAny) {
+  return changes;
+}
+
+void OverviewModel::StorePrices(const std::vector<StoredPrice>& prices) {
+  std::vector<PriceEdit> changes = ChangesOf(prices);
+  if (std::none_of(changes.begin(), changes.end(), std::mem_fn(&PriceEdit::Changes))) {
     ApplyPrices(prices);  // stored and announced as before, but nothing to undo
     ThrowCarriedFailure();
     return;
@@ -207,14 +223,44 @@ void OverviewModel::StorePrices(const std::vector<StoredPrice>& prices) {
   ThrowCarriedFailure();
 }
 
-void OverviewModel::Undo() {
+std::string OverviewModel::Undo() {
+  const std::string told = StepText(history_->command(history_->index() - 1), true);
   history_->undo();
   ThrowCarriedFailure();
+  return told;
 }
 
-void OverviewModel::Redo() {
+std::string OverviewModel::Redo() {
+  const std::string told = StepText(history_->command(history_->index()), false);
   history_->redo();
   ThrowCarriedFailure();
+  return told;
+}
+
+// "Soulshot D, цена 25 → 22"; a step of many prices names the first few and counts the rest.
+std::string OverviewModel::StepText(const QUndoCommand* step, bool undone) const {
+  constexpr std::size_t kToldChanges = 3;
+  const auto* prices = dynamic_cast<const PriceChangeCommand*>(step);
+  if (prices == nullptr) return {};
+  std::vector<std::string> told;
+  for (const PriceEdit& change : prices->Changes()) {
+    if (change.Changes()) told.push_back(ChangeText(change, undone));
+  }
+  std::string text;
+  for (std::size_t change = 0; change < told.size() && change < kToldChanges; ++change) {
+    text += (change > 0 ? "; " : "") + told[change];
+  }
+  if (told.size() > kToldChanges) {
+    text += " и ещё "_cp1251 + IntToStr(static_cast<std::int64_t>(told.size() - kToldChanges));
+  }
+  return text;
+}
+
+std::string OverviewModel::ChangeText(const PriceEdit& change, bool undone) const {
+  const std::string before = change.BeforeShown();
+  const std::string after = IntToStr(change.After);
+  return RecipeTitle(recipes_[change.Recipe]) + ", цена "_cp1251 + (undone ? after : before) +
+         " → "_cp1251 + (undone ? before : after);
 }
 
 void OverviewModel::ApplyPrices(const std::vector<StoredPrice>& prices) {
@@ -223,6 +269,24 @@ void OverviewModel::ApplyPrices(const std::vector<StoredPrice>& prices) {
     priceElements_[price.Recipe].Store(price.Price);
     recipes.push_back(price.Recipe);
   }
+  AnnounceStored(recipes);
+}
+
+void OverviewModel::RestorePrices(const std::vector<PriceEdit>& changes) {
+  std::vector<std::size_t> recipes;
+  for (const PriceEdit& change : changes) {
+    ProductPriceElement& element = priceElements_[change.Recipe];
+    if (change.BeforeText.empty()) {
+      element.Store(change.Before);
+    } else {
+      element.StoreText(change.BeforeText);
+    }
+    recipes.push_back(change.Recipe);
+  }
+  AnnounceStored(recipes);
+}
+
+void OverviewModel::AnnounceStored(const std::vector<std::size_t>& recipes) {
   Compute();
   emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
   emit pricesStored(recipes);

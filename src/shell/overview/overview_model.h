@@ -14,7 +14,9 @@
 #include "calc/overview_rows.h"
 #include "calc/pasted_prices.h"
 #include "records/records.h"
+#include "shell/overview/overview_undo.h"
 
+class QUndoCommand;
 class QUndoStack;
 
 namespace tessaly {
@@ -79,14 +81,20 @@ class OverviewModel final : public QAbstractTableModel {
   // Stores the prices that pasted text gives (ReadPastedPrices) for the rows whose price the
   // table can edit, as one step; nothing when no line gives one.
   PasteOutcome TakePastedPrices(std::string_view text, const PasteTitles& titles);
-  void Undo();
-  void Redo();
+  // Take back or do again the last step; what they did, in the user's words ("Soulshot D, цена
+  // 25 → 22"), empty when there was nothing to do.
+  std::string Undo();
+  std::string Redo();
   // Stores the prices in their order, works the rows out again and announces the step; for the
   // undo steps.
   void ApplyPrices(const std::vector<StoredPrice>& prices);
+  // Puts back what each change replaced, in the order given, as ApplyPrices stores.
+  void RestorePrices(const std::vector<PriceEdit>& changes);
 
   bool Packed() const { return entries_.Pack != PackType::None; }
   const OverviewRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+  // The row can store a price: config.xml holds its element, even one holding no number.
+  bool Editable(std::size_t recipe) const;
 
  signals:
   // A step stored selling prices in the recipes' price elements: an edit, a paste, an undo or a
@@ -95,6 +103,10 @@ class OverviewModel final : public QAbstractTableModel {
 
  private:
   void Compute();
+  void AnnounceStored(const std::vector<std::size_t>& recipes);
+  std::vector<PriceEdit> ChangesOf(const std::vector<StoredPrice>& prices) const;
+  std::string ChangeText(const PriceEdit& change, bool undone) const;
+  std::string StepText(const QUndoCommand* step, bool undone) const;
   std::optional<std::int32_t> PriceAsUsed(std::size_t recipe) const;
   QVariant Display(const OverviewRow& row, int column) const;
   QVariant SortValue(const OverviewRow& row, int column) const;

@@ -6,10 +6,16 @@ namespace tessaly {
 
 PasteOutcome OverviewModel::TakePastedPrices(std::string_view text, const PasteTitles& titles) {
   const PastedPrices pasted = ReadPastedPrices(text, titles, recipes_, [this](std::size_t recipe) {
-    return OverviewRowRefusal(Row(static_cast<int>(recipe)), priceElements_[recipe].PathText());
+    return PriceElementRefusal(Editable(recipe), priceElements_[recipe].PathText());
   });
+  PasteOutcome outcome{static_cast<int>(pasted.Prices.size()), pasted.Refused, {}};
+  for (const PriceEdit& change : ChangesOf(pasted.Prices)) {
+    if (!change.Changes()) continue;
+    outcome.Changed.push_back(
+        PriceChangeText(recipes_[change.Recipe], change.BeforeShown(), change.After));
+  }
   if (!pasted.Prices.empty()) StorePrices(pasted.Prices);
-  return {static_cast<int>(pasted.Prices.size()), pasted.Refused};
+  return outcome;
 }
 
 }  // namespace tessaly

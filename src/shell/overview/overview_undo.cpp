@@ -2,18 +2,23 @@
 
 #include <utility>
 
+#include "base/int_text.h"
 #include "shell/common/qt_guard.h"
 #include "shell/overview/overview_model.h"
 
 namespace tessaly {
 
-PriceChangeCommand::PriceChangeCommand(OverviewModel& model, std::vector<PriceChange> changes)
+std::string PriceEdit::BeforeShown() const {
+  return BeforeText.empty() ? IntToStr(Before) : BeforeText;
+}
+
+PriceChangeCommand::PriceChangeCommand(OverviewModel& model, std::vector<PriceEdit> changes)
     : model_(model), changes_(std::move(changes)) {}
 
 void PriceChangeCommand::redo() {
   Carried([this] {
     std::vector<StoredPrice> prices;
-    for (const PriceChange& change : changes_) prices.push_back({change.Recipe, change.After});
+    for (const PriceEdit& change : changes_) prices.push_back({change.Recipe, change.After});
     model_.ApplyPrices(prices);
   })();
 }
@@ -21,13 +26,7 @@ void PriceChangeCommand::redo() {
 // In the reverse order, so that a price pasted twice into one element returns to the first
 // number the element held.
 void PriceChangeCommand::undo() {
-  Carried([this] {
-    std::vector<StoredPrice> prices;
-    for (auto change = changes_.rbegin(); change != changes_.rend(); ++change) {
-      prices.push_back({change->Recipe, change->Before});
-    }
-    model_.ApplyPrices(prices);
-  })();
+  Carried([this] { model_.RestorePrices({changes_.rbegin(), changes_.rend()}); })();
 }
 
 }  // namespace tessaly

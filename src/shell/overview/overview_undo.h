@@ -5,30 +5,38 @@
 #include <QUndoCommand>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace tessaly {
 
 class OverviewModel;
 
-struct PriceChange {
+struct PriceEdit {
   std::size_t Recipe = 0;
   std::int32_t Before = 0;  // the number the element held, as stored, even out of range
   std::int32_t After = 0;
+  // The element's text where it held no number ("1.5"), which the undo puts back.
+  std::string BeforeText;
+
+  bool Changes() const { return !BeforeText.empty() || Before != After; }
+  // What the element held, as the user reads it.
+  std::string BeforeShown() const;
 };
 
 // Qt's undo stack calls redo() and undo() from within itself, which a failure may not unwind:
 // a failure is carried back to the model, which throws it on once the stack returns.
 class PriceChangeCommand final : public QUndoCommand {
  public:
-  PriceChangeCommand(OverviewModel& model, std::vector<PriceChange> changes);
+  PriceChangeCommand(OverviewModel& model, std::vector<PriceEdit> changes);
 
   void redo() override;
   void undo() override;
+  const std::vector<PriceEdit>& Changes() const { return changes_; }
 
  private:
   OverviewModel& model_;
-  std::vector<PriceChange> changes_;
+  std::vector<PriceEdit> changes_;
 };
 
 }  // namespace tessaly

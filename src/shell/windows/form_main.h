@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "calc/calculation.h"
@@ -115,6 +116,7 @@ class TMain final : public QWidget, public SettingsControls, public OverviewHost
   void ConnectHandlers();
   void AddOverviewShortcut();
   void AddPlanShortcut();
+  void AddMenuEntry(const QString& text, const std::function<void()>& show);
   void ShowStoredPrice(std::size_t recipe);
 
   void Load();

@@ -1,4 +1,5 @@
 // The main window's side of the recipe overview: its shortcut, its prices and its recipe choice.
+#include <QAction>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -33,6 +34,15 @@ void TMain::AddOverviewShortcut() {
   // A screen reader presents no tooltip on focus, but speaks the description of the control
   // that takes the focus when the window opens.
   rtl->setAccessibleDescription(hint);
+  AddMenuEntry(UiText("Обзор рецептов (Ctrl+O)"), [this] { ShowOverview(); });
+}
+
+// The window's own context menu leads to the added windows; its controls stay as they are.
+void TMain::AddMenuEntry(const QString& text, const std::function<void()>& show) {
+  auto* entry = new QAction(text, this);
+  connect(entry, &QAction::triggered, this, [show] { RunGuarded(show); });
+  addAction(entry);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void TMain::SetOutput(TOutput* output) {

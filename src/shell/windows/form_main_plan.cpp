@@ -29,6 +29,7 @@ void TMain::AddPlanShortcut() {
                        ToQt(" — что купить для нужного количества"_cp1251);
   rtg->setToolTip(rtg->toolTip() + hint);
   rtl->setAccessibleDescription(rtl->accessibleDescription() + hint);
+  AddMenuEntry(UiText("План закупки (Ctrl+P)"), [this] { ShowPlan(rtl->ItemIndex(), this); });
 }
 
 void TMain::ShowPlan(int recipe, QWidget* parent) {
