@@ -12,10 +12,6 @@
 namespace tessaly {
 namespace {
 
-// A message box taller than the screen would hide its button: a long paste lists its first
-// changes and refused lines and counts the rest.
-constexpr std::size_t kListedLines = 15;
-
 // A refused line is quoted only so far as the user needs to recognise it: a long line (a text
 // pasted by mistake) would make the message box taller than the screen and slow to lay out.
 constexpr std::size_t kQuotedCharacters = 80;
@@ -53,12 +49,10 @@ std::string RefusalOf(const PastedLine& line, std::optional<std::size_t> recipe,
 
 // The first lines, one a line, and a count of the rest.
 std::string ListedLines(const std::vector<std::string>& lines) {
-  const std::size_t listed = std::min(lines.size(), kListedLines);
+  const std::size_t listed = std::min(lines.size(), kListedPasteLines);
   std::string text;
   for (std::size_t line = 0; line < listed; ++line) text += (line > 0 ? "\n" : "") + lines[line];
-  if (listed < lines.size()) {
-    text += "\n… и ещё "_cp1251 + IntToStr(static_cast<std::int64_t>(lines.size() - listed));
-  }
+  if (listed < lines.size()) text += "\n" + MoreLinesText(lines.size() - listed);
   return text;
 }
 
@@ -93,7 +87,6 @@ std::string PasteOutcomeText(const PasteOutcome& outcome) {
   if (outcome.Taken == 0 && outcome.Refused.empty()) {
     return text + "\n\nВ буфере обмена нет строк с названием рецепта, Grade и ценой."_cp1251;
   }
-  if (!outcome.Changed.empty()) text += "\n" + ListedLines(outcome.Changed);
   if (outcome.Refused.empty()) return text;
   return text + "\n\nНе взяты строки ("_cp1251 +
          IntToStr(static_cast<std::int64_t>(outcome.Refused.size())) + "):\n" +
@@ -104,8 +97,8 @@ std::string RecipeTitle(const TRecipe& recipe) {
   return ShownName(recipe.Name) + " " + UpperAscii(recipe.Grade);
 }
 
-std::string PriceChangeText(const TRecipe& recipe, const std::string& before, std::int32_t after) {
-  return RecipeTitle(recipe) + ": " + before + " → "_cp1251 + IntToStr(after);
+std::string MoreLinesText(std::size_t unlisted) {
+  return "… и ещё "_cp1251 + IntToStr(static_cast<std::int64_t>(unlisted));
 }
 
 }  // namespace tessaly

@@ -42,21 +42,23 @@ PastedPrices ReadPastedPrices(std::string_view text, const PasteTitles& titles,
 // the element exists, even one that holds no number, whose text a price replaces.
 std::string PriceElementRefusal(bool elementExists, const std::string& elementPath);
 
-// What a paste did: how many prices it stored, each change of a stored price (PriceChangeText),
-// and each line it did not take with the reason.
+// What a paste did: how many prices it stored, and each line it did not take with the reason.
 struct PasteOutcome {
   int Taken = 0;
   std::vector<std::string> Refused;
-  std::vector<std::string> Changed;
 };
 
-// The outcome as the user reads it: how many prices were taken, else that nothing changed, the
-// first changes and the first refused lines, each with a count of the rest.
+// A message box taller than the screen would hide its button: a long paste lists its first
+// changes and refused lines and counts the rest.
+constexpr std::size_t kListedPasteLines = 15;
+
+// The outcome as the user reads it: how many prices were taken, else that nothing changed, and
+// the first refused lines with a count of the rest. Its first line is the count.
 std::string PasteOutcomeText(const PasteOutcome& outcome);
+// "… и ещё 3", after the lines listed of a longer list.
+std::string MoreLinesText(std::size_t unlisted);
 
 // "Soulshot D", as the overview names a row.
 std::string RecipeTitle(const TRecipe& recipe);
-// "Soulshot D: 7 → 9"; `before` is the stored text, a number or what the element held instead.
-std::string PriceChangeText(const TRecipe& recipe, const std::string& before, std::int32_t after);
 
 }  // namespace tessaly

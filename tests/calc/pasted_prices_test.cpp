@@ -55,16 +55,14 @@ TEST(PastedPrices, ALongRefusedLineIsQuotedByItsFirstCharacters) {
                                                       "…\": нет названия, Grade и цены"_cp1251}));
 }
 
-TEST(PastedPrices, TheOutcomeCountsWhatWasTakenAndListsTheFirstChangesAndRefusals) {
-  EXPECT_EQ(PasteOutcomeText({2, {}, {}}), "Взято цен: 2."_cp1251);
-  EXPECT_EQ(PasteOutcomeText({0, {}, {}}),
+TEST(PastedPrices, TheOutcomeCountsWhatWasTakenAndListsTheFirstRefusals) {
+  EXPECT_EQ(PasteOutcomeText({2, {}}), "Взято цен: 2."_cp1251);
+  EXPECT_EQ(PasteOutcomeText({0, {}}),
             "Ни одной цены не взято, ничего не изменено.\n\nВ буфере обмена нет строк с "
             "названием рецепта, Grade и ценой."_cp1251);
-  EXPECT_EQ(PasteOutcomeText({2, {}, {"Soulshot D: 7 → 9"_cp1251, "Spiritshot C: 1.5 → 3"_cp1251}}),
-            "Взято цен: 2.\nSoulshot D: 7 → 9\nSpiritshot C: 1.5 → 3"_cp1251);
   std::vector<std::string> refused;
   for (int line = 1; line <= 17; ++line) refused.push_back("r" + std::to_string(line));
-  const std::string text = PasteOutcomeText({1, refused, {}});
+  const std::string text = PasteOutcomeText({1, refused});
   EXPECT_TRUE(text.starts_with("Взято цен: 1.\n\nНе взяты строки (17):\nr1\nr2\n"_cp1251)) << text;
   EXPECT_TRUE(text.ends_with("\nr15\n… и ещё 2"_cp1251)) << text;
 }

@@ -129,7 +129,7 @@ TEST_F(OverviewPaste, ItsOwnCopyWithTwoNewPricesChangesExactlyThoseElements) {
   EXPECT_TRUE(user.boxes[0].okIsDefaultAndEscape);
   // The row without a price element is named, with the reason.
   EXPECT_TRUE(
-      user.boxes[0].text.startsWith(U("Взято цен: 2.\nSoulshot D: 7 → 12\nЗаряд духа C: 15 → 30\n\n"
+      user.boxes[0].text.startsWith(U("Взято цен: 2.\nЗаряд духа C: 15 → 30\nSoulshot D: 7 → 12\n\n"
                                       "Не взяты строки (1):\nстрока 4 "
                                       "\"Blessed Spiritshot S")))
       << user.boxes[0].text.toStdString();

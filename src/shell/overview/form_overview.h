@@ -5,10 +5,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "calc/calculation.h"
@@ -97,8 +97,8 @@ class TOverview final : public QDialog {
   void AddHistoryShortcuts();
   void PastePrices();
   // Shows on the status line what an undo or redo did, or that there was nothing to do.
-  void Tell(const std::string& done, const std::string& nothing, const std::string& what);
-  void ShowPasteOutcome(const PasteOutcome& outcome);
+  void Tell(const QString& done, const QString& nothing, const QString& what);
+  void ShowPasteOutcome(const PasteOutcome& outcome, const QStringList& changes);
   void RequestPlan(const QModelIndex& index);
   void ShowRowMenu(const QPoint& at);
   void SortBy(int column, Qt::SortOrder order);

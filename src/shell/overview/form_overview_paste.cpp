@@ -18,6 +18,20 @@ QString TitleOf(const QAbstractItemModel& model, int column) {
   return model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
+// The changes follow the count of prices taken, the outcome's first line.
+QString PasteOutcomeWithChanges(const PasteOutcome& outcome, const QStringList& changes) {
+  QString text = ToQt(PasteOutcomeText(outcome));
+  if (changes.isEmpty()) return text;
+  const auto listed = static_cast<qsizetype>(kListedPasteLines);
+  QStringList lines = changes.mid(0, listed);
+  if (changes.size() > listed) {
+    lines << ToQt(MoreLinesText(static_cast<std::size_t>(changes.size() - listed)));
+  }
+  const qsizetype firstLineEnd = text.indexOf(QLatin1Char('\n'));
+  const QString added = QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+  return firstLineEnd < 0 ? text + added : text.insert(firstLineEnd, added);
+}
+
 }  // namespace
 
 QPushButton* TOverview::AddPasteButton(QWidget* bar) {
@@ -37,16 +51,17 @@ void TOverview::AddHistoryShortcuts() {
   // Within an open price's field these keys undo its typing, as in every field.
   auto* undo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
   connect(undo, &QShortcut::activated, this, [this] {
-    RunGuarded([this] { Tell("Отменено: "_cp1251, "Нечего отменять."_cp1251, model_->Undo()); });
+    RunGuarded([this] { Tell(UiText("Отменено: "), UiText("Нечего отменять."), model_->Undo()); });
   });
   auto* redo = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this);
   connect(redo, &QShortcut::activated, this, [this] {
-    RunGuarded([this] { Tell("Повторено: "_cp1251, "Нечего повторять."_cp1251, model_->Redo()); });
+    RunGuarded(
+        [this] { Tell(UiText("Повторено: "), UiText("Нечего повторять."), model_->Redo()); });
   });
 }
 
-void TOverview::Tell(const std::string& done, const std::string& nothing, const std::string& what) {
-  Announce(ToQt(what.empty() ? nothing : done + what));
+void TOverview::Tell(const QString& done, const QString& nothing, const QString& what) {
+  Announce(what.isEmpty() ? nothing : done + what);
 }
 
 void TOverview::PastePrices() {
@@ -54,14 +69,16 @@ void TOverview::PastePrices() {
                            FromQt(TitleOf(*model_, OverviewModel::GradeColumn)),
                            FromQt(TitleOf(*model_, OverviewModel::UnitPriceColumn))};
   const std::string text = FromQt(QGuiApplication::clipboard()->text());
-  ShowPasteOutcome(model_->TakePastedPrices(text, titles));
+  QStringList changes;
+  const PasteOutcome outcome = model_->TakePastedPrices(text, titles, changes);
+  ShowPasteOutcome(outcome, changes);
 }
 
 // A screen reader reads a message box as it opens, so its text is the announcement of the result.
-void TOverview::ShowPasteOutcome(const PasteOutcome& outcome) {
+void TOverview::ShowPasteOutcome(const PasteOutcome& outcome, const QStringList& changes) {
   QMessageBox box(outcome.Taken > 0 ? QMessageBox::Information : QMessageBox::Warning,
-                  ToQt("Вставить цены"_cp1251), ToQt(PasteOutcomeText(outcome)), QMessageBox::Ok,
-                  this);
+                  ToQt("Вставить цены"_cp1251), PasteOutcomeWithChanges(outcome, changes),
+                  QMessageBox::Ok, this);
   box.setObjectName(QStringLiteral("pasteOutcome"));
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Ok);

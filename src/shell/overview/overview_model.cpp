@@ -223,44 +223,37 @@ void OverviewModel::StorePrices(const std::vector<StoredPrice>& prices) {
   ThrowCarriedFailure();
 }
 
-std::string OverviewModel::Undo() {
-  const std::string told = StepText(history_->command(history_->index() - 1), true);
+QString OverviewModel::Undo() {
+  const QString told = StepText(history_->command(history_->index() - 1), true);
   history_->undo();
   ThrowCarriedFailure();
   return told;
 }
 
-std::string OverviewModel::Redo() {
-  const std::string told = StepText(history_->command(history_->index()), false);
+QString OverviewModel::Redo() {
+  const QString told = StepText(history_->command(history_->index()), false);
   history_->redo();
   ThrowCarriedFailure();
   return told;
 }
 
 // "Soulshot D, цена 25 → 22"; a step of many prices names the first few and counts the rest.
-std::string OverviewModel::StepText(const QUndoCommand* step, bool undone) const {
-  constexpr std::size_t kToldChanges = 3;
+QString OverviewModel::StepText(const QUndoCommand* step, bool undone) const {
+  constexpr qsizetype kToldChanges = 3;
   const auto* prices = dynamic_cast<const PriceChangeCommand*>(step);
   if (prices == nullptr) return {};
-  std::vector<std::string> told;
+  QStringList told;
   for (const PriceEdit& change : prices->Changes()) {
-    if (change.Changes()) told.push_back(ChangeText(change, undone));
+    if (!change.Changes()) continue;
+    const std::string before = change.BeforeShown();
+    const std::string after = IntToStr(change.After);
+    told << ToQt(RecipeTitle(recipes_[change.Recipe]) + ", цена "_cp1251 +
+                 (undone ? after : before)) +
+                ChangeArrow() + ToQt(undone ? before : after);
   }
-  std::string text;
-  for (std::size_t change = 0; change < told.size() && change < kToldChanges; ++change) {
-    text += (change > 0 ? "; " : "") + told[change];
-  }
-  if (told.size() > kToldChanges) {
-    text += " и ещё "_cp1251 + IntToStr(static_cast<std::int64_t>(told.size() - kToldChanges));
-  }
-  return text;
-}
-
-std::string OverviewModel::ChangeText(const PriceEdit& change, bool undone) const {
-  const std::string before = change.BeforeShown();
-  const std::string after = IntToStr(change.After);
-  return RecipeTitle(recipes_[change.Recipe]) + ", цена "_cp1251 + (undone ? after : before) +
-         " → "_cp1251 + (undone ? before : after);
+  if (told.size() <= kToldChanges) return told.join(UiText("; "));
+  return told.mid(0, kToldChanges).join(UiText("; ")) + QLatin1Char(' ') +
+         ToQt(MoreLinesText(static_cast<std::size_t>(told.size() - kToldChanges)));
 }
 
 void OverviewModel::ApplyPrices(const std::vector<StoredPrice>& prices) {

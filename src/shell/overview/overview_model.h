@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QStringList>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -80,11 +81,13 @@ class OverviewModel final : public QAbstractTableModel {
   void StorePrices(const std::vector<StoredPrice>& prices);
   // Stores the prices that pasted text gives (ReadPastedPrices) for the rows whose price the
   // table can edit, as one step; nothing when no line gives one.
-  PasteOutcome TakePastedPrices(std::string_view text, const PasteTitles& titles);
+  // Each change it made is told ("Soulshot D: 7 → 9"), in the order of the lines.
+  PasteOutcome TakePastedPrices(std::string_view text, const PasteTitles& titles,
+                                QStringList& changes);
   // Take back or do again the last step; what they did, in the user's words ("Soulshot D, цена
   // 25 → 22"), empty when there was nothing to do.
-  std::string Undo();
-  std::string Redo();
+  QString Undo();
+  QString Redo();
   // Stores the prices in their order, works the rows out again and announces the step; for the
   // undo steps.
   void ApplyPrices(const std::vector<StoredPrice>& prices);
@@ -105,8 +108,7 @@ class OverviewModel final : public QAbstractTableModel {
   void Compute();
   void AnnounceStored(const std::vector<std::size_t>& recipes);
   std::vector<PriceEdit> ChangesOf(const std::vector<StoredPrice>& prices) const;
-  std::string ChangeText(const PriceEdit& change, bool undone) const;
-  std::string StepText(const QUndoCommand* step, bool undone) const;
+  QString StepText(const QUndoCommand* step, bool undone) const;
   std::optional<std::int32_t> PriceAsUsed(std::size_t recipe) const;
   QVariant Display(const OverviewRow& row, int column) const;
   QVariant SortValue(const OverviewRow& row, int column) const;
@@ -122,6 +124,12 @@ class OverviewModel final : public QAbstractTableModel {
   std::vector<OverviewRow> rows_;
   QUndoStack* history_ = nullptr;
 };
+
+// " → " between a price replaced and its new one; the arrow is no letter of Windows-1251, so a
+// text that holds it is put together as Qt shows it.
+inline QString ChangeArrow() {
+  return QStringLiteral(" \u2192 ");
+}
 
 // A column's title on one line, as a copy or a list shows it.
 QString OneLineTitle(QString title);

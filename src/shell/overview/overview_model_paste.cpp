@@ -1,21 +1,23 @@
 // The overview's rows take pasted prices by the engine's rules; the rows say which can store one.
+#include "base/cp1251.h"
 #include "data/product_price_element.h"
+#include "shell/common/qt_text.h"
 #include "shell/overview/overview_model.h"
 
 namespace tessaly {
 
-PasteOutcome OverviewModel::TakePastedPrices(std::string_view text, const PasteTitles& titles) {
+PasteOutcome OverviewModel::TakePastedPrices(std::string_view text, const PasteTitles& titles,
+                                             QStringList& changes) {
   const PastedPrices pasted = ReadPastedPrices(text, titles, recipes_, [this](std::size_t recipe) {
     return PriceElementRefusal(Editable(recipe), priceElements_[recipe].PathText());
   });
-  PasteOutcome outcome{static_cast<int>(pasted.Prices.size()), pasted.Refused, {}};
   for (const PriceEdit& change : ChangesOf(pasted.Prices)) {
     if (!change.Changes()) continue;
-    outcome.Changed.push_back(
-        PriceChangeText(recipes_[change.Recipe], change.BeforeShown(), change.After));
+    changes << ToQt(RecipeTitle(recipes_[change.Recipe]) + ": " + change.BeforeShown()) +
+                   ChangeArrow() + QString::number(change.After);
   }
   if (!pasted.Prices.empty()) StorePrices(pasted.Prices);
-  return outcome;
+  return {static_cast<int>(pasted.Prices.size()), pasted.Refused};
 }
 
 }  // namespace tessaly
