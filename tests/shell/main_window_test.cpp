@@ -161,10 +161,12 @@ TEST_F(MainWindow, StoredRecipeIndexBeyondTheCatalogueSelectsNothing) {
 }
 
 TEST_F(MainWindow, ItsContextMenuLeadsToTheOverviewAndThePlan) {
+  user.leavesOtherWindows = true;
   Start();
   QStringList entries;
   for (QAction* action : Main().actions()) entries << action->text();
   EXPECT_EQ(Main().contextMenuPolicy(), Qt::ActionsContextMenu);
+  ASSERT_TRUE(Activate(Main()));
   EXPECT_EQ(entries, (QStringList{U("Обзор рецептов (Ctrl+O)"), U("План закупки (Ctrl+P)")}));
   ModalVisitor<TOverview> overview([](TOverview& shown) { shown.reject(); });
   Main().actions().front()->trigger();
