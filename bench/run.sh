@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 scripts/deps.sh test >/dev/null
 cmake --preset default >/dev/null
-cmake --build --preset default -j"$(nproc)" --target xml_bench engine_bench history_bench shell_bench overview_bench >/dev/null
+cmake --build --preset default -j"$(nproc)" --target xml_bench engine_bench history_bench history_window_bench shell_bench overview_bench >/dev/null
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -15,6 +15,7 @@ build/bench/engine/engine_bench | tee "$out/engine"
 build/bench/history/history_bench | tee "$out/history"
 QT_QPA_PLATFORM=offscreen build/bench/shell/shell_bench | tee "$out/shell"
 QT_QPA_PLATFORM=offscreen build/bench/overview/overview_bench 2>/dev/null | tee "$out/overview"
+QT_QPA_PLATFORM=offscreen build/bench/history/history_window_bench 2>/dev/null | tee "$out/history_window"
 
 # The value of a `figure <key> <value>` line that a benchmark printed.
 fig() { grep -h "^figure $1 " "$out"/* | head -1 | awk '{print $3}'; }
@@ -54,3 +55,4 @@ echo "| purchase plan shown and idle, 65,536 items | $(fig shell.large_plan_ms) 
 echo "| price history: recording one event of 13 prices, 100,000 recorded | $(fig history.record_us) µs | CSV line appended with fsync $(fig history.csv_append_us) µs | $(ratio "$(fig history.record_us)" "$(fig history.csv_append_us)") | < 1 ms |"
 echo "| price history: file size, 100,000 events | $(fig history.file_mb) MB | same changes as CSV text $(fig history.csv_mb) MB | $(ratio "$(fig history.file_mb)" "$(fig history.csv_mb)") | |"
 echo "| price history: one recipe's changes (6 keys), 100,000 events | $(fig history.query_ms) ms | same rows read from the CSV file $(fig history.csv_query_ms) ms | $(ratio "$(fig history.query_ms)" "$(fig history.csv_query_ms)") | |"
+echo "| price history window opened, drawn and idle, 100,000 events (14,287 points of one recipe) | $(fig history.window_ms) ms | same rows read from the CSV file $(fig history.window_csv_ms) ms | $(ratio "$(fig history.window_ms)" "$(fig history.window_csv_ms)") | < 50 ms |"

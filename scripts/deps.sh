@@ -4,8 +4,9 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev googletest libpugixml-dev)
-# The price history's database and its window's chart.
-packages+=(libsqlite3-dev qt6-charts-dev)
+# The price history's database and its window's chart (Qt Charts, whose CMake package needs that
+# of Qt's OpenGL module).
+packages+=(libsqlite3-dev qt6-charts-dev libqt6opengl6-dev)
 case "${1:-test}" in
   run) packages+=(fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35) ;;
   test)

@@ -2,12 +2,13 @@
 # Takes the pictures of docs/ from the program built in build/, run on the sample data under a
 # virtual display: the main window, the report of its first calculation, the recipe overview
 # opened from the report and the purchase plan of its best row; then, in a second run with a
-# market fee of 5 % set, the overview again. Needs xvfb, xauth, imagemagick and xdotool
+# market fee of 5 % set, the overview again; and the price history window (`history` alone). Needs xvfb, xauth, imagemagick and xdotool
 # (apt-get install -y xvfb xauth imagemagick xdotool).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program="$root/build/src/shell/tessaly"
-[ -x "$program" ] || { echo "build the program first: cmake --build build --target tessaly" >&2; exit 1; }
+history_picture="$root/build/tests/shell/history_picture"
+[ "${1:-}" = history ] || [ -x "$program" ] || { echo "build the program first: cmake --build build --target tessaly" >&2; exit 1; }
 
 if [ -z "${TESSALY_SHOOTING:-}" ]; then
   exec env TESSALY_SHOOTING=1 xvfb-run -a -s "-screen 0 1600x1024x24" "$0" "$@"
@@ -70,6 +71,24 @@ shoot() {
   wait $pid 2>/dev/null || true
 }
 trap 'kill $pid 2>/dev/null; rm -rf "$work"' EXIT
+# The price history window on the sample data with a week of made-up prices of Soulshot D.
+shoot_history() {
+  export XDG_CONFIG_HOME="$work/history/settings"
+  mkdir -p "$XDG_CONFIG_HOME/Tessaly"
+  printf '[history]\nperiod=0\n' >"$XDG_CONFIG_HOME/Tessaly/Tessaly.conf"  # the last 7 days
+  cp "$root"/examples/*.xml "$work/history"/
+  cd "$work/history"
+  "$history_picture" &
+  pid=$!
+  local history
+  history=$(window_named 'История цен')
+  sleep 1
+  import -window "$history" "$root/docs/history.png"
+  kill $pid
+  wait $pid 2>/dev/null || true
+}
+if [ "${1:-}" = history ]; then shoot_history; echo "docs/history.png taken"; exit; fi
 shoot "" main-window.png report.png overview.png plan.png
 shoot $'[market]\nfeePercent=5\n' - - overview-fee.png -
-echo "docs/main-window.png, report.png, overview.png, plan.png and overview-fee.png taken"
+shoot_history
+echo "docs/main-window.png, report.png, overview.png, plan.png, overview-fee.png and history.png taken"

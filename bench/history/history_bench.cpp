@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "csv_history.h"
 #include "history/price_history.h"
 
 namespace tessaly::bench {
@@ -40,10 +41,6 @@ std::vector<std::string> Keys() {
   return keys;
 }
 
-std::string CsvLine(std::int64_t time, const std::string& key, std::int32_t value) {
-  return std::to_string(time) + ";" + key + ";" + std::to_string(value) + "\n";
-}
-
 double MedianSeconds(int runs, const std::function<void(int)>& work) {
   std::vector<double> seconds;
   for (int run = 0; run < runs; ++run) {
@@ -53,21 +50,6 @@ double MedianSeconds(int runs, const std::function<void(int)>& work) {
   }
   std::nth_element(seconds.begin(), seconds.begin() + runs / 2, seconds.end());
   return seconds[runs / 2];
-}
-
-// What the CSV peer does for a query: every line read, split and kept when its key is asked for.
-std::vector<PriceChange> CsvChangesOf(const std::string& file, const std::set<std::string>& keys) {
-  std::vector<PriceChange> changes;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) {
-    const auto first = line.find(';');
-    const auto second = line.find(';', first + 1);
-    std::string key = line.substr(first + 1, second - first - 1);
-    if (keys.count(key) == 0) continue;
-    changes.push_back({std::stoll(line.substr(0, first)), std::move(key),
-                       static_cast<std::int32_t>(std::stol(line.substr(second + 1)))});
-  }
-  return changes;
 }
 
 void Print(const char* what, const char* key, double value, const char* unit) {

@@ -26,6 +26,7 @@
 #include "data/settings.h"
 #include "records/grades.h"
 #include "shell/app/application.h"
+#include "shell/common/market_fee_setting.h"
 #include "shell/overview/form_overview.h"
 #include "shell/overview/overview_model.h"
 
@@ -196,10 +197,12 @@ int Run() {
   });
 
   QWidget parent;
+  MarketFeeSetting fee(&parent);
   // The same texts in a plain model, shown and sorted by Qt's own table.
-  auto overview = std::make_unique<TOverview>(host, &parent);
+  auto overview = std::make_unique<TOverview>(host, fee, &parent);
   QStandardItemModel plain(kRecipes, OverviewModel::ColumnCount);
-  QAbstractItemModel* shown = overview->o_table->model();
+  const auto table = [&] { return overview->findChild<QTableView*>(QStringLiteral("o_table")); };
+  QAbstractItemModel* shown = table()->model();
   for (int row = 0; row < kRecipes; ++row) {
     for (int column = 0; column < OverviewModel::ColumnCount; ++column) {
       plain.setItem(row, column, new QStandardItem(shown->index(row, column).data().toString()));
@@ -213,7 +216,7 @@ int Run() {
   window.value = MedianOf([&] {
                    overview.reset();
                    return ShownAndIdleUs([&] {
-                     overview = std::make_unique<TOverview>(host, &parent);
+                     overview = std::make_unique<TOverview>(host, fee, &parent);
                      return overview.get();
                    });
                  }) /
@@ -243,7 +246,7 @@ int Run() {
     return (NowUs() - start) / 1000;
   };
   overview->show();
-  sort.value = MedianOf([&] { return resort(*overview->o_table); });
+  sort.value = MedianOf([&] { return resort(*table()); });
   sort.peer = MedianOf([&] { return resort(plainView); });
 
   std::printf("Recipe overview, %d recipes, median of %d runs\n", kRecipes, kRuns);

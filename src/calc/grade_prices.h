@@ -1,7 +1,9 @@
 // The crystal and rope prices of a recipe's grade.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "records/grades.h"
@@ -10,6 +12,10 @@ namespace tessaly {
 
 // One price field per grade, in the order D, C, B, A, S.
 using GradePriceFields = PerGrade<std::int32_t>;
+
+// The grade, counted from D, whose letter is the first character of `grade`, in either case;
+// none for any other letter and for an empty grade, which has no letter at all.
+std::optional<std::size_t> GradeIndex(const std::string& grade);
 
 // The price of the grade whose letter is the first character of `grade`, in either case;
 // 0 for any other letter and for an empty grade, which has no letter at all.

@@ -211,7 +211,9 @@ TEST_F(MainWindow, ControlsHaveTheirNamesKindsAndPlaces) {
     EXPECT_EQ(control->geometry(), row.place) << row.name;
   }
   EXPECT_EQ(Named<QLineEdit>(Main(), "t2_p")->property("value").toInt(), 1);
-  EXPECT_EQ(Named<NumericField>(Main(), "t2_p")->Maximum(), kItemPriceMaximum);
+  auto* itemPrice = Named<NumericField>(Main(), "t2_p");
+  itemPrice->SetValue(kItemPriceMaximum + 1);  // brought into the field's range
+  EXPECT_EQ(itemPrice->Value(), kItemPriceMaximum);
   EXPECT_EQ(Named<QLabel>(Main(), "s1p_l")->buddy()->objectName(), "s1p");
   EXPECT_TRUE(Named<QLabel>(Main(), "spSkinStdLabel1")->text().startsWith(U("Версия 2.0.")));
   EXPECT_EQ(Named<QComboBox>(Main(), "rtl")->maxVisibleItems(), 15);

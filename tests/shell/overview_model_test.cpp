@@ -43,8 +43,10 @@ class OverviewRows : public ::testing::Test {
     WriteBytes(dir.Path("config.xml"), Crlf(kPrices));
     settings.Load(dir.File("config.xml"), controls);
     model = std::make_unique<OverviewModel>(recipes, entries, prices, ',', nullptr);
-    QObject::connect(model.get(), &OverviewModel::priceStored,
-                     [this](std::size_t recipe) { stored.push_back(recipe); });
+    QObject::connect(model.get(), &OverviewModel::pricesStored,
+                     [this](const std::vector<std::size_t>& recipes) {
+                       stored.insert(stored.end(), recipes.begin(), recipes.end());
+                     });
     sort.setSourceModel(model.get());
   }
 

@@ -27,13 +27,13 @@ namespace {
 
 // The view's column that shows a column of the model: the optional columns may be left out.
 int ViewColumn(TOverview& overview, int column) {
-  auto* view = static_cast<QSortFilterProxyModel*>(overview.o_table->model());
+  auto* view = static_cast<QSortFilterProxyModel*>(Named<QTableView>(overview, "o_table")->model());
   return view->mapFromSource(view->sourceModel()->index(0, column)).column();
 }
 
 QString Cell(TOverview& overview, const char* name, int column) {
   column = ViewColumn(overview, column);
-  QAbstractItemModel* model = overview.o_table->model();
+  QAbstractItemModel* model = Named<QTableView>(overview, "o_table")->model();
   for (int row = 0; row < model->rowCount(); ++row) {
     if (model->index(row, OverviewModel::RecipeColumn).data().toString() == U(name))
       return model->index(row, column).data().toString();
@@ -42,15 +42,16 @@ QString Cell(TOverview& overview, const char* name, int column) {
 }
 
 QString Title(TOverview& overview, int column) {
-  return OneLineTitle(overview.o_table->model()
+  return OneLineTitle(Named<QTableView>(overview, "o_table")
+                          ->model()
                           ->headerData(ViewColumn(overview, column), Qt::Horizontal)
                           .toString());
 }
 
 void Paste(TOverview& overview, const QString& text) {
   QApplication::clipboard()->setText(text);
-  overview.o_table->setFocus();
-  QTest::keyClick(overview.o_table, Qt::Key_V, Qt::ControlModifier);
+  Named<QTableView>(overview, "o_table")->setFocus();
+  QTest::keyClick(Named<QTableView>(overview, "o_table"), Qt::Key_V, Qt::ControlModifier);
   // The window takes the keys again once the message box has gone.
   EXPECT_TRUE(Activate(overview));
 }
@@ -90,7 +91,7 @@ class OverviewPaste : public ::testing::Test {
   }
   void Open(const std::function<void(TOverview&)>& act) {
     ModalVisitor<TOverview> visitor([&](TOverview& overview) {
-      overview.o_grade->setCurrentIndex(0);  // every grade
+      Named<QComboBox>(overview, "o_grade")->setCurrentIndex(0);  // every grade
       act(overview);
     });
     ASSERT_TRUE(Activate(program->Main()));
@@ -109,11 +110,11 @@ TEST_F(OverviewPaste, ItsOwnCopyWithTwoNewPricesChangesExactlyThoseElements) {
   const std::string before = Unchanged();
   Start();
   Open([&](TOverview& overview) {
-    Click(overview.b_copy);
+    Click(Named<QPushButton>(overview, "b_copy"));
     const QString copy = QApplication::clipboard()->text();
     QApplication::clipboard()->setText(WithPrices(
         copy, {{U("Soulshot"), QStringLiteral("12")}, {U("Заряд духа"), QStringLiteral("30")}}));
-    Click(overview.b_paste);
+    Click(Named<QPushButton>(overview, "b_paste"));
     EXPECT_EQ(Cell(overview, "Soulshot", OverviewModel::UnitPriceColumn), QStringLiteral("12"));
   });
   EXPECT_EQ(MainPrice(), 12);  // Soulshot is the chosen recipe
@@ -162,11 +163,23 @@ TEST_F(OverviewPaste, UndoTakesBackAPasteOrAnEditAsOneStep) {
     prices << Cell(overview, "Soulshot", OverviewModel::UnitPriceColumn) + QLatin1Char('/') +
                   Cell(overview, "Заряд духа", OverviewModel::UnitPriceColumn);
   };
+  QStringList steps;  // the recipes each announced step stored
   Open([&](TOverview& overview) {
+    QObject::connect(&overview.Model(), &OverviewModel::pricesStored,
+                     [&](const std::vector<std::size_t>& recipes) {
+                       QStringList names;
+                       for (const std::size_t recipe : recipes) {
+                         names << overview.Model()
+                                      .index(static_cast<int>(recipe), OverviewModel::RecipeColumn)
+                                      .data()
+                                      .toString();
+                       }
+                       steps << names.join(QLatin1Char('+'));
+                     });
     // Without a line of titles the fields are name, grade and price; the grade in either case.
     Paste(overview, U("Soulshot\td\t12\r\nЗаряд духа\tC\t30\r\n"));
     note(overview);
-    QTableView* table = overview.o_table;
+    QTableView* table = Named<QTableView>(overview, "o_table");
     table->setFocus();
     table->setCurrentIndex(table->model()->index(0, OverviewModel::UnitPriceColumn));
     QTest::keyClick(table, Qt::Key_F2);  // Заряд духа, at 30, leads
@@ -176,20 +189,25 @@ TEST_F(OverviewPaste, UndoTakesBackAPasteOrAnEditAsOneStep) {
     QTest::keyClicks(editor, QStringLiteral("44"));
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();
-    overview.o_table->setFocus();
+    table->setFocus();
     note(overview);
-    QTest::keyClick(overview.o_table, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
     note(overview);
-    QTest::keyClick(overview.o_table, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
     note(overview);
-    QTest::keyClick(overview.o_table, Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
+    QTest::keyClick(table, Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
     note(overview);
-    QTest::keyClick(overview.o_table, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
     note(overview);
   });
   EXPECT_EQ(prices,
             (QStringList{QStringLiteral("12/30"), QStringLiteral("12/44"), QStringLiteral("12/30"),
                          QStringLiteral("7/15"), QStringLiteral("12/30"), QStringLiteral("7/15")}));
+  // Each step is announced once, with every price it stored: the undo of the paste in reverse.
+  const QString paste = U("Soulshot+Заряд духа");
+  const QString undonePaste = U("Заряд духа+Soulshot");
+  const QString edit = U("Заряд духа");
+  EXPECT_EQ(steps, (QStringList{paste, edit, edit, undonePaste, paste, undonePaste}));
   EXPECT_EQ(MainPrice(), 7);  // the main window follows the undo
   Close();
   EXPECT_EQ(folder.Read("config.xml"), before);
@@ -207,17 +225,19 @@ TEST_F(OverviewPaste, AFeeShowsItsColumnAndTitlesAndIsKeptForTheNextOpening) {
   QStringList soulshot;
   Open([&](TOverview& overview) {
     // Without a packing the packs' profit is left out too.
-    hiddenWithoutFee = overview.o_table->model()->columnCount() == OverviewModel::ColumnCount - 2;
-    accessibleName = overview.o_fee->accessibleName();
-    Retype(overview.o_fee, Localised("5,5"));
-    shownWithFee = overview.o_table->model()->columnCount() == OverviewModel::ColumnCount - 1;
-    basis = overview.o_basis->text();
+    hiddenWithoutFee = Named<QTableView>(overview, "o_table")->model()->columnCount() ==
+                       OverviewModel::ColumnCount - 2;
+    accessibleName = Named<FeeField>(overview, "o_fee")->accessibleName();
+    Retype(Named<FeeField>(overview, "o_fee"), Localised("5,5"));
+    shownWithFee = Named<QTableView>(overview, "o_table")->model()->columnCount() ==
+                   OverviewModel::ColumnCount - 1;
+    basis = Named<QLabel>(overview, "o_basis")->text();
     for (int column : {OverviewModel::UnitProfitColumn, OverviewModel::ProfitPercentColumn,
                        OverviewModel::BatchProfitColumn, OverviewModel::BatchFeeColumn})
       titles << Title(overview, column);
     copiedTitles = overview.RowsText().section(QLatin1Char('\n'), 0, 0);
-    for (int entry = 0; entry < overview.o_sort->count(); ++entry)
-      sortList << overview.o_sort->itemText(entry);
+    for (int entry = 0; entry < Named<QComboBox>(overview, "o_sort")->count(); ++entry)
+      sortList << Named<QComboBox>(overview, "o_sort")->itemText(entry);
     for (int column : {OverviewModel::BreakEvenColumn, OverviewModel::UnitProfitColumn,
                        OverviewModel::BatchFeeColumn, OverviewModel::BatchProfitColumn})
       soulshot << Cell(overview, "Soulshot", column);
@@ -245,7 +265,7 @@ TEST_F(OverviewPaste, AFeeShowsItsColumnAndTitlesAndIsKeptForTheNextOpening) {
   EXPECT_EQ(QSettings().value(QStringLiteral("market/feePercent")).toString(),
             QStringLiteral("5.5"));
   QString shownAgain;
-  Open([&](TOverview& overview) { shownAgain = overview.o_fee->text(); });
+  Open([&](TOverview& overview) { shownAgain = Named<FeeField>(overview, "o_fee")->text(); });
   EXPECT_EQ(shownAgain, Localised("5,5"));
   Close();
   EXPECT_EQ(folder.Read("config.xml").find("feePercent"), std::string::npos);

@@ -35,7 +35,7 @@ using OverviewVisitor = ModalVisitor<TOverview>;
 
 // The row of the table that shows a recipe's name.
 int RowOf(TOverview& overview, const char* name) {
-  QAbstractItemModel* model = overview.o_table->model();
+  QAbstractItemModel* model = Named<QTableView>(overview, "o_table")->model();
   for (int row = 0; row < model->rowCount(); ++row) {
     if (model->index(row, OverviewModel::RecipeColumn).data().toString() == U(name)) return row;
   }
@@ -44,15 +44,20 @@ int RowOf(TOverview& overview, const char* name) {
 
 QString Cell(TOverview& overview, const char* name, int column) {
   const int row = RowOf(overview, name);
-  return row < 0 ? QString() : overview.o_table->model()->index(row, column).data().toString();
+  return row < 0 ? QString()
+                 : Named<QTableView>(overview, "o_table")
+                       ->model()
+                       ->index(row, column)
+                       .data()
+                       .toString();
 }
 
 void ShowAllGrades(TOverview& overview) {
-  overview.o_grade->setCurrentIndex(0);
+  Named<QComboBox>(overview, "o_grade")->setCurrentIndex(0);
 }
 
 void DoubleClickRow(TOverview& overview, const char* name) {
-  QTableView* table = overview.o_table;
+  QTableView* table = Named<QTableView>(overview, "o_table");
   const QModelIndex index = table->model()->index(RowOf(overview, name), 0);
   const QPoint at = table->visualRect(index).center();
   QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
@@ -64,7 +69,7 @@ void DoubleClickRow(TOverview& overview, const char* name) {
 enum class Then { PressEnter, LeaveOpen };
 void TypePrice(TOverview& overview, const char* name, const char* price,
                Then then = Then::PressEnter) {
-  QTableView* table = overview.o_table;
+  QTableView* table = Named<QTableView>(overview, "o_table");
   table->setFocus();
   table->setCurrentIndex(
       table->model()->index(RowOf(overview, name), OverviewModel::UnitPriceColumn));
@@ -96,7 +101,7 @@ void CommitPrice() {
 }
 
 void GoToPrice(TOverview& overview, const char* name) {
-  QTableView* table = overview.o_table;
+  QTableView* table = Named<QTableView>(overview, "o_table");
   table->setFocus();
   table->setCurrentIndex(
       table->model()->index(RowOf(overview, name), OverviewModel::UnitPriceColumn));
@@ -135,19 +140,21 @@ TEST_F(Overview, ShortcutOpensItAtTheChosenGradeSortedByUnitProfit) {
   bool modal = false;
   OverviewVisitor visitor([&](TOverview& overview) {
     modal = overview.isModal() && overview.objectName() == QStringLiteral("Overview");
-    basis = overview.o_basis->text();
+    basis = Named<QLabel>(overview, "o_basis")->text();
     const auto rows = [&] {
       QStringList names;
-      for (int row = 0; row < overview.o_table->model()->rowCount(); ++row)
-        names << overview.o_table->model()->index(row, 0).data().toString();
+      for (int row = 0; row < Named<QTableView>(overview, "o_table")->model()->rowCount(); ++row)
+        names << Named<QTableView>(overview, "o_table")->model()->index(row, 0).data().toString();
       return names.join(QLatin1Char('|'));
     };
     shown << rows();
     ShowAllGrades(overview);
     shown << rows();
-    Click(overview.o_table->horizontalHeader()->viewport());  // nothing breaks on a stray click
-    overview.o_sort->setCurrentIndex(OverviewModel::UnitProfitColumn);
-    overview.o_descending->setChecked(false);
+    Click(Named<QTableView>(overview, "o_table")
+              ->horizontalHeader()
+              ->viewport());  // nothing breaks on a stray click
+    Named<QComboBox>(overview, "o_sort")->setCurrentIndex(OverviewModel::UnitProfitColumn);
+    Named<QCheckBox>(overview, "o_descending")->setChecked(false);
     shown << rows();
   });
   PressShortcut();
@@ -187,7 +194,7 @@ TEST_F(Overview, EnterChoosesTheCurrentRow) {
   Start();
   OverviewVisitor visitor([&](TOverview& overview) {
     ShowAllGrades(overview);
-    QTableView* table = overview.o_table;
+    QTableView* table = Named<QTableView>(overview, "o_table");
     table->setFocus();
     QTest::keyClick(table, Qt::Key_Home);
     QTest::keyClick(table, Qt::Key_Down);  // the second row: Soulshot
@@ -213,15 +220,18 @@ TEST_F(Overview, EditedPricesReachTheFileAtCloseAndNothingElseChanges) {
     TypePrice(overview, "Soulshot", "1");
     TypePrice(overview, "Заряд духа", "2000000");  // above the field's maximum
     profitAfterEdit = Cell(overview, "Soulshot", OverviewModel::UnitProfitColumn);
-    for (int row = 0; row < overview.o_table->model()->rowCount(); ++row)
-      orderAfterEdit << overview.o_table->model()->index(row, 0).data().toString();
-    const QModelIndex missing = overview.o_table->model()->index(
-        RowOf(overview, "Blessed Spiritshot"), OverviewModel::UnitPriceColumn);
+    for (int row = 0; row < Named<QTableView>(overview, "o_table")->model()->rowCount(); ++row)
+      orderAfterEdit
+          << Named<QTableView>(overview, "o_table")->model()->index(row, 0).data().toString();
+    const QModelIndex missing =
+        Named<QTableView>(overview, "o_table")
+            ->model()
+            ->index(RowOf(overview, "Blessed Spiritshot"), OverviewModel::UnitPriceColumn);
     missingEditable = missing.flags().testFlag(Qt::ItemIsEditable);
     missingTip = missing.data(Qt::ToolTipRole).toString();
     // A number still in its field when the window closes is kept, as leaving the field keeps it.
     TypePrice(overview, "Soulshot", "3", Then::LeaveOpen);
-    Click(overview.b_close);
+    Click(Named<QPushButton>(overview, "b_close"));
   });
   PressShortcut();
   EXPECT_EQ(Named<NumericField>(Main(), "s1p")->Value(), 3);  // Soulshot is the chosen recipe
@@ -244,11 +254,12 @@ TEST_F(Overview, CopiesTheRowsAsShownForASpreadsheet) {
   OverviewVisitor visitor([&](TOverview& overview) {
     ShowAllGrades(overview);
     QApplication::clipboard()->clear();
-    overview.o_table->setFocus();
-    QTest::keyClick(overview.o_table, Qt::Key_C, Qt::ControlModifier);
+    Named<QTableView>(overview, "o_table")->setFocus();
+    QTest::keyClick(Named<QTableView>(overview, "o_table"), Qt::Key_C, Qt::ControlModifier);
     byKeys = QApplication::clipboard()->text();
-    overview.o_grade->setCurrentIndex(overview.o_grade->findText(QStringLiteral("D")));
-    Click(overview.b_copy);
+    Named<QComboBox>(overview, "o_grade")
+        ->setCurrentIndex(Named<QComboBox>(overview, "o_grade")->findText(QStringLiteral("D")));
+    Click(Named<QPushButton>(overview, "b_copy"));
     byButton = QApplication::clipboard()->text();
   });
   PressShortcut();
@@ -270,7 +281,8 @@ TEST_F(Overview, PackProfitColumnWithAPacking) {
   QString packProfit;
   bool hidden = true;
   OverviewVisitor visitor([&](TOverview& overview) {
-    hidden = overview.o_table->model()->columnCount() <= OverviewModel::PackProfitColumn;
+    hidden = Named<QTableView>(overview, "o_table")->model()->columnCount() <=
+             OverviewModel::PackProfitColumn;
     packProfit = Cell(overview, "Soulshot", OverviewModel::PackProfitColumn);
   });
   PressShortcut();
@@ -289,15 +301,17 @@ QAccessibleInterface* Of(QObject* object) {
 TEST_F(Overview, AScreenReaderReadsItsListsBasisRowsPriceEditorAndCopy) {
   Start();
   OverviewVisitor visitor([&](TOverview& overview) {
-    QTableView* table = overview.o_table;
-    QAccessibleInterface* grades = Of(overview.o_grade);
+    QTableView* table = Named<QTableView>(overview, "o_table");
+    QAccessibleInterface* grades = Of(Named<QComboBox>(overview, "o_grade"));
     EXPECT_EQ(grades->role(), QAccessible::ComboBox);
     EXPECT_EQ(grades->text(QAccessible::Name), U("Показать рецепты Grade"));
     EXPECT_EQ(grades->text(QAccessible::Value), QStringLiteral("D"));
-    EXPECT_EQ(Of(overview.o_sort)->text(QAccessible::Value), U("Прибыль с 1, а."));
+    EXPECT_EQ(Of(Named<QComboBox>(overview, "o_sort"))->text(QAccessible::Value),
+              U("Прибыль с 1, а."));
     ShowAllGrades(overview);
 
-    EXPECT_EQ(Of(overview.o_basis)->text(QAccessible::Name), overview.o_basis->text());
+    EXPECT_EQ(Of(Named<QLabel>(overview, "o_basis"))->text(QAccessible::Name),
+              Named<QLabel>(overview, "o_basis")->text());
 
     const int soulshot = RowOf(overview, "Soulshot");
     QAccessibleTableInterface* cells = Of(table)->tableInterface();
@@ -319,11 +333,12 @@ TEST_F(Overview, AScreenReaderReadsItsListsBasisRowsPriceEditorAndCopy) {
     EXPECT_EQ(Of(editor)->text(QAccessible::Name), U("Цена 1, а., Soulshot D"));
     QTest::keyClick(editor, Qt::Key_Escape);
 
-    EXPECT_FALSE(overview.o_status->isVisible()) << "before a command has an outcome";
-    Click(overview.b_copy);
-    EXPECT_TRUE(overview.o_status->isVisible());
-    EXPECT_EQ(overview.o_status->text(), U("Скопировано строк: 3"));
-    EXPECT_EQ(Of(overview.o_status)->role(), QAccessible::Notification);
+    EXPECT_FALSE(Named<StatusLine>(overview, "o_status")->isVisible())
+        << "before a command has an outcome";
+    Click(Named<QPushButton>(overview, "b_copy"));
+    EXPECT_TRUE(Named<StatusLine>(overview, "o_status")->isVisible());
+    EXPECT_EQ(Named<StatusLine>(overview, "o_status")->text(), U("Скопировано строк: 3"));
+    EXPECT_EQ(Of(Named<StatusLine>(overview, "o_status"))->role(), QAccessible::Notification);
   });
   PressShortcut();
 }
@@ -333,7 +348,8 @@ TEST_F(Overview, RemembersFilterAndSortBetweenRuns) {
   {
     OverviewVisitor first([&](TOverview& overview) {
       ShowAllGrades(overview);
-      overview.o_table->sortByColumn(OverviewModel::RecipeColumn, Qt::AscendingOrder);
+      Named<QTableView>(overview, "o_table")
+          ->sortByColumn(OverviewModel::RecipeColumn, Qt::AscendingOrder);
     });
     PressShortcut();
   }
@@ -342,8 +358,8 @@ TEST_F(Overview, RemembersFilterAndSortBetweenRuns) {
   int grade = -1;
   int column = -1;
   OverviewVisitor second([&](TOverview& overview) {
-    grade = overview.o_grade->currentIndex();
-    column = overview.o_table->horizontalHeader()->sortIndicatorSection();
+    grade = Named<QComboBox>(overview, "o_grade")->currentIndex();
+    column = Named<QTableView>(overview, "o_table")->horizontalHeader()->sortIndicatorSection();
   });
   PressShortcut();
   EXPECT_EQ(grade, 0);
@@ -389,8 +405,9 @@ TEST_F(Overview, APriceThatIsNoNumberFailsItsRowAlone) {
   bool editable = true;
   OverviewVisitor visitor([&](TOverview& overview) {
     ShowAllGrades(overview);
-    overview.o_table->sortByColumn(OverviewModel::UnitProfitColumn, Qt::DescendingOrder);
-    QAbstractItemModel* model = overview.o_table->model();
+    Named<QTableView>(overview, "o_table")
+        ->sortByColumn(OverviewModel::UnitProfitColumn, Qt::DescendingOrder);
+    QAbstractItemModel* model = Named<QTableView>(overview, "o_table")->model();
     for (int row = 0; row < model->rowCount(); ++row)
       order << model->index(row, 0).data().toString();
     const QModelIndex price =
@@ -440,7 +457,7 @@ TEST_F(Overview, ATypedPriceReplacesTheOldOne) {
   OverviewVisitor visitor([&](TOverview& overview) {
     ShowAllGrades(overview);
     GoToPrice(overview, "Soulshot");  // at 7
-    QTest::keyClick(overview.o_table, Qt::Key_F2);
+    QTest::keyClick(Named<QTableView>(overview, "o_table"), Qt::Key_F2);
     TypeKeys("217");
     CommitPrice();
     prices << Cell(overview, "Soulshot", OverviewModel::UnitPriceColumn);
@@ -449,7 +466,7 @@ TEST_F(Overview, ATypedPriceReplacesTheOldOne) {
     CommitPrice();
     prices << Cell(overview, "Заряд духа", OverviewModel::UnitPriceColumn);
     GoToPrice(overview, "Soulshot");  // F2 and an arrow key edit the old price
-    QTest::keyClick(overview.o_table, Qt::Key_F2);
+    QTest::keyClick(Named<QTableView>(overview, "o_table"), Qt::Key_F2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
     TypeKeys("5");
     CommitPrice();

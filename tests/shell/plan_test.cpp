@@ -50,7 +50,7 @@ QStringList Localised(std::initializer_list<const char*> lines) {
 }
 
 int RowOf(TOverview& overview, const char* name) {
-  QAbstractItemModel* model = overview.o_table->model();
+  QAbstractItemModel* model = Named<QTableView>(overview, "o_table")->model();
   for (int row = 0; row < model->rowCount(); ++row) {
     if (model->index(row, OverviewModel::RecipeColumn).data().toString() == U(name)) return row;
   }
@@ -58,7 +58,8 @@ int RowOf(TOverview& overview, const char* name) {
 }
 
 QRect RowRect(TOverview& overview, const char* name) {
-  return overview.o_table->visualRect(overview.o_table->model()->index(RowOf(overview, name), 0));
+  QTableView* table = Named<QTableView>(overview, "o_table");
+  return table->visualRect(table->model()->index(RowOf(overview, name), 0));
 }
 
 // Picks the first entry of the menu that the table shows, by keys, as soon as it opens.
@@ -88,7 +89,7 @@ void ClickMark(QRadioButton* option) {
 }
 
 void RightClick(TOverview& overview, QPoint at) {
-  QWidget* viewport = overview.o_table->viewport();
+  QWidget* viewport = Named<QTableView>(overview, "o_table")->viewport();
   QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
   QApplication::sendEvent(viewport, &event);
 }
@@ -196,10 +197,10 @@ TEST_F(Plan, OverviewOpensItForTheSelectedRowByButtonAndByMenu) {
   Visitor<TPlan> plans([&](TPlan& plan) { seen.push_back(See(plan)); });
   QStringList menuEntries;
   Visitor<TOverview> overview([&](TOverview& window) {
-    window.o_grade->setCurrentIndex(0);  // every grade
-    QTableView* table = window.o_table;
+    Named<QComboBox>(window, "o_grade")->setCurrentIndex(0);  // every grade
+    QTableView* table = Named<QTableView>(window, "o_table");
     table->setCurrentIndex(table->model()->index(RowOf(window, "Заряд духа"), 0));
-    Click(window.b_plan);
+    Click(Named<QPushButton>(window, "b_plan"));
     {
       MenuPicker picker;
       RightClick(window, RowRect(window, "Blessed Spiritshot").center());
@@ -295,7 +296,8 @@ TEST_F(Plan, TakesAndKeepsTheSharedMarketFee) {
   int announced = 0;
   Visitor<TPlan> visitor([&](TPlan& plan) {
     shownFee = Named<FeeField>(plan, "p_fee")->text();
-    QObject::connect(&plan, &TPlan::feeChanged, [&] { ++announced; });
+    QObject::connect(Named<MarketFeeSetting>(Main(), "marketFee"), &MarketFeeSetting::changed,
+                     [&] { ++announced; });
     Retype(Named<FeeField>(plan, "p_fee"), QStringLiteral("5"));
     lines = plan.Lines();
   });

@@ -84,7 +84,7 @@ int Tessaly(int argc, char** argv) {
   QApplication application(argc, argv);
   SingleInstance instance;
   if (!instance.Claim()) return 0;
-  QObject::connect(&instance, &SingleInstance::Called, &BringProgramToFront);
+  QObject::connect(&instance, &SingleInstance::called, &BringProgramToFront);
   InitApplication(application);
   Application program;
   if (program.Start()) {

@@ -118,7 +118,7 @@ void SingleInstance::Answer(QLocalSocket* caller) {
   connect(caller, &QLocalSocket::readyRead, this, [this, caller] {
     if (!caller->canReadLine()) return;
     if (caller->readLine() == kCall) {
-      emit Called();
+      emit called();
       // Only a window that is up can come to the front; while the program ends none is.
       const QWindowList windows = QGuiApplication::topLevelWindows();
       if (std::any_of(windows.begin(), windows.end(), [](QWindow* w) { return w->isVisible(); }))

@@ -12,8 +12,9 @@ class QLocalSocket;
 
 namespace tessaly {
 
-class SingleInstance : public QObject {
+class SingleInstance final : public QObject {
   Q_OBJECT
+  Q_DISABLE_COPY_MOVE(SingleInstance)
 
  public:
   // For the working folder. Nothing is locked before Claim().
@@ -27,7 +28,7 @@ class SingleInstance : public QObject {
 
  signals:
   // A later start in the same folder asks this copy to come to the front.
-  void Called();
+  void called();
 
  private:
   explicit SingleInstance(const QString& place);

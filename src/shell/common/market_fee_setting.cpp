@@ -2,6 +2,7 @@
 
 #include <QSettings>
 
+#include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 
 namespace tessaly {
@@ -18,6 +19,18 @@ MarketFee StoredMarketFee() {
 
 void StoreMarketFee(MarketFee fee) {
   QSettings().setValue(kFeeKey, ToQt(MarketFeeText(fee)));
+}
+
+MarketFeeSetting::MarketFeeSetting(QObject* parent) : QObject(parent) {
+  setObjectName(QStringLiteral("marketFee"));
+}
+
+void MarketFeeSetting::SetFee(MarketFee fee) {
+  const bool differs = fee.Hundredths() != Fee().Hundredths();
+  StoreMarketFee(fee);
+  if (!differs) return;
+  emit changed(fee);
+  ThrowCarriedFailure();
 }
 
 }  // namespace tessaly

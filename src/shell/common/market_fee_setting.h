@@ -2,6 +2,8 @@
 // fee off a sale, kept between runs beside the windows' other preferences, never in config.xml.
 #pragma once
 
+#include <QObject>
+
 #include "calc/market_fee.h"
 
 namespace tessaly {
@@ -10,5 +12,23 @@ namespace tessaly {
 MarketFee StoredMarketFee();
 // Keeps the fee for this and later runs, written with a point.
 void StoreMarketFee(MarketFee fee);
+
+// The one owner of the fee while the program runs: every field that edits it sets it here, and
+// every field and figure that shows it follows `changed`.
+class MarketFeeSetting final : public QObject {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(MarketFeeSetting)
+
+ public:
+  explicit MarketFeeSetting(QObject* parent);
+
+  MarketFee Fee() const { return StoredMarketFee(); }
+  // Stores the fee; announces it when it differs from the stored one, to slots that carry their
+  // failures back here (see qt_guard.h).
+  void SetFee(MarketFee fee);
+
+ signals:
+  void changed(tessaly::MarketFee fee);
+};
 
 }  // namespace tessaly

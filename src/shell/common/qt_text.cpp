@@ -12,4 +12,8 @@ std::string FromQt(const QString& text) {
   return Utf8ToCp1251(text.toStdString());
 }
 
+QString UiText(std::string_view utf8) {
+  return ToQt(Utf8ToCp1251(utf8));
+}
+
 }  // namespace tessaly

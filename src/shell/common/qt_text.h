@@ -11,5 +11,8 @@ namespace tessaly {
 QString ToQt(std::string_view cp1251);
 // A text that Qt holds, as Windows-1251 bytes; a character outside the code page becomes "?".
 std::string FromQt(const QString& text);
+// A text of the windows written in this program's UTF-8 source, as Qt shows it: the same text as
+// ToQt("…"_cp1251), the way through the program's own code page kept.
+QString UiText(std::string_view utf8);
 
 }  // namespace tessaly

@@ -3,6 +3,8 @@
 #include <QValidator>
 
 #include "shell/common/decimal_separator.h"
+#include "shell/common/market_fee_setting.h"
+#include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 
 namespace tessaly {
@@ -38,7 +40,8 @@ class FeeValidator final : public QValidator {
 FeeField::FeeField(QWidget* parent) : QLineEdit(parent), separator_(UserDecimalSeparator()) {
   setValidator(new FeeValidator(separator_, this));
   ShowValue();
-  connect(this, &QLineEdit::textEdited, this, &FeeField::TakeUserText);
+  connect(this, &QLineEdit::textEdited, this,
+          [this](const QString& text) { RunGuarded([&] { TakeUserText(text); }); });
 }
 
 void FeeField::SetValue(MarketFee fee) {
@@ -46,6 +49,17 @@ void FeeField::SetValue(MarketFee fee) {
   value_ = fee;
   ShowValue();
   if (differs) emit changed();
+}
+
+void FeeField::Follow(MarketFeeSetting& setting) {
+  SetValue(setting.Fee());
+  connect(this, &FeeField::changed, &setting,
+          [this, &setting] { RunGuarded([&] { setting.SetFee(value_); }); });
+  // A fee typed here comes back as the one set: the text being typed stays as it is.
+  connect(&setting, &MarketFeeSetting::changed, this, Carried([this](MarketFee fee) {
+    if (fee.Hundredths() != value_.Hundredths()) SetValue(fee);
+  }),
+          Qt::DirectConnection);
 }
 
 void FeeField::TakeUserText(const QString& text) {

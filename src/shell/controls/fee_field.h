@@ -1,6 +1,7 @@
 // The market fee field: a percentage from 0 to 99.99 with at most two decimals, typed with the
 // user's decimal separator or a point. It takes only what can still become a fee; each edit that
-// forms one emits `changed`, and leaving the field shows the fee it holds.
+// forms one emits `changed`, and leaving the field shows the fee it holds. A field that follows the
+// program's fee setting sets it as the user types and shows each fee set elsewhere.
 #pragma once
 
 #include <QLineEdit>
@@ -8,6 +9,8 @@
 #include "calc/market_fee.h"
 
 namespace tessaly {
+
+class MarketFeeSetting;
 
 class FeeField final : public QLineEdit {
   Q_OBJECT
@@ -19,6 +22,8 @@ class FeeField final : public QLineEdit {
   MarketFee Value() const { return value_; }
   // Shows the fee; emits `changed` when it differs from the one held.
   void SetValue(MarketFee fee);
+  // Shows the setting's fee, and from now on sets each fee typed here and shows each fee set.
+  void Follow(MarketFeeSetting& setting);
 
  signals:
   void changed();

@@ -23,7 +23,6 @@ class NumericField : public QLineEdit {
   NumericField(std::int32_t maximum, QWidget* parent);
 
   std::int32_t Value() const { return value_; }
-  std::int32_t Maximum() const { return maximum_; }
   // Brings the value into range and shows it; emits `changed` when the text changes.
   void SetValue(std::int32_t value);
 

@@ -47,23 +47,20 @@ Control* Named(Control* control, const char* name) {
   return control;
 }
 
-QString Text(const char* utf8) {
-  return ToQt(Utf8ToCp1251(utf8));
-}
-
 }  // namespace
 
-TOverview::TOverview(OverviewHost& host, QWidget* parent)
+TOverview::TOverview(OverviewHost& host, MarketFeeSetting& fee, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      host_(host) {
+      host_(host),
+      fee_(fee) {
   setObjectName(QStringLiteral("Overview"));
-  setWindowTitle(Text("Обзор рецептов"));
+  setWindowTitle(UiText("Обзор рецептов"));
   setAccessibleName(windowTitle());
 
   model_ = new OverviewModel(host_.OverviewRecipes(), host_.OverviewEntries(),
                              host_.OverviewPrices(), UserDecimalSeparator(), this);
-  model_->SetFee(StoredMarketFee());
+  model_->SetFee(fee_.Fee());
   sort_ = new OverviewSort(this);
   sort_->setSourceModel(model_);
 
@@ -105,11 +102,11 @@ QWidget* TOverview::BuildFilterBar() {
   row->setContentsMargins(0, 0, 0, 0);
 
   o_grade = Named(new QComboBox(bar), "o_grade");
-  o_grade->addItem(Text("Все"));
+  o_grade->addItem(UiText("Все"));
   for (std::string_view letter : kGradeLetters) o_grade->addItem(QString::fromLatin1(letter));
-  auto* gradeLabel = new QLabel(Text("&Grade:"), bar);
+  auto* gradeLabel = new QLabel(UiText("&Grade:"), bar);
   gradeLabel->setBuddy(o_grade);
-  o_grade->setAccessibleName(Text("Показать рецепты Grade"));
+  o_grade->setAccessibleName(UiText("Показать рецепты Grade"));
   connect(o_grade, &QComboBox::currentIndexChanged, this, [this](int entry) {
     sort_->SetGradeFilter(GradeFilterKey(entry));
     UpdateBarScale();
@@ -117,11 +114,11 @@ QWidget* TOverview::BuildFilterBar() {
 
   // Filled once the columns shown are known.
   o_sort = Named(new QComboBox(bar), "o_sort");
-  auto* sortLabel = new QLabel(Text("&Сортировать по:"), bar);
+  auto* sortLabel = new QLabel(UiText("&Сортировать по:"), bar);
   sortLabel->setBuddy(o_sort);
-  o_sort->setAccessibleName(Text("Сортировать по столбцу"));
-  o_descending = Named(new QCheckBox(Text("по &убыванию"), bar), "o_descending");
-  o_descending->setAccessibleName(Text("Сортировать по убыванию"));
+  o_sort->setAccessibleName(UiText("Сортировать по столбцу"));
+  o_descending = Named(new QCheckBox(UiText("по &убыванию"), bar), "o_descending");
+  o_descending->setAccessibleName(UiText("Сортировать по убыванию"));
   const auto sortFromBar = [this] {
     SortBy(o_sort->currentData().toInt(),
            o_descending->isChecked() ? Qt::DescendingOrder : Qt::AscendingOrder);
@@ -189,11 +186,11 @@ QWidget* TOverview::BuildButtons() {
   auto* bar = new QWidget(this);
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(0, 0, 0, 0);
-  b_copy = Named(new QPushButton(Text("Копировать"), bar), "b_copy");
-  b_copy->setToolTip(Text("Скопировать строки, как они показаны, для таблицы (Ctrl+C)"));
-  b_plan = Named(new QPushButton(Text("План закупки…"), bar), "b_plan");
-  b_plan->setToolTip(Text("Что купить для нужного количества выбранного рецепта"));
-  b_close = Named(new QPushButton(Text("Закрыть"), bar), "b_close");
+  b_copy = Named(new QPushButton(UiText("Копировать"), bar), "b_copy");
+  b_copy->setToolTip(UiText("Скопировать строки, как они показаны, для таблицы (Ctrl+C)"));
+  b_plan = Named(new QPushButton(UiText("План закупки…"), bar), "b_plan");
+  b_plan->setToolTip(UiText("Что купить для нужного количества выбранного рецепта"));
+  b_close = Named(new QPushButton(UiText("Закрыть"), bar), "b_close");
   // Enter belongs to the table, where it chooses the recipe; no button takes it.
   for (QPushButton* button : {b_copy, b_plan, b_close}) {
     button->setAutoDefault(false);
@@ -231,16 +228,13 @@ void TOverview::ChooseRow(const QModelIndex& index) {
   if (RunGuarded([this, recipe] { host_.ChooseRecipe(recipe); })) accept();
 }
 
-// The plan is shown and closed again by the time the emission returns; a market fee changed in
-// it is stored already.
+// The plan is shown and closed again by the time the emission returns.
 void TOverview::RequestPlan(const QModelIndex& index) {
   if (!index.isValid()) return;
   const int recipe = index.data(OverviewModel::RecipeRole).toInt();
   RunGuarded([this, recipe] {
     emit planRequested(recipe);
     ThrowCarriedFailure();
-    // The plan shares the market fee and may have changed it.
-    o_fee->SetValue(StoredMarketFee());
   });
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "calc/calculation.h"
-#include "data/product_prices.h"
+#include "calc/market_fee.h"
 #include "records/records.h"
 
 class QCheckBox;
@@ -24,9 +24,11 @@ class QTableView;
 namespace tessaly {
 
 class FeeField;
+class MarketFeeSetting;
 class OverviewModel;
 class OverviewSort;
 class PriceDelegate;
+class ProductPrices;
 struct PasteOutcome;
 class ProfitBarDelegate;
 class StatusLine;
@@ -50,8 +52,9 @@ class TOverview final : public QDialog {
   Q_DISABLE_COPY_MOVE(TOverview)
 
  public:
-  // The rows are worked out here, from the host's prices and amount at this moment.
-  TOverview(OverviewHost& host, QWidget* parent);
+  // The rows are worked out here, from the host's prices and amount at this moment; they follow
+  // the market fee as it changes here or elsewhere.
+  TOverview(OverviewHost& host, MarketFeeSetting& fee, QWidget* parent);
   ~TOverview() override;
 
   // The rows as shown, in their order, as tab-separated lines under a line of column titles.
@@ -60,18 +63,6 @@ class TOverview final : public QDialog {
   void Announce(const QString& message);
   // The rows, which announce each price stored from the table.
   OverviewModel& Model() const { return *model_; }
-
-  QLabel* o_basis = nullptr;
-  QComboBox* o_grade = nullptr;
-  QComboBox* o_sort = nullptr;
-  QCheckBox* o_descending = nullptr;
-  FeeField* o_fee = nullptr;
-  QTableView* o_table = nullptr;
-  QPushButton* b_copy = nullptr;
-  QPushButton* b_paste = nullptr;
-  QPushButton* b_plan = nullptr;
-  QPushButton* b_close = nullptr;
-  StatusLine* o_status = nullptr;
 
  signals:
   // The purchase plan of a recipe (an index of the host's recipes) is asked for; the window
@@ -93,7 +84,7 @@ class TOverview final : public QDialog {
   void CopyRows();
   // The market fee: its field, and the figures, titles and columns that follow it.
   void AddFeeField(QHBoxLayout& row, QWidget* bar);
-  void ShowFee();
+  void ShowFee(MarketFee fee);
   void ShowOptionalColumns();
   void WidenForTitles();
   // The sort list names the columns shown, each entry holding its column.
@@ -109,6 +100,18 @@ class TOverview final : public QDialog {
   void UpdateBarScale();
 
   OverviewHost& host_;
+  MarketFeeSetting& fee_;
+  QLabel* o_basis = nullptr;
+  QComboBox* o_grade = nullptr;
+  QComboBox* o_sort = nullptr;
+  QCheckBox* o_descending = nullptr;
+  FeeField* o_fee = nullptr;
+  QTableView* o_table = nullptr;
+  QPushButton* b_copy = nullptr;
+  QPushButton* b_paste = nullptr;
+  QPushButton* b_plan = nullptr;
+  QPushButton* b_close = nullptr;
+  StatusLine* o_status = nullptr;
   OverviewModel* model_ = nullptr;
   OverviewSort* sort_ = nullptr;
   ProfitBarDelegate* bars_ = nullptr;

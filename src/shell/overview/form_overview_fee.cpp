@@ -28,10 +28,10 @@ constexpr int kFeeFieldPadding = 16;
 }  // namespace
 
 void TOverview::AddFeeField(QHBoxLayout& row, QWidget* bar) {
-  const QString title = ToQt("Комиссия рынка, %:"_cp1251);
+  const QString title = ToQt("&Комиссия рынка, %:"_cp1251);
   o_fee = new FeeField(bar);
   o_fee->setObjectName(QStringLiteral("o_fee"));
-  o_fee->SetValue(model_->Fee());
+  o_fee->Follow(fee_);
   o_fee->setAccessibleName(AccessibleLabel(title));
   o_fee->setToolTip(
       ToQt("Доля цены, которую рынок берёт с каждой продажи; прибыль в таблице — "
@@ -39,21 +39,17 @@ void TOverview::AddFeeField(QHBoxLayout& row, QWidget* bar) {
   o_fee->setFixedWidth(o_fee->fontMetrics().horizontalAdvance(QStringLiteral("99,99")) +
                        kFeeFieldPadding);
   o_fee->setAlignment(Qt::AlignRight);
-  auto* label = new QLabel(ToQt("&Комиссия рынка, %:"_cp1251), bar);
+  auto* label = new QLabel(title, bar);
   label->setBuddy(o_fee);
-  connect(o_fee, &FeeField::changed, this, [this] {
-    RunGuarded([this] {
-      StoreMarketFee(o_fee->Value());
-      ShowFee();
-    });
-  });
+  connect(&fee_, &MarketFeeSetting::changed, this, Carried([this](MarketFee fee) { ShowFee(fee); }),
+          Qt::DirectConnection);
   row.addSpacing(16);
   row.addWidget(label);
   row.addWidget(o_fee);
 }
 
-void TOverview::ShowFee() {
-  model_->SetFee(o_fee->Value());
+void TOverview::ShowFee(MarketFee fee) {
+  model_->SetFee(fee);
   o_basis->setText(
       OverviewBasisText(host_.OverviewEntries(), model_->Fee(), UserDecimalSeparator()));
   ShowOptionalColumns();

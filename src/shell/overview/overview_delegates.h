@@ -19,7 +19,6 @@ class ProfitBarDelegate final : public QStyledItemDelegate {
 
   // The largest profit, gain or loss, among the rows shown; 0 draws no bars.
   void SetScale(double largest) { largest_ = largest; }
-  double Scale() const { return largest_; }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;

@@ -10,74 +10,15 @@
 #include "base/cp1251.h"
 #include "calc/entry_codes.h"
 #include "calc/report_titles.h"
+#include "data/product_price_element.h"
 #include "data/settings.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
+#include "shell/overview/overview_columns.h"
 #include "shell/overview/overview_undo.h"
 
 namespace tessaly {
-namespace {
-
-// The titles say the unit once, so that the cells hold bare numbers that paste into a
-// spreadsheet; money per unit is in а., money per batch or pack in thousands, as in the report.
-const char* const kTitles[OverviewModel::ColumnCount] = {"Рецепт",
-                                                         "Grade",
-                                                         "Руда",
-                                                         "Себестоимость 1, а.",
-                                                         "Безубыточная цена, а.",
-                                                         "Цена 1, а.",
-                                                         "Прибыль с 1, а.",
-                                                         "Прибыль, %",
-                                                         "Единиц",
-                                                         "Прибыль с партии, к.",
-                                                         "Прибыль с упаковок, к.",
-                                                         "Комиссия с партии, к."};
-
-// With a market fee the profits are what remains after it, and their titles say so. These longer
-// titles take two lines in the header, so that the columns stay as narrow as their figures; a
-// copy or a list joins the lines with a space (see OneLineTitle).
-const char* const kFeeTitles[OverviewModel::ColumnCount] = {
-    "Рецепт",
-    "Grade",
-    "Руда",
-    "Себестоимость 1, а.",
-    "Безубыточная цена, а.",
-    "Цена 1, а.",
-    "Прибыль с 1\nпосле комиссии, а.",
-    "Прибыль\nпосле комиссии, %",
-    "Единиц",
-    "Прибыль с партии\nпосле комиссии, к.",
-    "Прибыль с упаковок\nпосле комиссии, к.",
-    "Комиссия\nс партии, к."};
-
-const char* const kBreakEvenTip =
-    "Самая низкая целая цена одной единицы, при которой прибыль с неё после комиссии рынка не "
-    "отрицательна";
-
-const char* const kTitleTips[OverviewModel::ColumnCount] = {
-    "Название рецепта",
-    "Grade продукта",
-    "Руда, которую берёт рецепт",
-    "Себестоимость одной единицы продукта",
-    kBreakEvenTip,
-    "Цена продажи одной единицы; её можно изменить, она сохраняется в config.xml",
-    "Прибыль с одной единицы, без дороги",
-    "Прибыль с одной единицы в процентах от её себестоимости",
-    "Единиц продукта из заданного количества материала",
-    "Прибыль со всей партии, с дорогой",
-    "Прибыль со всех целых упаковок",
-    "Сколько рынок берёт с продажи всей партии"};
-
-bool IsNumberColumn(int column) {
-  return column >= OverviewModel::UnitCostColumn;
-}
-
-// The texts of this file as Qt shows them, through the one converter.
-QString Text(const char* utf8) {
-  return ToQt(Utf8ToCp1251(utf8));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 OverviewModel::OverviewModel(const std::vector<TRecipe>& recipes, const CalcEntries& entries,
                              ProductPrices& prices, char decimalSeparator, QObject* parent)
@@ -90,6 +31,8 @@ OverviewModel::OverviewModel(const std::vector<TRecipe>& recipes, const CalcEntr
   for (const TRecipe& recipe : recipes_) priceElements_.push_back(prices.ElementOf(recipe));
   Compute();
 }
+
+OverviewModel::~OverviewModel() = default;
 
 void OverviewModel::Compute() {
   rows_ = ComputeOverviewRows(
@@ -117,68 +60,21 @@ QString OverviewModel::Money(double value) const {
 }
 
 QVariant OverviewModel::Display(const OverviewRow& row, int column) const {
-  const TRecipe& recipe = recipes_[row.Recipe];
-  switch (column) {
-    case RecipeColumn:
-      return ToQt(ShownName(recipe.Name));
-    case GradeColumn:
-      return ToQt(UpperAscii(recipe.Grade));
-    case OreColumn:
-      return ToQt(OreTitle(recipe));
-    default:
-      break;
-  }
+  const OverviewColumn& shown = OverviewColumnAt(column);
+  if (shown.RecipeText != nullptr) return ToQt(shown.RecipeText(recipes_[row.Recipe]));
   if (row.Failed()) return column == UnitCostColumn ? ToQt(row.FailureMessage) : QVariant();
-  const bool priced = row.Priced;
-  switch (column) {
-    case UnitCostColumn:
-      return Money(row.UnitCost);
-    case BreakEvenColumn:
-      return QString::number(row.BreakEvenPrice);
-    case UnitPriceColumn:
-      return priced ? QString::number(row.UnitPrice) : Text("нет цены");
-    case UnitProfitColumn:
-      return priced ? Money(row.UnitProfit) : QVariant();
-    case ProfitPercentColumn:
-      return priced && row.ProfitPercent ? Money(*row.ProfitPercent) : QVariant();
-    case UnitsColumn:
-      return QString::number(row.Units);
-    case BatchFeeColumn:
-      return priced && row.Crafted ? Money(row.BatchFee) : QVariant();
-    case BatchProfitColumn:
-      return priced && row.Crafted ? Money(row.BatchProfit) : QVariant();
-    case PackProfitColumn:
-      return priced && row.HasPackProfit() ? Money(row.PackProfit) : QVariant();
-    default:
-      return {};
-  }
+  const std::optional<double> figure = shown.Figure(row);
+  if (!figure) return shown.Missing != nullptr ? UiText(shown.Missing) : QVariant();
+  if (shown.Format == FigureFormat::Money) return Money(*figure);
+  return QString::number(static_cast<qint64>(*figure));
 }
 
 QVariant OverviewModel::SortValue(const OverviewRow& row, int column) const {
-  if (column <= OreColumn) return Display(row, column);
+  const OverviewColumn& shown = OverviewColumnAt(column);
+  if (shown.RecipeText != nullptr) return Display(row, column);
   if (row.Failed()) return {};
-  switch (column) {
-    case UnitCostColumn:
-      return row.UnitCost;
-    case BreakEvenColumn:
-      return static_cast<double>(row.BreakEvenPrice);
-    case UnitPriceColumn:
-      return row.Priced ? QVariant(static_cast<double>(row.UnitPrice)) : QVariant();
-    case UnitProfitColumn:
-      return row.Priced ? QVariant(row.UnitProfit) : QVariant();
-    case ProfitPercentColumn:
-      return row.Priced && row.ProfitPercent ? QVariant(*row.ProfitPercent) : QVariant();
-    case UnitsColumn:
-      return static_cast<double>(row.Units);
-    case BatchFeeColumn:
-      return row.Priced && row.Crafted ? QVariant(row.BatchFee) : QVariant();
-    case BatchProfitColumn:
-      return row.Priced && row.Crafted ? QVariant(row.BatchProfit) : QVariant();
-    case PackProfitColumn:
-      return row.Priced && row.HasPackProfit() ? QVariant(row.PackProfit) : QVariant();
-    default:
-      return {};
-  }
+  const std::optional<double> figure = shown.Figure(row);
+  return figure ? QVariant(*figure) : QVariant();
 }
 
 QVariant OverviewModel::ToolTip(const OverviewRow& row, int column) const {
@@ -186,18 +82,18 @@ QVariant OverviewModel::ToolTip(const OverviewRow& row, int column) const {
   if (column == UnitPriceColumn) {
     const QString path = ToQt(priceElements_[row.Recipe].PathText());
     if (!row.Priced) {
-      return Text("В config.xml нет элемента ") + path +
-             Text(": цену этого рецепта негде сохранить");
+      return QString(UiText("В config.xml нет элемента ") + path +
+                     UiText(": цену этого рецепта негде сохранить"));
     }
-    return Text("Цена хранится в config.xml, элемент ") + path;
+    return QString(UiText("Цена хранится в config.xml, элемент ") + path);
   }
-  if (column == BreakEvenColumn) return Text(kBreakEvenTip);
-  if (!row.Crafted &&
-      (column == UnitsColumn || column == BatchFeeColumn || column == BatchProfitColumn)) {
-    return Text("Недостаточное количество материалов для крафта.");
+  const OverviewColumn& shown = OverviewColumnAt(column);
+  if (shown.TipInCells) return UiText(shown.Tip);
+  if (shown.ShortOf == Shortfall::Craft && !row.Crafted) {
+    return UiText("Недостаточное количество материалов для крафта.");
   }
-  if (column == PackProfitColumn && row.Packed && !row.HasPackProfit()) {
-    return Text("Недостаточное количество материалов для упаковки.");
+  if (shown.ShortOf == Shortfall::Pack && row.Packed && !row.HasPackProfit()) {
+    return UiText("Недостаточное количество материалов для упаковки.");
   }
   return {};
 }
@@ -216,9 +112,10 @@ QVariant OverviewModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
       return ToolTip(row, column);
     case Qt::TextAlignmentRole:
-      return QVariant::fromValue(
-          (IsNumberColumn(column) && !row.Failed() ? Qt::AlignRight : Qt::AlignLeft) |
-          Qt::AlignVCenter);
+      return QVariant::fromValue((OverviewColumnAt(column).Figure != nullptr && !row.Failed()
+                                      ? Qt::AlignRight
+                                      : Qt::AlignLeft) |
+                                 Qt::AlignVCenter);
     case Qt::ForegroundRole:
       // A row that cannot be compared steps back, so the priced rows catch the eye.
       return row.Priced && !row.Failed() ? QVariant() : QVariant(QBrush(QColor(128, 128, 128)));
@@ -239,17 +136,19 @@ QVariant OverviewModel::headerData(int section, Qt::Orientation orientation, int
   if (orientation == Qt::Vertical) return RowTitle(section, role);
   if (section < 0 || section >= ColumnCount) return {};
   // The header asks for its titles at every layout and paint: they are converted once.
-  const auto convert = [](const char* const(&utf8)[ColumnCount]) {
+  const auto convert = [](const char* OverviewColumn::*title) {
     std::array<QString, ColumnCount> texts;
-    for (int column = 0; column < ColumnCount; ++column) texts[column] = Text(utf8[column]);
+    for (int column = 0; column < ColumnCount; ++column) {
+      texts[static_cast<std::size_t>(column)] = UiText(OverviewColumnAt(column).*title);
+    }
     return texts;
   };
-  static const auto titles = convert(kTitles);
-  static const auto feeTitles = convert(kFeeTitles);
+  static const auto titles = convert(&OverviewColumn::Title);
+  static const auto feeTitles = convert(&OverviewColumn::FeeTitle);
   if (role == Qt::DisplayRole) {
     return (fee_.IsZero() ? titles : feeTitles)[static_cast<std::size_t>(section)];
   }
-  if (role == Qt::ToolTipRole) return Text(kTitleTips[section]);
+  if (role == Qt::ToolTipRole) return UiText(OverviewColumnAt(section).Tip);
   return {};
 }
 
@@ -301,6 +200,7 @@ void OverviewModel::StorePrices(const std::vector<StoredPrice>& prices) {
                   [](const PriceChange& change) { return change.Before != change.After; });
   if (!changesAny) {
     ApplyPrices(prices);  // stored and announced as before, but nothing to undo
+    ThrowCarriedFailure();
     return;
   }
   history_->push(new PriceChangeCommand(*this, std::move(changes)));
@@ -318,10 +218,14 @@ void OverviewModel::Redo() {
 }
 
 void OverviewModel::ApplyPrices(const std::vector<StoredPrice>& prices) {
-  for (const StoredPrice& price : prices) priceElements_[price.Recipe].Store(price.Price);
+  std::vector<std::size_t> recipes;
+  for (const StoredPrice& price : prices) {
+    priceElements_[price.Recipe].Store(price.Price);
+    recipes.push_back(price.Recipe);
+  }
   Compute();
   emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
-  for (const StoredPrice& price : prices) emit priceStored(price.Recipe);
+  emit pricesStored(recipes);
 }
 
 }  // namespace tessaly

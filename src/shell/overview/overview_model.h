@@ -13,12 +13,14 @@
 #include "calc/market_fee.h"
 #include "calc/overview_rows.h"
 #include "calc/pasted_prices.h"
-#include "data/product_prices.h"
 #include "records/records.h"
 
 class QUndoStack;
 
 namespace tessaly {
+
+class ProductPriceElement;
+class ProductPrices;
 
 class OverviewModel final : public QAbstractTableModel {
   Q_OBJECT
@@ -54,6 +56,7 @@ class OverviewModel final : public QAbstractTableModel {
   // The rows' prices are read from `prices`, and an edited price is stored there.
   OverviewModel(const std::vector<TRecipe>& recipes, const CalcEntries& entries,
                 ProductPrices& prices, char decimalSeparator, QObject* parent);
+  ~OverviewModel() override;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -70,15 +73,15 @@ class OverviewModel final : public QAbstractTableModel {
   void SetFee(MarketFee fee);
   MarketFee Fee() const { return fee_; }
 
-  // Stores the prices as one step that Undo takes back; a price equal to the stored one is no
-  // step. Each stored price is announced.
+  // Stores the prices as one step that Undo takes back; a price equal to the stored one is
+  // nothing to undo, but is stored and announced all the same.
   void StorePrices(const std::vector<StoredPrice>& prices);
   // Stores the prices that pasted text gives (ReadPastedPrices) for the rows whose price the
   // table can edit, as one step; nothing when no line gives one.
   PasteOutcome TakePastedPrices(std::string_view text, const PasteTitles& titles);
   void Undo();
   void Redo();
-  // Stores the prices in their order, works the rows out again and announces each; for the
+  // Stores the prices in their order, works the rows out again and announces the step; for the
   // undo steps.
   void ApplyPrices(const std::vector<StoredPrice>& prices);
 
@@ -86,8 +89,9 @@ class OverviewModel final : public QAbstractTableModel {
   const OverviewRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
 
  signals:
-  // A selling price edited here is stored, once, in the recipe's price element.
-  void priceStored(std::size_t recipe);
+  // A step stored selling prices in the recipes' price elements: an edit, a paste, an undo or a
+  // redo, announced once after it with every recipe it stored, in the order stored.
+  void pricesStored(const std::vector<std::size_t>& recipes);
 
  private:
   void Compute();

@@ -1,4 +1,5 @@
 // The overview's rows take pasted prices by the engine's rules; the rows say which can store one.
+#include "data/product_price_element.h"
 #include "shell/overview/overview_model.h"
 
 namespace tessaly {

@@ -1,5 +1,6 @@
 #include "shell/overview/overview_sort.h"
 
+#include "shell/overview/overview_columns.h"
 #include "shell/overview/overview_model.h"
 
 namespace tessaly {
@@ -42,9 +43,7 @@ bool OverviewSort::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePare
 
 bool OverviewSort::filterAcceptsColumn(int sourceColumn, const QModelIndex&) const {
   const auto* rows = static_cast<const OverviewModel*>(sourceModel());
-  if (sourceColumn == OverviewModel::PackProfitColumn) return rows->Packed();
-  if (sourceColumn == OverviewModel::BatchFeeColumn) return !rows->Fee().IsZero();
-  return true;
+  return ColumnIsShown(sourceColumn, rows->Packed(), !rows->Fee().IsZero());
 }
 
 bool OverviewSort::lessThan(const QModelIndex& left, const QModelIndex& right) const {

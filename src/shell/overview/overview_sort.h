@@ -1,8 +1,7 @@
-// The order and the grade filter of the recipe overview, and its columns: the pack profit only
-// with a packing, the batch's fee only with a market fee. Both are the model's last columns, so
-// that every other column keeps its number. A column left out (rather than hidden in the view)
-// is neither counted nor read by a screen reader, which counts and reads every column of the
-// model.
+// The order and the grade filter of the recipe overview, and its columns: those shown only with a
+// packing or a market fee (see overview_columns.h) are left out without. A column left out (rather
+// than hidden in the view) is neither counted nor read by a screen reader, which counts and reads
+// every column of the model.
 #pragma once
 
 #include <QSortFilterProxyModel>

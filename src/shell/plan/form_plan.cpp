@@ -32,10 +32,6 @@
 namespace tessaly {
 namespace {
 
-QString Text(const char* utf8) {
-  return ToQt(Utf8ToCp1251(utf8));
-}
-
 template <class Control>
 Control* Named(Control* control, const char* name) {
   control->setObjectName(QString::fromLatin1(name));
@@ -51,7 +47,7 @@ PlanNumberField* AddField(QGridLayout& grid, const QString& group, const char* l
                           const char* name, std::int32_t maximum) {
   auto* parent = grid.parentWidget();
   auto* field = Named(new PlanNumberField(maximum, parent), name);
-  auto* caption = new QLabel(Text(label), parent);
+  auto* caption = new QLabel(UiText(label), parent);
   caption->setBuddy(field);
   field->setAccessibleName(group.isEmpty() ? AccessibleLabel(caption->text())
                                            : AccessibleLabel(group, caption->text()));
@@ -63,13 +59,14 @@ PlanNumberField* AddField(QGridLayout& grid, const QString& group, const char* l
 
 }  // namespace
 
-TPlan::TPlan(PlanBasis basis, ProductPrices& prices, int recipe, QWidget* parent)
+TPlan::TPlan(PlanBasis basis, ProductPrices& prices, int recipe, MarketFeeSetting& fee,
+             QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       basis_(std::move(basis)),
       prices_(prices) {
   setObjectName(QStringLiteral("Plan"));
-  setWindowTitle(Text("План закупки"));
+  setWindowTitle(UiText("План закупки"));
   setAccessibleName(windowTitle());
 
   auto* entries = new QVBoxLayout;
@@ -84,7 +81,7 @@ TPlan::TPlan(PlanBasis basis, ProductPrices& prices, int recipe, QWidget* parent
   p_lines->setWordWrap(false);
 
   p_status = Named(new StatusLine(this), "p_status");
-  p_status->setAccessibleName(Text("Состояние плана"));
+  p_status->setAccessibleName(UiText("Состояние плана"));
   auto* planColumn = new QVBoxLayout;
   planColumn->addWidget(p_lines, 1);
   planColumn->addWidget(p_status);
@@ -105,7 +102,7 @@ TPlan::TPlan(PlanBasis basis, ProductPrices& prices, int recipe, QWidget* parent
   p_goal->SetItemIndex(TargetEntryOf(pack));
   p_count->SetValue(pack == PackType::None ? kFirstUnits : kFirstPacks);
   p_source->SetItemIndex(static_cast<int>(CrystalSource::Cheaper));
-  p_fee->SetValue(StoredMarketFee());
+  p_fee->Follow(fee);
   Recompute();
 
   ConnectEntries();
@@ -125,16 +122,16 @@ QWidget* TPlan::BuildTargetBox() {
   grid->setContentsMargins(0, 0, 0, 0);
 
   p_recipe = Named(new DropDownList(box), "p_recipe");
-  auto* recipeLabel = new QLabel(Text("&Рецепт:"), box);
+  auto* recipeLabel = new QLabel(UiText("&Рецепт:"), box);
   recipeLabel->setBuddy(p_recipe);
-  p_recipe->setAccessibleName(AccessibleLabel(recipeLabel->text()).remove(QLatin1Char('&')));
+  p_recipe->setAccessibleName(AccessibleLabel(recipeLabel->text()));
   grid->addWidget(recipeLabel, 0, 0);
   grid->addWidget(p_recipe, 0, 1, 1, 2);
 
   p_count = Named(new PlanNumberField(kFieldMaximum, box), "p_count");
-  auto* countLabel = new QLabel(Text("&Цель:"), box);
+  auto* countLabel = new QLabel(UiText("&Цель:"), box);
   countLabel->setBuddy(p_count);
-  p_count->setAccessibleName(Text("Цель, количество"));
+  p_count->setAccessibleName(UiText("Цель, количество"));
   p_goal = Named(new DropDownList(box), "p_goal");
   std::vector<std::string> targets;
   for (PackType each : kPlanTargetPacks) {
@@ -142,7 +139,7 @@ QWidget* TPlan::BuildTargetBox() {
                                              : "упаковок по "_cp1251 + IntToStr(PackSize(each)));
   }
   p_goal->SetItems(targets);
-  p_goal->setAccessibleName(Text("Цель в штуках или упаковках"));
+  p_goal->setAccessibleName(UiText("Цель в штуках или упаковках"));
   grid->addWidget(countLabel, 1, 0);
   grid->addWidget(p_count, 1, 1);
   grid->addWidget(p_goal, 1, 2);
@@ -151,7 +148,7 @@ QWidget* TPlan::BuildTargetBox() {
 }
 
 QWidget* TPlan::BuildStockBox() {
-  auto* box = Named(new QGroupBox(Text("Уже есть"), this), "p_stock");
+  auto* box = Named(new QGroupBox(UiText("Уже есть"), this), "p_stock");
   box->setAccessibleName(box->title());
   auto* grid = new QGridLayout(box);
   p_crystals = AddField(*grid, box->title(), "Кристаллов:", "p_crystals", kFieldMaximum);
@@ -170,14 +167,14 @@ QWidget* TPlan::BuildSourceBox() {
       Named(new RadioGroup("Кристаллы"_cp1251,
                            {"купить"_cp1251, "кристаллизовать"_cp1251, "дешевле"_cp1251}, box),
             "p_source");
-  p_source->setAccessibleName(Text("Откуда кристаллы"));
+  p_source->setAccessibleName(UiText("Откуда кристаллы"));
   const char* const optionNames[] = {"p_source_buy", "p_source_crystallise", "p_source_cheaper"};
   for (int option = 0; option < p_source->Count(); ++option) {
     p_source->Option(option)->setObjectName(QString::fromLatin1(optionNames[option]));
   }
   column->addWidget(p_source);
 
-  auto* itemBox = Named(new QGroupBox(Text("Предмет для кристаллизации"), box), "p_item_box");
+  auto* itemBox = Named(new QGroupBox(UiText("Предмет для кристаллизации"), box), "p_item_box");
   itemBox->setAccessibleName(itemBox->title());
   auto* grid = new QGridLayout(itemBox);
   p_item = Named(new DropDownList(itemBox), "p_item");
@@ -191,9 +188,9 @@ QWidget* TPlan::BuildSourceBox() {
 
   auto* feeRow = new QGridLayout;
   p_fee = Named(new FeeField(box), "p_fee");
-  auto* feeLabel = new QLabel(Text("&Комиссия рынка, %:"), box);
+  auto* feeLabel = new QLabel(UiText("&Комиссия рынка, %:"), box);
   feeLabel->setBuddy(p_fee);
-  p_fee->setAccessibleName(AccessibleLabel(feeLabel->text()).remove(QLatin1Char('&')));
+  p_fee->setAccessibleName(AccessibleLabel(feeLabel->text()));
   feeRow->addWidget(feeLabel, 0, 0);
   feeRow->addWidget(p_fee, 0, 1);
   column->addLayout(feeRow);
@@ -204,9 +201,9 @@ QWidget* TPlan::BuildButtons() {
   auto* bar = new QWidget(this);
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(0, 0, 0, 0);
-  b_copy = Named(new QPushButton(Text("Копировать"), bar), "b_copy");
-  b_copy->setToolTip(Text("Скопировать план как текст (Ctrl+C)"));
-  b_close = Named(new QPushButton(Text("Закрыть"), bar), "b_close");
+  b_copy = Named(new QPushButton(UiText("Копировать"), bar), "b_copy");
+  b_copy->setToolTip(UiText("Скопировать план как текст (Ctrl+C)"));
+  b_close = Named(new QPushButton(UiText("Закрыть"), bar), "b_close");
   // Enter in a field would close the window through a default button; none takes it.
   for (QPushButton* button : {b_copy, b_close}) {
     button->setAutoDefault(false);
@@ -250,22 +247,13 @@ void TPlan::ConnectEntries() {
        {p_count, p_crystals, p_ore, p_ropes, p_units, p_item_crystals, p_item_price}) {
     on(field, &PlanNumberField::changed, recompute);
   }
-  // The fee field emits outside any guard: this is the entry from Qt.
-  connect(p_fee, &FeeField::changed, this, [this] {
-    RunGuarded([this] {
-      StoreMarketFee(p_fee->Value());
-      emit feeChanged();
-      ThrowCarriedFailure();
-      RecomputeAndTell();
-    });
-  });
+  connect(p_fee, &FeeField::changed, this, [this] { RunGuarded([this] { RecomputeAndTell(); }); });
   // The field refuses a keystroke or a paste that would make no fee: say so, not silently.
   connect(p_fee, &QLineEdit::inputRejected, this, [this] {
     const MarketFee most = MarketFee::FromHundredths(MarketFee::kMaximum);
     p_status->Announce(
-        Text("Комиссия рынка — от 0 до ") + ToQt(MarketFeeText(most, UserDecimalSeparator())) +
-        Text("%, не больше двух знаков в дробной части: ввод не принят, "
-             "комиссия ") +
+        UiText("Комиссия рынка — от 0 до ") + ToQt(MarketFeeText(most, UserDecimalSeparator())) +
+        UiText("%, не больше двух знаков в дробной части: ввод не принят, комиссия ") +
         ToQt(MarketFeeText(p_fee->Value(), UserDecimalSeparator())) + QLatin1Char('%'));
   });
 }

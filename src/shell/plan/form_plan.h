@@ -1,7 +1,7 @@
 // The purchase plan "План закупки": the backward answer to the report's forward one. The player
 // says how many units or packs they want and what they hold; the window lists what to buy, from
 // which source the crystals come, what it costs and what it earns. Its entries start from the
-// main window's and are never written back; only the market fee is kept, for every window.
+// main window's and are never written back; only the market fee is shared, with every window.
 #pragma once
 
 #include <QDialog>
@@ -22,6 +22,7 @@ namespace tessaly {
 
 class DropDownList;
 class FeeField;
+class MarketFeeSetting;
 class PlanNumberField;
 class RadioGroup;
 class StatusLine;
@@ -44,16 +45,12 @@ class TPlan final : public QDialog {
 
  public:
   // Opens on `recipe`, an index of the basis's recipes. The selling price of a recipe other than
-  // the main window's is read from `prices`.
-  TPlan(PlanBasis basis, ProductPrices& prices, int recipe, QWidget* parent);
+  // the main window's is read from `prices`; the fee field edits the program's fee.
+  TPlan(PlanBasis basis, ProductPrices& prices, int recipe, MarketFeeSetting& fee, QWidget* parent);
   ~TPlan() override;
 
   // The plan's lines as shown, or what is wrong with the entries or why no plan can be made.
   QStringList Lines() const;
-
- signals:
-  // The user changed the market fee, which is stored already for every window.
-  void feeChanged();
 
  protected:
   void done(int result) override;

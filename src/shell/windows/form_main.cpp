@@ -11,6 +11,7 @@
 #include "data/startup_messages.h"
 #include "io/atomic_file.h"
 #include "shell/common/decimal_separator.h"
+#include "shell/common/market_fee_setting.h"
 #include "shell/common/message_boxes.h"
 #include "shell/common/qt_guard.h"
 #include "shell/controls/drop_down_list.h"
@@ -46,7 +47,7 @@ void TellWhenSettingsCannotBeSaved() {
 
 }  // namespace
 
-TMain::TMain() : QWidget(nullptr) {
+TMain::TMain() : QWidget(nullptr), marketFee_(new MarketFeeSetting(this)) {
   BuildLayout();
   ConnectHandlers();
   AddOverviewShortcut();

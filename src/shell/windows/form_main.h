@@ -22,6 +22,7 @@ class QPushButton;
 namespace tessaly {
 
 class DropDownList;
+class MarketFeeSetting;
 class NumericField;
 class RadioGroup;
 class TOutput;
@@ -137,6 +138,8 @@ class TMain final : public QWidget, public SettingsControls, public OverviewHost
   const TRecipe* CurrentRecipe = nullptr;
   const TItem* CurrentItem = nullptr;
   TOutput* output_ = nullptr;
+  // The market fee of the overview and the plan, which share it.
+  MarketFeeSetting* marketFee_ = nullptr;
 };
 
 }  // namespace tessaly

@@ -39,17 +39,19 @@ void TMain::SetOutput(TOutput* output) {
   output_ = output;
   connect(output_, &TOutput::overviewRequested, this, Carried([this] { ShowOverview(); }),
           Qt::DirectConnection);
-  output_->b_overview->setToolTip(ToQt("Прибыль каждого рецепта по ценам главного окна ("_cp1251) +
-                                  kOverviewKeys.toString(QKeySequence::NativeText) +
-                                  ToQt(" в главном окне)"_cp1251));
+  output_->SetOverviewHint(ToQt("Прибыль каждого рецепта по ценам главного окна ("_cp1251) +
+                           kOverviewKeys.toString(QKeySequence::NativeText) +
+                           ToQt(" в главном окне)"_cp1251));
 }
 
 void TMain::ShowOverview() {
   const bool fromReport = output_ != nullptr && output_->isVisible();
-  TOverview overview(*this, fromReport ? static_cast<QWidget*>(output_) : this);
-  connect(
-      &overview.Model(), &OverviewModel::priceStored, this,
-      [this](std::size_t recipe) { ShowStoredPrice(recipe); }, Qt::DirectConnection);
+  TOverview overview(*this, *marketFee_, fromReport ? static_cast<QWidget*>(output_) : this);
+  connect(&overview.Model(), &OverviewModel::pricesStored, this,
+          Carried([this](const std::vector<std::size_t>& recipes) {
+            for (const std::size_t recipe : recipes) ShowStoredPrice(recipe);
+          }),
+          Qt::DirectConnection);
   connect(&overview, &TOverview::planRequested, this,
           Carried([this, &overview](int recipe) { ShowPlan(recipe, &overview); }),
           Qt::DirectConnection);

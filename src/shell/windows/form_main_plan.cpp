@@ -38,7 +38,7 @@ void TMain::ShowPlan(int recipe, QWidget* parent) {
   basis.Items = &Items;
   basis.Entries = GatheredEntries();
   basis.ItemEntry = t2_i->ItemIndex();
-  TPlan plan(std::move(basis), settings_.Prices(), recipe, parent);
+  TPlan plan(std::move(basis), settings_.Prices(), recipe, *marketFee_, parent);
   plan.exec();
 }
 

@@ -24,6 +24,9 @@ class TOutput final : public QDialog, public ReportSink {
   // Shows the window and returns when the user has closed it. The first time it is centred on
   // the screen; after that it comes back where the user left it.
   void ShowModally();
+  // The hint of the button "Обзор рецептов…": the keys that open the overview, which belong to
+  // the window that shows it.
+  void SetOverviewHint(const QString& hint);
 
   ReportList* Info = nullptr;
   QPushButton* b_close = nullptr;

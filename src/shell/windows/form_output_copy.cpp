@@ -26,14 +26,19 @@ void TOutput::AddOverviewButton() {
   });
 }
 
+void TOutput::SetOverviewHint(const QString& hint) {
+  b_overview->setToolTip(hint);
+}
+
 // The list stays disabled, so its lines are copied by the window: Ctrl+C or its context menu.
 void TOutput::AddCopyAction() {
   auto* copy = new QAction(ToQt("Копировать отчёт"_cp1251), this);
   copy->setObjectName(QStringLiteral("a_copyReport"));
   copy->setShortcut(QKeySequence::Copy);
   copy->setShortcutContext(Qt::WindowShortcut);
-  connect(copy, &QAction::triggered, this,
-          [this] { QGuiApplication::clipboard()->setText(Info->ReportText()); });
+  connect(copy, &QAction::triggered, this, [this] {
+    RunGuarded([this] { QGuiApplication::clipboard()->setText(Info->ReportText()); });
+  });
   addAction(copy);
   setContextMenuPolicy(Qt::ActionsContextMenu);
 }

@@ -1,0 +1,104 @@
+#include "calc/price_history_points.h"
+
+#include <array>
+
+#include "calc/grade_prices.h"
+
+namespace tessaly {
+namespace {
+
+enum class Role { SellingPrice, Crystal, Ore, Rope };
+constexpr std::size_t kRoles = 4;
+
+// The role of a key among the recipe's, none for a change of another price.
+std::optional<Role> RoleOf(const RecipePriceKeys& keys, const std::string& key) {
+  if (key.empty()) return std::nullopt;
+  if (key == keys.SellingPrice) return Role::SellingPrice;
+  if (key == keys.Crystal) return Role::Crystal;
+  if (key == keys.Ore) return Role::Ore;
+  if (key == keys.Rope) return Role::Rope;
+  return std::nullopt;
+}
+
+void Put(RecipePrices& prices, Role role, std::int32_t value) {
+  switch (role) {
+    case Role::SellingPrice:
+      prices.SellingPrice = value;
+      return;
+    case Role::Crystal:
+      prices.Crystal = value;
+      return;
+    case Role::Ore:
+      prices.Ore = value;
+      return;
+    case Role::Rope:
+      prices.Rope = value;
+      return;
+  }
+}
+
+// The prices before the first moment: each recorded price at its first value, the others today's.
+RecipePrices FirstPrices(RecipePrices today, const RecipePriceKeys& keys,
+                         const std::vector<PriceChange>& changes) {
+  std::array<bool, kRoles> seen{};
+  for (const PriceChange& change : changes) {
+    const std::optional<Role> role = RoleOf(keys, change.Key);
+    if (!role || seen[static_cast<std::size_t>(*role)]) continue;
+    seen[static_cast<std::size_t>(*role)] = true;
+    Put(today, *role, change.Value);
+  }
+  return today;
+}
+
+// The entries with the prices of one moment in the recipe's places.
+CalcEntries EntriesAt(CalcEntries entries, const TRecipe& recipe, const RecipePrices& prices) {
+  (TakesSoulOre(recipe) ? entries.SoulOrePrice : entries.SpiritOrePrice) = prices.Ore;
+  if (const std::optional<std::size_t> grade = GradeIndex(recipe.Grade)) {
+    entries.CrystalPrices[*grade] = prices.Crystal;
+    entries.RopePrices[*grade] = prices.Rope;
+  }
+  return entries;
+}
+
+}  // namespace
+
+RecipePrices PricesOf(const TRecipe& recipe, const CalcEntries& entries,
+                      std::optional<std::int32_t> sellingPrice) {
+  RecipePrices prices;
+  prices.SellingPrice = sellingPrice;
+  prices.Crystal = static_cast<std::int32_t>(GradePrice(entries.CrystalPrices, recipe.Grade));
+  prices.Ore = TakesSoulOre(recipe) ? entries.SoulOrePrice : entries.SpiritOrePrice;
+  prices.Rope = static_cast<std::int32_t>(GradePrice(entries.RopePrices, recipe.Grade));
+  return prices;
+}
+
+std::vector<HistoryPoint> ComputeHistoryPoints(std::size_t recipeIndex, const TRecipe& recipe,
+                                               const CalcEntries& entries,
+                                               std::optional<std::int32_t> sellingPrice,
+                                               const RecipePriceKeys& keys,
+                                               const std::vector<PriceChange>& changes,
+                                               MarketFee fee) {
+  RecipePrices inForce = FirstPrices(PricesOf(recipe, entries, sellingPrice), keys, changes);
+  std::vector<HistoryPoint> points;
+  for (std::size_t next = 0; next < changes.size();) {
+    // The changes of one moment make one point.
+    const std::int64_t time = changes[next].Time;
+    bool moved = false;
+    for (; next < changes.size() && changes[next].Time == time; ++next) {
+      const std::optional<Role> role = RoleOf(keys, changes[next].Key);
+      if (!role) continue;
+      Put(inForce, *role, changes[next].Value);
+      moved = true;
+    }
+    if (!moved) continue;
+    HistoryPoint point;
+    point.Time = time;
+    point.Prices = inForce;
+    point.Figures = ComputeOverviewRow(recipeIndex, recipe, EntriesAt(entries, recipe, inForce),
+                                       inForce.SellingPrice, fee);
+    points.push_back(std::move(point));
+  }
+  return points;
+}
+
+}  // namespace tessaly

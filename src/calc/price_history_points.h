@@ -1,0 +1,62 @@
+// The figures of a recipe over time: at each moment one of its prices changed, the prices in force
+// then and the overview's figures of the recipe at those prices, so that a chart of them ends on
+// the very row the overview shows today.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/calculation.h"
+#include "calc/market_fee.h"
+#include "calc/overview_rows.h"
+#include "history/price_history.h"
+
+namespace tessaly {
+
+// Where the price history keeps each price that a recipe's unit figures read. Travel is a cost
+// of the batch, not of a unit, so no unit figure follows it. An empty key is a price the history
+// cannot hold (a grade of no known letter): it keeps its value of today.
+struct RecipePriceKeys {
+  std::string SellingPrice;  // the recipe's own
+  std::string Crystal;       // of its grade
+  std::string Ore;           // the ore it takes
+  std::string Rope;          // of its grade
+};
+
+// The prices of a recipe in force at one moment, in а.; no selling price where the settings
+// hold no element for it and the history recorded none.
+struct RecipePrices {
+  std::optional<std::int32_t> SellingPrice;
+  std::int32_t Crystal = 0;
+  std::int32_t Ore = 0;
+  std::int32_t Rope = 0;
+};
+
+struct HistoryPoint {
+  std::int64_t Time = 0;  // UTC, seconds since 1970-01-01
+  RecipePrices Prices;
+  // The overview's row of the recipe at these prices; Failed() for a recipe whose figures fail,
+  // which fails this point's figures alone.
+  OverviewRow Figures;
+};
+
+// The recipe's prices as the entries hold them today.
+RecipePrices PricesOf(const TRecipe& recipe, const CalcEntries& entries,
+                      std::optional<std::int32_t> sellingPrice);
+
+// One point per moment at which any of the keys changed, oldest first, from `changes` (oldest
+// first, as the history gives them; changes of other keys are passed over). At each moment a
+// price holds its last recorded value; before its first record it holds that first value, and a
+// price never recorded holds today's. The figures are the overview's, with the entries'
+// amount and packing and the fee as set today.
+std::vector<HistoryPoint> ComputeHistoryPoints(std::size_t recipeIndex, const TRecipe& recipe,
+                                               const CalcEntries& entries,
+                                               std::optional<std::int32_t> sellingPrice,
+                                               const RecipePriceKeys& keys,
+                                               const std::vector<PriceChange>& changes,
+                                               MarketFee fee = {});
+
+}  // namespace tessaly
