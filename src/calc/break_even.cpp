@@ -8,12 +8,12 @@
 namespace tessaly {
 namespace {
 
-using Wide = unsigned __int128;
+using Wide = __int128;
 
-// The numerator, a 64-bit material cost times 10000, and the denominator, (10000 - fee) times a
-// 16-bit yield, are exact in 128 bits, so the rounding up is exact too.
+// The outlay, a 64-bit sum times 10000, and the sale's terms, 64-bit amounts times at most 10000,
+// are exact in 128 bits, so the comparison and the rounding up are exact too.
 static_assert(std::numeric_limits<Wide>::digits >= 64 + 14 + 1,
-              "a 64-bit cost times 10000 must fit the wide numerator");
+              "a 64-bit amount times 10000 must fit the wide figures");
 
 }  // namespace
 
@@ -28,13 +28,20 @@ std::int64_t BreakEvenPrice(UnitCostRatio cost, MarketFee fee) {
   }
   // Prices are never negative, so a cost of nothing (or less) breaks even at 0.
   if (cost.MaterialCost <= 0) return 0;
-  const Wide numerator = static_cast<Wide>(cost.MaterialCost) * MarketFee::kWhole;
-  const Wide denominator =
-      static_cast<Wide>(MarketFee::kWhole - fee.Hundredths()) * static_cast<Wide>(cost.Product);
-  const Wide price = (numerator + denominator - 1) / denominator;
-  if (price > static_cast<Wide>(std::numeric_limits<std::int64_t>::max())) {
-    throw Failure("Безубыточная цена слишком велика."_cp1251);
-  }
+  const auto price = LowestCoveringPrice({cost.Product, 0, cost.MaterialCost}, fee);
+  if (!price) throw Failure("Безубыточная цена слишком велика."_cp1251);
+  return *price;
+}
+
+// price x Units x (10000 - fee) + Fixed x (10000 - fee) >= Outlay x 10000, solved for the price.
+std::optional<std::int64_t> LowestCoveringPrice(const SaleAgainstOutlay& sale, MarketFee fee) {
+  const Wide kept = MarketFee::kWhole - fee.Hundredths();
+  const Wide needed = static_cast<Wide>(sale.Outlay) * MarketFee::kWhole - sale.Fixed * kept;
+  if (needed <= 0) return 0;
+  if (sale.Units <= 0) return std::nullopt;
+  const Wide perPrice = sale.Units * kept;
+  const Wide price = (needed + perPrice - 1) / perPrice;
+  if (price > std::numeric_limits<std::int64_t>::max()) return std::nullopt;
   return static_cast<std::int64_t>(price);
 }
 

@@ -71,7 +71,8 @@ void PlanCrafts(const TRecipe& recipe, const PlanEntries& entries, const PackSet
   plan.UnitsFromStock = std::min(entries.Stock.Units, plan.TargetUnits);
   plan.Crafts = CeilDivide(plan.TargetUnits - plan.UnitsFromStock, recipe.Product);
   plan.UnitsMade = Times(plan.Crafts, recipe.Product);
-  plan.UnitsBeyondTarget = Plus(plan.UnitsMade, entries.Stock.Units) - plan.TargetUnits;
+  plan.UnitsBeyondTarget = plan.UnitsMade - (plan.TargetUnits - plan.UnitsFromStock);
+  plan.UnitsLeftInStock = entries.Stock.Units - plan.UnitsFromStock;
 }
 
 struct CrystalWays {
@@ -131,26 +132,52 @@ void PlanOreAndRopes(const TRecipe& recipe, const PlanEntries& entries, const Pa
 }
 
 // The target's units, or its packs with their ropes at the rope price as the packing values a
-// pack, less the fee.
-void PlanSale(const PlanEntries& entries, const PackSettings& pack, PurchasePlan& plan) {
-  plan.Travel = entries.Prices.Travel;
+// pack: the sale of so many units at one price and the ropes' sum besides.
+SaleAgainstOutlay SaleTerms(const PlanEntries& entries, const PackSettings& pack,
+                            const PurchasePlan& plan) {
+  SaleAgainstOutlay sale;
+  sale.Units = plan.TargetUnits;
+  if (pack.Chosen) {
+    sale.Fixed = Times(entries.Target.Count, Times(pack.RopesPerPack, entries.Prices.Rope));
+  }
+  sale.Outlay = plan.Outlay;
+  return sale;
+}
+
+void PlanOutlay(const PlanEntries& entries, PurchasePlan& plan) {
+  plan.NothingToBuy = plan.Crystals.Count == 0 && plan.Items.Count == 0 && plan.Ore.Count == 0 &&
+                      plan.Ropes.Count == 0;
+  plan.Travel = plan.NothingToBuy ? 0 : entries.Prices.Travel;
   plan.Outlay =
       Plus(Plus(Plus(Plus(plan.Crystals.Cost, plan.Items.Cost), plan.Ore.Cost), plan.Ropes.Cost),
            plan.Travel);
-  const std::int64_t gross =
-      pack.Chosen ? Times(entries.Target.Count, Plus(Times(entries.Prices.Product, pack.PackSize),
-                                                     Times(pack.RopesPerPack, entries.Prices.Rope)))
-                  : Times(plan.TargetUnits, entries.Prices.Product);
+}
+
+void PlanSale(const PlanEntries& entries, const SaleAgainstOutlay& sale, PurchasePlan& plan) {
+  const std::int64_t gross = Plus(Times(sale.Units, entries.Prices.Product), sale.Fixed);
   plan.SaleFee = entries.Fee.On(static_cast<Extended>(gross));
   plan.SaleValue = static_cast<Extended>(gross) - plan.SaleFee;
   plan.Profit = plan.SaleValue - static_cast<Extended>(plan.Outlay);
 }
 
-void PlanBreakEven(const TRecipe& recipe, const PlanEntries& entries, PurchasePlan& plan) {
+void PlanStockValue(const PlanEntries& entries, PurchasePlan& plan) {
+  const PlanPrices& prices = entries.Prices;
+  const std::int64_t materials = Plus(
+      Plus(Times(plan.CrystalsFromStock, prices.Crystal), Times(plan.OreFromStock, prices.Ore)),
+      Times(plan.RopesFromStock, prices.Rope));
+  const Extended units =
+      entries.Fee.Net(static_cast<Extended>(Times(plan.UnitsFromStock, prices.Product)));
+  plan.StockValue = static_cast<Extended>(materials) + units;
+  plan.ProfitWithStock = plan.Profit - plan.StockValue;
+}
+
+void PlanBreakEven(const TRecipe& recipe, const PlanEntries& entries, const SaleAgainstOutlay& sale,
+                   PurchasePlan& plan) {
+  plan.BreakEvenPrice = LowestCoveringPrice(sale, entries.Fee);
   const std::int64_t crystal =
       plan.Crystallising ? *plan.CrystallisedCrystalPrice : plan.BoughtCrystalPrice;
   const UnitCostRatio cost = UnitCostRatioOf(recipe, crystal, entries.Prices.Ore);
-  plan.BreakEvenPrice = BreakEvenPrice(cost, entries.Fee);
+  plan.UnitBreakEvenPrice = LowestCoveringPrice({cost.Product, 0, cost.MaterialCost}, entries.Fee);
 }
 
 }  // namespace
@@ -162,8 +189,11 @@ PurchasePlan ComputePurchasePlan(const TRecipe& recipe, const PlanEntries& entri
   PlanCrafts(recipe, entries, pack, plan);
   PlanCrystals(recipe, entries, plan);
   PlanOreAndRopes(recipe, entries, pack, plan);
-  PlanSale(entries, pack, plan);
-  PlanBreakEven(recipe, entries, plan);
+  PlanOutlay(entries, plan);
+  const SaleAgainstOutlay sale = SaleTerms(entries, pack, plan);
+  PlanSale(entries, sale, plan);
+  PlanStockValue(entries, plan);
+  PlanBreakEven(recipe, entries, sale, plan);
   return plan;
 }
 

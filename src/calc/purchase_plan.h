@@ -61,7 +61,8 @@ struct PurchasePlan {
   std::int64_t PackSize = 0;     // 0 when the target is in units
   std::int64_t Crafts = 0;
   std::int64_t UnitsMade = 0;
-  std::int64_t UnitsBeyondTarget = 0;  // of the units made and held, beyond the target
+  std::int64_t UnitsBeyondTarget = 0;  // of the units made, beyond what the target takes of them
+  std::int64_t UnitsLeftInStock = 0;   // of the units held, those the target does not take
 
   // What the crafts and packs take, and how much of it the stock gives.
   std::int64_t CrystalsNeeded = 0;
@@ -79,17 +80,25 @@ struct PurchasePlan {
   std::int64_t CrystalsLeftOver = 0;  // from the last item crystallised
   PlanPurchase Ore;
   PlanPurchase Ropes;
+  bool NothingToBuy = false;  // then there is no trip, and no travel to pay
   std::int64_t Travel = 0;
   std::int64_t Outlay = 0;  // every line and the travel
 
   // The sale of the target's units (or packs, ropes included) less the fee, and the profit on
-  // the outlay, in а. The stock that goes into the target is counted at no cost.
+  // the outlay, in а.: what buying now earns.
   Extended SaleValue = 0;
   Extended SaleFee = 0;
   Extended Profit = 0;
-  // The lowest whole selling price of one unit whose profit after the fee is not negative, with
-  // crystals at the price of the way they come.
-  std::int64_t BreakEvenPrice = 0;
+  // The stock that goes into the target at the market's prices, the crystals at the price of
+  // buying them and the units at the selling price after the fee, and the profit less it.
+  Extended StockValue = 0;
+  Extended ProfitWithStock = 0;
+  // The lowest whole selling price of one unit at which this plan's profit is not negative;
+  // none when it passes 64 bits.
+  std::optional<std::int64_t> BreakEvenPrice;
+  // The same for one unit of one craft's materials alone, crystals at the price of the way they
+  // come, without travel and ropes, as the overview gives it; none when it passes 64 bits.
+  std::optional<std::int64_t> UnitBreakEvenPrice;
 
   // One crystal each way, in а.; crystallised only when an item is given. The saving is what the
   // cheaper way spares for the crystals short of this plan.
@@ -106,7 +115,12 @@ PurchasePlan ComputePurchasePlan(const TRecipe& recipe, const PlanEntries& entri
 
 // The plan as a player reads it, top to bottom, in Windows-1251; money per piece in а., sums
 // in thousands (к.), in the report's number format with the given decimal separator.
+// Figures of five digits and more have their thousands set apart by no-break spaces, as the
+// Russian number format groups them: "279 998 440".
 std::vector<std::string> PurchasePlanLines(const TRecipe& recipe, const PlanEntries& entries,
                                            const PurchasePlan& plan, char decimalSeparator);
+
+// What a change of the entries made of the plan, in one sentence: its outlay and profit.
+std::string PurchasePlanSummary(const PurchasePlan& plan, char decimalSeparator);
 
 }  // namespace tessaly

@@ -1,3 +1,5 @@
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,25 +17,52 @@ struct PlanTitles {
   std::string ore;
 };
 
+// The Russian number format's group separator, in Windows-1251: a no-break space, so that a
+// figure never breaks across lines and copies as the figure it reads.
+constexpr char kGroupSeparator = '\xA0';
+// Four digits read at a glance and stay whole, as Russian typesetting leaves them.
+constexpr std::size_t kFewestGroupedDigits = 5;
+
+// The figure with the thousands of its whole part set apart: "279998,44к." -> "279 998,44к.".
+std::string Grouped(std::string figure) {
+  const std::size_t first = figure.starts_with('-') ? 1 : 0;
+  std::size_t end = first;
+  while (end < figure.size() && figure[end] >= '0' && figure[end] <= '9') ++end;
+  if (end - first < kFewestGroupedDigits) return figure;
+  for (std::size_t at = end; at - first > 3;) {
+    at -= 3;
+    figure.insert(at, 1, kGroupSeparator);
+  }
+  return figure;
+}
+
+std::string Count(std::int64_t count) {
+  return Grouped(IntToStr(count));
+}
+
+std::string Thousands(Extended amount, char separator) {
+  return Grouped(ThousandsFigure(amount, separator));
+}
+
 // "Купить: 306 Crystal: D Grade по 100а. = 30,6к."
 std::string PurchaseLine(const std::string& verb, const PlanPurchase& purchase,
                          const std::string& title, const std::string& price, char separator) {
-  return verb + ": " + IntToStr(purchase.Count) + " " + title + " по "_cp1251 + price + " = " +
-         ThousandsFigure(static_cast<Extended>(purchase.Cost), separator);
+  return verb + ": " + Count(purchase.Count) + " " + title + " по "_cp1251 + price + " = " +
+         Thousands(static_cast<Extended>(purchase.Cost), separator);
 }
 
 std::string UnitPrice(std::int64_t price, char separator) {
-  return UnitsFigure(static_cast<Extended>(price), separator);
+  return Grouped(UnitsFigure(static_cast<Extended>(price), separator));
 }
 
 std::string TargetLine(const PurchasePlan& plan, const PlanEntries& entries,
                        const PlanTitles& titles) {
   std::string line = "Цель: "_cp1251;
   if (plan.PackSize != 0) {
-    line += IntToStr(entries.Target.Count) + " пакетов по "_cp1251 + IntToStr(plan.PackSize) +
+    line += Count(entries.Target.Count) + " упаковок по "_cp1251 + Count(plan.PackSize) +
             " шт. = "_cp1251;
   }
-  return line + IntToStr(plan.TargetUnits) + " " + titles.report.ProductTitle;
+  return line + Count(plan.TargetUnits) + " " + titles.report.ProductTitle;
 }
 
 // What the stock gives, the things named together on one line; none when it gives nothing.
@@ -42,7 +71,7 @@ void AppendStockLine(const PurchasePlan& plan, const PlanTitles& titles,
   std::string taken;
   const auto add = [&](std::int64_t count, const std::string& title) {
     if (count == 0) return;
-    taken += (taken.empty() ? "" : ", ") + IntToStr(count) + " " + title;
+    taken += (taken.empty() ? "" : ", ") + Count(count) + " " + title;
   };
   add(plan.UnitsFromStock, titles.report.ProductTitle);
   add(plan.CrystalsFromStock, titles.report.CrystalTitle);
@@ -53,19 +82,23 @@ void AppendStockLine(const PurchasePlan& plan, const PlanTitles& titles,
 
 void AppendCraftLines(const PurchasePlan& plan, const PlanTitles& titles,
                       std::vector<std::string>& lines) {
-  std::string crafts = "Крафтов: "_cp1251 + IntToStr(plan.Crafts) + ", получится "_cp1251 +
-                       IntToStr(plan.UnitsMade) + " шт."_cp1251;
+  std::string crafts = "Крафтов: "_cp1251 + Count(plan.Crafts) + ", получится "_cp1251 +
+                       Count(plan.UnitsMade) + " шт."_cp1251;
   if (plan.UnitsBeyondTarget > 0) {
-    crafts += ", сверх цели "_cp1251 + IntToStr(plan.UnitsBeyondTarget) + " шт."_cp1251;
+    crafts += ", сверх цели "_cp1251 + Count(plan.UnitsBeyondTarget) + " шт."_cp1251;
   }
   lines.push_back(crafts);
+  if (plan.UnitsLeftInStock > 0) {
+    lines.push_back("В запасе останется: "_cp1251 + Count(plan.UnitsLeftInStock) + " " +
+                    titles.report.ProductTitle);
+  }
   if (plan.Crafts > 0) {
-    lines.push_back("Для крафта понадобится "_cp1251 + IntToStr(plan.CrystalsNeeded) + " " +
-                    titles.report.CrystalTitle + " и "_cp1251 + IntToStr(plan.OreNeeded) + " " +
+    lines.push_back("Для крафта понадобится "_cp1251 + Count(plan.CrystalsNeeded) + " " +
+                    titles.report.CrystalTitle + " и "_cp1251 + Count(plan.OreNeeded) + " " +
                     titles.ore + ".");
   }
   if (plan.RopesNeeded > 0) {
-    lines.push_back("Для упаковки понадобится "_cp1251 + IntToStr(plan.RopesNeeded) + " " +
+    lines.push_back("Для упаковки понадобится "_cp1251 + Count(plan.RopesNeeded) + " " +
                     titles.report.RopeTitle + ".");
   }
 }
@@ -74,7 +107,6 @@ void AppendPurchaseLines(const PurchasePlan& plan, const PlanEntries& entries,
                          const PlanTitles& titles, char separator,
                          std::vector<std::string>& lines) {
   const std::string buy = "Купить"_cp1251;
-  const std::size_t before = lines.size();
   if (plan.Crystals.Count > 0) {
     lines.push_back(PurchaseLine(buy, plan.Crystals, titles.report.CrystalTitle,
                                  UnitPrice(plan.Crystals.Price, separator), separator));
@@ -82,10 +114,10 @@ void AppendPurchaseLines(const PurchasePlan& plan, const PlanEntries& entries,
   if (plan.Items.Count > 0) {
     const std::string item = entries.Item.Name.empty() ? "предметов"_cp1251 : entries.Item.Name;
     std::string line = PurchaseLine("Кристаллизовать"_cp1251, plan.Items, item,
-                                    ThousandsFigure(plan.Items.Price, separator), separator);
+                                    Thousands(plan.Items.Price, separator), separator);
     if (plan.CrystalsLeftOver > 0) {
-      line += ", останется "_cp1251 + IntToStr(plan.CrystalsLeftOver) + " " +
-              titles.report.CrystalTitle;
+      line +=
+          ", останется "_cp1251 + Count(plan.CrystalsLeftOver) + " " + titles.report.CrystalTitle;
     }
     lines.push_back(line);
   }
@@ -97,22 +129,33 @@ void AppendPurchaseLines(const PurchasePlan& plan, const PlanEntries& entries,
     lines.push_back(PurchaseLine(buy, plan.Ropes, titles.report.RopeTitle,
                                  UnitPrice(plan.Ropes.Price, separator), separator));
   }
-  if (lines.size() == before) lines.push_back("Покупать ничего не нужно."_cp1251);
+  if (plan.NothingToBuy) lines.push_back("Покупать ничего не нужно."_cp1251);
+}
+
+std::string BreakEvenFigure(const std::optional<std::int64_t>& price, char separator) {
+  return price ? UnitPrice(*price, separator) : "слишком велика для расчета."_cp1251;
 }
 
 void AppendMoneyLines(const PurchasePlan& plan, const PlanEntries& entries, char separator,
                       std::vector<std::string>& lines) {
-  lines.push_back("Дорога: "_cp1251 + ThousandsFigure(plan.Travel, separator));
-  lines.push_back("Всего затрат: "_cp1251 + ThousandsFigure(plan.Outlay, separator));
+  if (!plan.NothingToBuy) lines.push_back("Дорога: "_cp1251 + Thousands(plan.Travel, separator));
+  lines.push_back("Всего затрат: "_cp1251 + Thousands(plan.Outlay, separator));
   if (entries.Fee.IsZero()) {
-    lines.push_back("Продажа: "_cp1251 + ThousandsFigure(plan.SaleValue, separator));
+    lines.push_back("Продажа: "_cp1251 + Thousands(plan.SaleValue, separator));
   } else {
     lines.push_back("Продажа после комиссии "_cp1251 + MarketFeeText(entries.Fee, separator) +
-                    "%: " + ThousandsFigure(plan.SaleValue, separator) + " (комиссия "_cp1251 +
-                    ThousandsFigure(plan.SaleFee, separator) + ")");
+                    "%: " + Thousands(plan.SaleValue, separator) + " (комиссия "_cp1251 +
+                    Thousands(plan.SaleFee, separator) + ")");
   }
-  lines.push_back("Прибыль: "_cp1251 + ThousandsFigure(plan.Profit, separator));
-  lines.push_back("Безубыточная цена: "_cp1251 + UnitPrice(plan.BreakEvenPrice, separator));
+  lines.push_back("Прибыль от закупки: "_cp1251 + Thousands(plan.Profit, separator));
+  if (plan.StockValue != 0) {
+    lines.push_back(
+        "Прибыль с учётом запаса: "_cp1251 + Thousands(plan.ProfitWithStock, separator) +
+        " (запас по рыночной цене "_cp1251 + Thousands(plan.StockValue, separator) + ")");
+  }
+  lines.push_back("Безубыточная цена: "_cp1251 + BreakEvenFigure(plan.BreakEvenPrice, separator));
+  lines.push_back("Безубыточная цена одной единицы (без дороги и веревок): "_cp1251 +
+                  BreakEvenFigure(plan.UnitBreakEvenPrice, separator));
 }
 
 void AppendCrystalSourceLines(const PurchasePlan& plan, char separator,
@@ -131,7 +174,7 @@ void AppendCrystalSourceLines(const PurchasePlan& plan, char separator,
   }
   lines.push_back(
       (plan.CrystallisingCheaper ? "Дешевле кристаллизовать"_cp1251 : "Дешевле купить"_cp1251) +
-      ": экономия "_cp1251 + ThousandsFigure(plan.Saving, separator));
+      ": экономия "_cp1251 + Thousands(plan.Saving, separator));
 }
 
 }  // namespace
@@ -147,6 +190,11 @@ std::vector<std::string> PurchasePlanLines(const TRecipe& recipe, const PlanEntr
   AppendMoneyLines(plan, entries, decimalSeparator, lines);
   AppendCrystalSourceLines(plan, decimalSeparator, lines);
   return lines;
+}
+
+std::string PurchasePlanSummary(const PurchasePlan& plan, char decimalSeparator) {
+  return "Всего затрат: "_cp1251 + Thousands(plan.Outlay, decimalSeparator) +
+         ", прибыль от закупки: "_cp1251 + Thousands(plan.Profit, decimalSeparator);
 }
 
 }  // namespace tessaly

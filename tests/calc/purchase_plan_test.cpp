@@ -134,9 +134,13 @@ TEST(PurchasePlan, FewestWholeCraftsAndWhatToBuy) {
     EXPECT_EQ(plan.Ropes.Count, c.ropesBought);
     EXPECT_EQ(plan.Saving, c.saving);
     EXPECT_EQ(plan.UnitsMade, plan.Crafts * 150);
-    EXPECT_EQ(plan.UnitsBeyondTarget, plan.UnitsMade + c.stock.Units - plan.TargetUnits);
+    EXPECT_EQ(plan.UnitsBeyondTarget, plan.UnitsMade + plan.UnitsFromStock - plan.TargetUnits);
+    EXPECT_EQ(plan.UnitsLeftInStock, c.stock.Units - plan.UnitsFromStock);
+    // No trip when nothing is bought.
+    const bool buys = c.crystalsBought + c.itemsCrystallised + c.oreBought + c.ropesBought > 0;
+    EXPECT_EQ(plan.NothingToBuy, !buys);
     EXPECT_EQ(plan.Outlay, plan.Crystals.Cost + plan.Items.Cost + plan.Ore.Cost + plan.Ropes.Cost +
-                               entries.Prices.Travel);
+                               (buys ? entries.Prices.Travel : 0));
     ExpectForwardCheck(plan, entries);
   }
 }
@@ -159,14 +163,127 @@ TEST(PurchasePlan, MoneyOfAPlan) {
   EXPECT_EQ(plan.SaleFee, 2050);
   EXPECT_EQ(plan.SaleValue, 38950);
   EXPECT_EQ(plan.Profit, 38950 - 32500);
-  // Crystals at 62: (6 x 62 + 200) / 150 = 3.81 a unit, over 0.95: 4.01..., so 5.
+  // The plan: 3000 units and 20000 of ropes, less 5 %, against 32500: 4.73... a unit, so 5.
   EXPECT_EQ(plan.BreakEvenPrice, 5);
+  // One unit: crystals at 62, (6 x 62 + 200) / 150 = 3.81 a unit, over 0.95: 4.01..., so 5.
+  EXPECT_EQ(plan.UnitBreakEvenPrice, 5);
 
   // The crystallised price of the crafting by crystallising, past what 32 bits hold.
   entries.Item = {"Star", 1, 100000000};
   EXPECT_EQ(ComputePurchasePlan(SoulshotRecipe(), entries).CrystallisedCrystalPrice, 100000000000);
   entries.Item = {"Half", 16, 3};
   EXPECT_EQ(ComputePurchasePlan(SoulshotRecipe(), entries).CrystallisedCrystalPrice, 188);
+}
+
+// The plan's profit at a selling price, the rest of the plan as it stands.
+Extended ProfitAt(std::int64_t price, PlanEntries entries) {
+  entries.Prices.Product = price;
+  return ComputePurchasePlan(SoulshotRecipe(), entries).Profit;
+}
+
+struct BreakEvenCase {
+  const char* name;
+  PlanTarget target;
+  PlanStock stock;
+  std::int64_t travel;
+  std::int64_t fee;  // hundredths of a percent
+  std::int64_t price;
+};
+
+// The market above, 150 units a craft of 6 crystals (100) and 20 ore (10), ropes at 2000.
+// clang-format off
+const BreakEvenCase kBreakEvenCases[] = {
+    // 1000 units: 7 crafts, 4200 + 1400 and the travel; the unit's own price is 6.
+    {"units, no travel, no fee",        {PackType::None, 1000}, {}, 0,      0,    6},
+    {"units, travel",                   {PackType::None, 1000}, {}, 500,    0,    7},
+    {"units, travel, 5 %",              {PackType::None, 1000}, {}, 500,    500,  7},
+    {"units, dear travel, 25 %",        {PackType::None, 1000}, {}, 100000, 2500, 141},
+    {"units, 99.99 %",                  {PackType::None, 1000}, {}, 500,    9999, 61000},
+    {"one unit, travel",                {PackType::None, 1},    {}, 500,    0,    1300},
+    // 2 crafts and the travel, 2100, are covered to the а. at the price found.
+    {"covered exactly, no fee",         {PackType::None, 300},  {}, 500,    0,    7},
+    {"covered exactly, 12.5 %",         {PackType::None, 300},  {}, 500,    1250, 8},
+    // Ropes are bought and sold with the packs: 1 a pack of 300, 3 of 1000.
+    {"packs of 300, travel, 5 %",       {PackType::PacksOf300, 10}, {}, 500, 500, 7},
+    {"packs of 1000, travel, 3 %",      {PackType::PacksOf1000, 2}, {}, 500, 300, 7},
+    {"packs, ropes held, 5 %",          {PackType::PacksOf1000, 2}, {0, 0, 6, 0}, 500, 500, 1},
+    // Stock lowers what is bought now, and so the price that covers it.
+    {"units, crystals held, travel",    {PackType::None, 1000}, {42, 0, 0, 0},   500, 0,   2},
+    {"units, half the units held",      {PackType::None, 1000}, {0, 0, 0, 500},  500, 500, 4},
+    {"every unit held: no outlay",      {PackType::None, 1000}, {0, 0, 0, 1000}, 500, 500, 0},
+    {"every material held: no trip",    {PackType::None, 300},  {12, 40, 0, 0},  500, 0,   0},
+    {"nothing wanted",                  {PackType::None, 0},    {},              500, 500, 0},
+};
+// clang-format on
+
+// The lowest whole price at which the plan does not lose: its own profit, travel, ropes, fee and
+// stock as they are, is not negative there and is negative one below.
+TEST(PurchasePlan, BreakEvenPriceIsThePlans) {
+  for (const BreakEvenCase& c : kBreakEvenCases) {
+    SCOPED_TRACE(c.name);
+    PlanEntries entries = Market();
+    entries.Item = {};
+    entries.Target = c.target;
+    entries.Stock = c.stock;
+    entries.Prices.Travel = c.travel;
+    entries.Fee = MarketFee::FromHundredths(c.fee);
+    const auto price = ComputePurchasePlan(SoulshotRecipe(), entries).BreakEvenPrice;
+    ASSERT_TRUE(price.has_value());
+    EXPECT_EQ(*price, c.price);
+    EXPECT_GE(ProfitAt(*price, entries), 0);
+    if (*price > 0) {
+      EXPECT_LT(ProfitAt(*price - 1, entries), 0);
+    }
+  }
+}
+
+// A break-even price past 64 bits leaves the plan whole and says so on its own line.
+TEST(PurchasePlan, BreakEvenPriceBeyond64Bits) {
+  PlanEntries entries = Market();
+  entries.Target = {PackType::None, 1};
+  entries.Prices.Travel = 9000000000000000000;
+  entries.Fee = MarketFee::FromHundredths(9999);
+  const PurchasePlan plan = ComputePurchasePlan(SoulshotRecipe(), entries);
+  EXPECT_FALSE(plan.BreakEvenPrice.has_value());
+  EXPECT_EQ(plan.UnitBreakEvenPrice, 53334);
+  const std::vector<std::string> lines = PurchasePlanLines(SoulshotRecipe(), entries, plan, ',');
+  EXPECT_EQ(Cp1251ToUtf8(lines.at(lines.size() - 4)),
+            "Безубыточная цена: слишком велика для расчета.");
+}
+
+// What buying now earns, and what the trip earns once the stock it uses is counted at the
+// market's prices: materials at their prices, units at the selling price after the fee.
+TEST(PurchasePlan, StockIsValuedAtTheMarketsPrices) {
+  PlanEntries entries = Market();
+  entries.Target = {PackType::PacksOf300, 2};
+  entries.Stock = {
+      10,
+      15,
+      1,
+      100,
+  };
+  entries.Fee = MarketFee::FromHundredths(1000);
+  const PurchasePlan plan = ComputePurchasePlan(SoulshotRecipe(), entries);
+  // 600 units less the 100 held: 4 crafts, 24 crystals and 80 ore, 2 ropes.
+  EXPECT_EQ(plan.Outlay, 14 * 100 + 65 * 10 + 1 * 2000 + 500);
+  EXPECT_EQ(plan.SaleValue, (600 * 7 + 2 * 2000) * 0.9L);
+  EXPECT_EQ(plan.Profit, plan.SaleValue - plan.Outlay);
+  EXPECT_EQ(plan.StockValue, 10 * 100 + 15 * 10 + 1 * 2000 + 100 * 7 * 0.9L);
+  EXPECT_EQ(plan.ProfitWithStock, plan.Profit - plan.StockValue);
+  EXPECT_EQ(plan.UnitsBeyondTarget, 100);
+  EXPECT_EQ(plan.UnitsLeftInStock, 0);
+
+  // Units held beyond the target stay in stock, apart from the units made beyond it.
+  entries.Target = {PackType::None, 250};
+  entries.Stock = {0, 0, 0, 400};
+  const PurchasePlan covered = ComputePurchasePlan(SoulshotRecipe(), entries);
+  EXPECT_EQ(covered.Crafts, 0);
+  EXPECT_EQ(covered.UnitsBeyondTarget, 0);
+  EXPECT_EQ(covered.UnitsLeftInStock, 150);
+  EXPECT_TRUE(covered.NothingToBuy);
+  EXPECT_EQ(covered.Outlay, 0);
+  EXPECT_EQ(covered.Profit, 250 * 7 * 0.9L);
+  EXPECT_EQ(covered.ProfitWithStock, 0);
 }
 
 std::string FailureOf(const TRecipe& recipe, const PlanEntries& entries) {
@@ -224,7 +341,7 @@ TEST(PurchasePlan, LinesReadTopToBottom) {
   entries.Source = CrystalSource::Cheaper;
   entries.Fee = MarketFee::FromHundredths(525);
   const std::vector<std::string> expected = {
-      "Цель: 10 пакетов по 300 шт. = 3000 Soulshot: D Grade",
+      "Цель: 10 упаковок по 300 шт. = 3000 Soulshot: D Grade",
       "Из запаса: 100 Soulshot: D Grade, 6 Crystal: D Grade",
       "Крафтов: 20, получится 3000 шт., сверх цели 100 шт.",
       "Для крафта понадобится 120 Crystal: D Grade и 400 Soul Ore.",
@@ -235,8 +352,10 @@ TEST(PurchasePlan, LinesReadTopToBottom) {
       "Дорога: 0,5к.",
       "Всего затрат: 32,5к.",
       "Продажа после комиссии 5,25%: 38,85к. (комиссия 2,15к.)",
-      "Прибыль: 6,35к.",
+      "Прибыль от закупки: 6,35к.",
+      "Прибыль с учётом запаса: 5,08к. (запас по рыночной цене 1,26к.)",
       "Безубыточная цена: 5а.",
+      "Безубыточная цена одной единицы (без дороги и веревок): 5а.",
       "Кристалл: купить 100а., кристаллизовать 62а.",
       "Дешевле кристаллизовать: экономия 3,4к.",
   };
@@ -252,14 +371,29 @@ TEST(PurchasePlan, LinesReadTopToBottom) {
       "Крафтов: 2, получится 300 шт.",
       "Для крафта понадобится 12 Crystal: D Grade и 40 Soul Ore.",
       "Покупать ничего не нужно.",
-      "Дорога: 0,5к.",
-      "Всего затрат: 0,5к.",
+      "Всего затрат: 0к.",
       "Продажа: 2,1к.",
-      "Прибыль: 1,6к.",
-      "Безубыточная цена: 6а.",
+      "Прибыль от закупки: 2,1к.",
+      "Прибыль с учётом запаса: 0,5к. (запас по рыночной цене 1,6к.)",
+      "Безубыточная цена: 0а.",
+      "Безубыточная цена одной единицы (без дороги и веревок): 6а.",
       "Кристалл: купить 100а.",
   };
   EXPECT_EQ(Lines(entries), covered);
+
+  // Large figures have their thousands set apart; four digits stay whole.
+  entries = Market();
+  entries.Target = {PackType::None, 39999900};
+  entries.Stock = {0, 0, 0, 1000};
+  entries.Item = {};
+  const std::vector<std::string> grouped = Lines(entries);
+  const std::string space = "\u00A0";
+  EXPECT_EQ(grouped.at(0), "Цель: 39" + space + "999" + space + "900 Soulshot: D Grade");
+  EXPECT_EQ(grouped.at(1), "Из запаса: 1000 Soulshot: D Grade");
+  EXPECT_EQ(grouped.at(2), "Крафтов: 266" + space + "660, получится 39" + space + "999" + space +
+                               "000 шт., сверх цели 100 шт.");
+  EXPECT_EQ(grouped.at(4), "Купить: 1" + space + "599" + space +
+                               "960 Crystal: D Grade по 100а. = 159" + space + "996к.");
 }
 
 }  // namespace

@@ -21,15 +21,18 @@
 #include <QTest>
 #include <QWindow>
 #include <functional>
+#include <optional>
 
 #include "shell/common/market_fee_setting.h"
 #include "shell/controls/drop_down_list.h"
 #include "shell/controls/fee_field.h"
 #include "shell/controls/numeric_field.h"
 #include "shell/controls/radio_group.h"
+#include "shell/controls/status_line.h"
 #include "shell/overview/form_overview.h"
 #include "shell/overview/overview_model.h"
 #include "shell/plan/form_plan.h"
+#include "shell/plan/plan_number_field.h"
 #include "shell_test_support.h"
 
 namespace tessaly::test {
@@ -122,8 +125,8 @@ SeenPlan See(TPlan& plan) {
   return {plan.isModal() && plan.objectName() == QStringLiteral("Plan"),
           Named<DropDownList>(plan, "p_recipe")->ItemIndex(),
           Named<DropDownList>(plan, "p_item")->ItemIndex(),
-          Named<NumericField>(plan, "p_item_crystals")->Value(),
-          Named<NumericField>(plan, "p_item_price")->Value(),
+          Named<PlanNumberField>(plan, "p_item_crystals")->Value().value_or(-1),
+          Named<PlanNumberField>(plan, "p_item_price")->Value().value_or(-1),
           plan.Lines()};
 }
 
@@ -183,9 +186,9 @@ TEST_F(Plan, ShortcutOpensItOnTheChosenRecipeWithTheMainWindowsItem) {
           {"Цель: 1000 Soulshot: D Grade", "Крафтов: 7, получится 1050 шт., сверх цели 50 шт.",
            "Для крафта понадобится 42 Crystal: D Grade и 140 Soul Ore.",
            "Купить: 42 Crystal: D Grade по 100а. = 4,2к.", "Купить: 140 Soul Ore по 10а. = 1,4к.",
-           "Дорога: 0,5к.", "Всего затрат: 6,1к.", "Продажа: 7к.", "Прибыль: 0,9к.",
-           "Безубыточная цена: 6а.", "Кристалл: купить 100а., кристаллизовать 167а.",
-           "Дешевле купить: экономия 5,8к."}));
+           "Дорога: 0,5к.", "Всего затрат: 6,1к.", "Продажа: 7к.", "Прибыль от закупки: 0,9к.",
+           "Безубыточная цена: 7а.", "Безубыточная цена одной единицы (без дороги и веревок): 6а.",
+           "Кристалл: купить 100а., кристаллизовать 167а.", "Дешевле купить: экономия 5,8к."}));
 }
 
 TEST_F(Plan, OverviewOpensItForTheSelectedRowByButtonAndByMenu) {
@@ -234,14 +237,14 @@ TEST_F(Plan, FollowsEveryChangeAndCopiesItsLines) {
   QString byButton;
   Visitor<TPlan> visitor([&](TPlan& plan) {
     shown.push_back(plan.Lines());
-    Retype(Named<NumericField>(plan, "p_count"), QStringLiteral("1050"));
+    Retype(Named<PlanNumberField>(plan, "p_count"), QStringLiteral("1050"));
     shown.push_back(plan.Lines());
-    Retype(Named<NumericField>(plan, "p_count"), QStringLiteral("1051"));
+    Retype(Named<PlanNumberField>(plan, "p_count"), QStringLiteral("1051"));
     shown.push_back(plan.Lines());
     PickWithKeys(Named<DropDownList>(plan, "p_goal"), 2);  // 1051 packs of 1000
-    Retype(Named<NumericField>(plan, "p_count"), QStringLiteral("2"));
-    Retype(Named<NumericField>(plan, "p_ropes"), QStringLiteral("4"));
-    Retype(Named<NumericField>(plan, "p_units"), QStringLiteral("100"));
+    Retype(Named<PlanNumberField>(plan, "p_count"), QStringLiteral("2"));
+    Retype(Named<PlanNumberField>(plan, "p_ropes"), QStringLiteral("4"));
+    Retype(Named<PlanNumberField>(plan, "p_units"), QStringLiteral("100"));
     ClickMark(Named<RadioGroup>(plan, "p_source")->Option(0));  // buy
     shown.push_back(plan.Lines());
     QApplication::clipboard()->clear();
@@ -265,18 +268,21 @@ TEST_F(Plan, FollowsEveryChangeAndCopiesItsLines) {
   EXPECT_TRUE(shown[1].contains(Localised("Продажа: 7,35к.")));
   EXPECT_EQ(shown[2].value(1), U("Крафтов: 8, получится 1200 шт., сверх цели 149 шт."));
   // Two packs of 1000 with 100 units and 4 ropes at hand, the crystals bought.
-  EXPECT_EQ(shown[3],
-            Localised({"Цель: 2 пакетов по 1000 шт. = 2000 Soulshot: D Grade",
-                       "Из запаса: 100 Soulshot: D Grade, 4 Rope of Magic: D Grade",
-                       "Крафтов: 13, получится 1950 шт., сверх цели 50 шт.",
-                       "Для крафта понадобится 78 Crystal: D Grade и 260 Soul Ore.",
-                       "Для упаковки понадобится 6 Rope of Magic: D Grade.",
-                       "Купить: 78 Crystal: D Grade по 100а. = 7,8к.",
-                       "Купить: 260 Soul Ore по 10а. = 2,6к.",
-                       "Купить: 2 Rope of Magic: D Grade по 2000а. = 4к.", "Дорога: 0,5к.",
-                       "Всего затрат: 14,9к.", "Продажа: 26к.", "Прибыль: 11,1к.",
-                       "Безубыточная цена: 6а.", "Кристалл: купить 100а., кристаллизовать 62а.",
-                       "Дешевле кристаллизовать: экономия 2,8к."}));
+  EXPECT_EQ(
+      shown[3],
+      Localised(
+          {"Цель: 2 упаковок по 1000 шт. = 2000 Soulshot: D Grade",
+           "Из запаса: 100 Soulshot: D Grade, 4 Rope of Magic: D Grade",
+           "Крафтов: 13, получится 1950 шт., сверх цели 50 шт.",
+           "Для крафта понадобится 78 Crystal: D Grade и 260 Soul Ore.",
+           "Для упаковки понадобится 6 Rope of Magic: D Grade.",
+           "Купить: 78 Crystal: D Grade по 100а. = 7,8к.", "Купить: 260 Soul Ore по 10а. = 2,6к.",
+           "Купить: 2 Rope of Magic: D Grade по 2000а. = 4к.", "Дорога: 0,5к.",
+           "Всего затрат: 14,9к.", "Продажа: 26к.", "Прибыль от закупки: 11,1к.",
+           "Прибыль с учётом запаса: 2,4к. (запас по рыночной цене 8,7к.)",
+           "Безубыточная цена: 2а.", "Безубыточная цена одной единицы (без дороги и веревок): 6а.",
+           "Кристалл: купить 100а., кристаллизовать 62а.",
+           "Дешевле кристаллизовать: экономия 2,8к."}));
   EXPECT_EQ(byKeys, shown.back().join(QLatin1Char('\n')));
   EXPECT_EQ(byButton, byKeys);
 }
@@ -300,7 +306,7 @@ TEST_F(Plan, TakesAndKeepsTheSharedMarketFee) {
   EXPECT_EQ(StoredMarketFee().Hundredths(), 500);
   EXPECT_GE(announced, 1);
   EXPECT_TRUE(lines.contains(Localised("Продажа после комиссии 5%: 6,65к. (комиссия 0,35к.)")));
-  EXPECT_TRUE(lines.contains(Localised("Прибыль: 1,75к.")));
+  EXPECT_TRUE(lines.contains(Localised("Прибыль от закупки: 1,75к.")));
 }
 
 // A recipe that yields nothing: the window says why where the plan would be, keeps every entry
@@ -312,10 +318,10 @@ TEST_F(Plan, ARecipeOfNoProductShowsWhyAndNothingElseChanges) {
   QStringList after;
   int count = -1;
   Visitor<TPlan> visitor([&](TPlan& plan) {
-    Retype(Named<NumericField>(plan, "p_count"), QStringLiteral("600"));
+    Retype(Named<PlanNumberField>(plan, "p_count"), QStringLiteral("600"));
     PickWithKeys(Named<DropDownList>(plan, "p_recipe"), 2);
     failed = plan.Lines();
-    count = Named<NumericField>(plan, "p_count")->Value();
+    count = Named<PlanNumberField>(plan, "p_count")->Value().value_or(-1);
     PickWithKeys(Named<DropDownList>(plan, "p_recipe"), 0);
     after = plan.Lines();
   });
@@ -324,9 +330,151 @@ TEST_F(Plan, ARecipeOfNoProductShowsWhyAndNothingElseChanges) {
   EXPECT_EQ(count, 600);
   ASSERT_FALSE(after.isEmpty());
   EXPECT_EQ(after.front(), U("Цель: 600 Soulshot: D Grade"));
+  EXPECT_EQ(count, 600);
   EXPECT_TRUE(user.boxes.empty());
   // Nothing of the plan reaches the main window.
   EXPECT_EQ(Named<DropDownList>(Main(), "rtl")->ItemIndex(), 0);
+}
+
+// The recipes read as in the main window's recipe box, and a pick of a recipe of the same name
+// but another grade is the plan of that recipe, its items of its grade.
+TEST_F(Plan, EveryRecipePickIsThePlanOfThatRecipe) {
+  folder.Edit("recipes.xml", "Blessed_Spiritshot", "Soulshot");
+  Start();
+  QStringList entries;
+  QString first;
+  QStringList itemsOfS;
+  Visitor<TPlan> visitor([&](TPlan& plan) {
+    auto* recipes = Named<DropDownList>(plan, "p_recipe");
+    for (int entry = 0; entry < recipes->count(); ++entry) entries << recipes->itemText(entry);
+    PickWithKeys(recipes, 2);
+    first = plan.Lines().value(0);
+    auto* items = Named<DropDownList>(plan, "p_item");
+    for (int entry = 0; entry < items->count(); ++entry) itemsOfS << items->itemText(entry);
+  });
+  PressPlanShortcut();
+  auto* mainRecipes = Named<DropDownList>(Main(), "rtl");
+  QStringList mainEntries;
+  for (int entry = 0; entry < mainRecipes->count(); ++entry) {
+    mainEntries << mainRecipes->itemText(entry);
+  }
+  EXPECT_EQ(entries, mainEntries);
+  EXPECT_EQ(entries.value(0), U(" Soulshot: d Grade"));
+  EXPECT_EQ(first, U("Цель: 1000 Soulshot: S Grade"));
+  ASSERT_FALSE(itemsOfS.isEmpty());
+  EXPECT_EQ(itemsOfS.last(), U("Предмет, отсутствующий в списке"));
+  EXPECT_NE(itemsOfS.value(0), U("Короткий меч"));  // of grade D
+}
+
+void PasteInto(QLineEdit* field, const QString& text) {
+  QApplication::clipboard()->setText(text);
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+// An entry selects its text as it takes the focus; a text that is no number in range stays as
+// typed, the plan's place and the status line say what is wrong, in Russian, and nothing is
+// copied; the fee field says so when it refuses a keystroke.
+TEST_F(Plan, EntriesSelectOnFocusAndAnswerBadText) {
+  Start();
+  QString focusedAtOpen;
+  QString selectedOnTab;
+  std::optional<std::int32_t> typed;
+  QStringList pastedLines;
+  QString pastedStatus;
+  QString pastedText;
+  QString clipboardAfterCopy;
+  QString copyStatus;
+  QStringList negativeLines;
+  QStringList emptiedLines;
+  QString feeText;
+  QString feeStatus;
+  Visitor<TPlan> visitor([&](TPlan& plan) {
+    focusedAtOpen = QApplication::focusWidget()->objectName();
+    auto* count = Named<PlanNumberField>(plan, "p_count");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    selectedOnTab = count->selectedText();
+    QTest::keyClicks(count, QStringLiteral("5000"));
+    typed = count->Value();
+    PasteInto(count, QStringLiteral("99999999999"));
+    pastedLines = plan.Lines();
+    pastedStatus = Named<StatusLine>(plan, "p_status")->text();
+    pastedText = count->text();
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    Click(Named<QPushButton>(plan, "b_copy"));
+    clipboardAfterCopy = QApplication::clipboard()->text();
+    copyStatus = Named<StatusLine>(plan, "p_status")->text();
+    Retype(count, QStringLiteral("-5"));
+    negativeLines = plan.Lines();
+    Retype(Named<PlanNumberField>(plan, "p_ore"), QString());
+    Retype(count, QStringLiteral("1"));
+    emptiedLines = plan.Lines();
+    Retype(Named<FeeField>(plan, "p_fee"), QStringLiteral("100"));
+    feeText = Named<FeeField>(plan, "p_fee")->text();
+    feeStatus = Named<StatusLine>(plan, "p_status")->text();
+  });
+  PressPlanShortcut();
+  EXPECT_TRUE(user.boxes.empty());
+  EXPECT_EQ(focusedAtOpen, QStringLiteral("p_recipe"));
+  EXPECT_EQ(selectedOnTab, QStringLiteral("1000"));
+  EXPECT_EQ(typed, 5000);
+  EXPECT_EQ(pastedText, QStringLiteral("99999999999"));
+  EXPECT_EQ(pastedLines, QStringList{U("Цель, количество: не больше 1000000.")});
+  EXPECT_EQ(pastedStatus, pastedLines.value(0));
+  EXPECT_EQ(clipboardAfterCopy, QStringLiteral("kept"));
+  EXPECT_EQ(copyStatus, U("Нечего копировать: план не составлен."));
+  EXPECT_EQ(negativeLines, QStringList{U("Цель, количество: число не может быть отрицательным.")});
+  EXPECT_EQ(emptiedLines, QStringList{U("Уже есть, Руды: введите число.")});
+  EXPECT_EQ(feeText, QStringLiteral("10"));
+  EXPECT_EQ(feeStatus.toStdString(),
+            QString(U("Комиссия рынка — от 0 до ") + Localised("99,99") +
+                    U("%, не больше двух знаков в дробной части: ввод не принят, "
+                      "комиссия 10%"))
+                .toStdString());
+}
+
+// Ctrl+C copies the plan from a field with nothing selected, and a change is told on the status
+// line; Tab lands on the marked crystal source, and on the plan's first line.
+TEST_F(Plan, CopyKeysStatusAndTabStops) {
+  Start();
+  QString copied;
+  QString status;
+  QString afterUnits;
+  QString afterSource;
+  QString afterFee;
+  int currentLine = -1;
+  bool lineSelected = false;
+  QStringList lines;
+  Visitor<TPlan> visitor([&](TPlan& plan) {
+    auto* units = Named<PlanNumberField>(plan, "p_units");
+    Retype(units, QStringLiteral("100"));
+    status = Named<StatusLine>(plan, "p_status")->text();
+    lines = plan.Lines();
+    units->deselect();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(units, Qt::Key_C, Qt::ControlModifier);
+    copied = QApplication::clipboard()->text();
+    QTest::keyClick(units, Qt::Key_Tab);
+    afterUnits = QApplication::focusWidget()->objectName();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    afterSource = QApplication::focusWidget()->objectName();
+    Named<FeeField>(plan, "p_fee")->setFocus();
+    QTest::keyClick(Named<FeeField>(plan, "p_fee"), Qt::Key_Tab);
+    afterFee = QApplication::focusWidget()->objectName();
+    auto* list = Named<QListWidget>(plan, "p_lines");
+    currentLine = list->currentRow();
+    lineSelected = list->currentItem() != nullptr && list->currentItem()->isSelected();
+  });
+  PressPlanShortcut();
+  // 900 units to make: 6 crafts, 3 items crystallised and the ore, 4,7к. with the travel.
+  EXPECT_EQ(status, Localised("Всего затрат: 4,7к., прибыль от закупки: 2,3к."));
+  EXPECT_EQ(copied, lines.join(QLatin1Char('\n')));
+  EXPECT_EQ(afterUnits, QStringLiteral("p_source_cheaper"));
+  EXPECT_EQ(afterSource, QStringLiteral("p_item"));
+  EXPECT_EQ(afterFee, QStringLiteral("p_lines"));
+  EXPECT_EQ(currentLine, 0);
+  EXPECT_TRUE(lineSelected);
 }
 
 TEST_F(Plan, RemembersItsSize) {

@@ -219,7 +219,7 @@ void OverviewModel::StorePrices(const std::vector<StoredPrice>& prices) {
     ThrowCarriedFailure();
     return;
   }
-  history_->push(new PriceChangeCommand(*this, std::move(changes)));
+  history_->push(new PriceEditCommand(*this, std::move(changes)));
   ThrowCarriedFailure();
 }
 
@@ -240,7 +240,7 @@ QString OverviewModel::Redo() {
 // "Soulshot D, цена 25 → 22"; a step of many prices names the first few and counts the rest.
 QString OverviewModel::StepText(const QUndoCommand* step, bool undone) const {
   constexpr qsizetype kToldChanges = 3;
-  const auto* prices = dynamic_cast<const PriceChangeCommand*>(step);
+  const auto* prices = dynamic_cast<const PriceEditCommand*>(step);
   if (prices == nullptr) return {};
   QStringList told;
   for (const PriceEdit& change : prices->Changes()) {

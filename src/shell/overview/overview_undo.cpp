@@ -12,10 +12,10 @@ std::string PriceEdit::BeforeShown() const {
   return BeforeText.empty() ? IntToStr(Before) : BeforeText;
 }
 
-PriceChangeCommand::PriceChangeCommand(OverviewModel& model, std::vector<PriceEdit> changes)
+PriceEditCommand::PriceEditCommand(OverviewModel& model, std::vector<PriceEdit> changes)
     : model_(model), changes_(std::move(changes)) {}
 
-void PriceChangeCommand::redo() {
+void PriceEditCommand::redo() {
   Carried([this] {
     std::vector<StoredPrice> prices;
     for (const PriceEdit& change : changes_) prices.push_back({change.Recipe, change.After});
@@ -25,7 +25,7 @@ void PriceChangeCommand::redo() {
 
 // In the reverse order, so that a price pasted twice into one element returns to the first
 // number the element held.
-void PriceChangeCommand::undo() {
+void PriceEditCommand::undo() {
   Carried([this] { model_.RestorePrices({changes_.rbegin(), changes_.rend()}); })();
 }
 

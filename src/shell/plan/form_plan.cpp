@@ -1,9 +1,12 @@
 #include "shell/plan/form_plan.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,14 +17,17 @@
 #include "base/cp1251.h"
 #include "base/int_text.h"
 #include "calc/entry_codes.h"
+#include "data/catalogue.h"
 #include "shell/common/accessible_label.h"
+#include "shell/common/decimal_separator.h"
 #include "shell/common/market_fee_setting.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 #include "shell/controls/drop_down_list.h"
 #include "shell/controls/fee_field.h"
-#include "shell/controls/numeric_field.h"
 #include "shell/controls/radio_group.h"
+#include "shell/controls/status_line.h"
+#include "shell/plan/plan_number_field.h"
 
 namespace tessaly {
 namespace {
@@ -37,10 +43,10 @@ constexpr std::int32_t kFirstUnits = 1000;
 constexpr std::int32_t kFirstPacks = 1;
 
 // A field in a grid row under its label, named for a screen reader by its group and label.
-NumericField* AddField(QGridLayout& grid, const QString& group, const char* label, const char* name,
-                       std::int32_t maximum) {
+PlanNumberField* AddField(QGridLayout& grid, const QString& group, const char* label,
+                          const char* name, std::int32_t maximum) {
   auto* parent = grid.parentWidget();
-  auto* field = Named(new NumericField(maximum, parent), name);
+  auto* field = Named(new PlanNumberField(maximum, parent), name);
   auto* caption = new QLabel(UiText(label), parent);
   caption->setBuddy(field);
   field->setAccessibleName(group.isEmpty() ? AccessibleLabel(caption->text())
@@ -74,15 +80,21 @@ TPlan::TPlan(PlanBasis basis, ProductPrices& prices, int recipe, MarketFeeSettin
   p_lines->setSelectionMode(QAbstractItemView::SingleSelection);
   p_lines->setWordWrap(false);
 
+  p_status = Named(new StatusLine(this), "p_status");
+  p_status->setAccessibleName(UiText("Состояние плана"));
+  auto* planColumn = new QVBoxLayout;
+  planColumn->addWidget(p_lines, 1);
+  planColumn->addWidget(p_status);
+
   auto* body = new QHBoxLayout;
   body->addLayout(entries);
-  body->addWidget(p_lines, 1);
+  body->addLayout(planColumn, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(body, 1);
   layout->addWidget(BuildButtons());
 
   std::vector<std::string> names;
-  for (const TRecipe& each : *basis_.Recipes) names.push_back(each.Name);
+  for (const TRecipe& each : *basis_.Recipes) names.push_back(RecipeEntry(each));
   p_recipe->SetItems(names);
   p_recipe->SetItemIndex(recipe);
   ShowItemsOfRecipe();
@@ -95,10 +107,11 @@ TPlan::TPlan(PlanBasis basis, ProductPrices& prices, int recipe, MarketFeeSettin
 
   ConnectEntries();
   SetTabOrder();
-  auto* copy = new QShortcut(QKeySequence::Copy, this);
-  connect(copy, &QShortcut::activated, this, [this] { RunGuarded([this] { CopyLines(); }); });
+  MakeMarkedSourceTheTabStop();
+  KeepCopyKeysForThePlan();
   RestoreSize();
-  p_count->setFocus();
+  // The recipe comes first, and its list leaves Ctrl+C to the plan.
+  p_recipe->setFocus();
 }
 
 TPlan::~TPlan() = default;
@@ -115,7 +128,7 @@ QWidget* TPlan::BuildTargetBox() {
   grid->addWidget(recipeLabel, 0, 0);
   grid->addWidget(p_recipe, 0, 1, 1, 2);
 
-  p_count = Named(new NumericField(kFieldMaximum, box), "p_count");
+  p_count = Named(new PlanNumberField(kFieldMaximum, box), "p_count");
   auto* countLabel = new QLabel(UiText("&Цель:"), box);
   countLabel->setBuddy(p_count);
   p_count->setAccessibleName(UiText("Цель, количество"));
@@ -210,22 +223,39 @@ void TPlan::ConnectEntries() {
   const auto on = [this](auto* control, auto signal, auto handler) {
     connect(control, signal, this, Carried(handler), Qt::DirectConnection);
   };
-  const auto recompute = [this] { Recompute(); };
-  on(p_recipe, &DropDownList::changed, [this] {
-    ShowItemsOfRecipe();
-    Recompute();
+  const auto recompute = [this] { RecomputeAndTell(); };
+  // Any pick, even of an entry that reads as the one shown, is the plan of what it names; Qt
+  // emits the index, so these are entries from Qt.
+  connect(p_recipe, &QComboBox::currentIndexChanged, this, [this] {
+    RunGuarded([this] {
+      ShowItemsOfRecipe();
+      RecomputeAndTell();
+    });
   });
-  on(p_item, &DropDownList::changed, [this] {
-    ShowChosenItem();
-    Recompute();
+  connect(p_item, &QComboBox::currentIndexChanged, this, [this] {
+    RunGuarded([this] {
+      ShowChosenItem();
+      RecomputeAndTell();
+    });
   });
   on(p_goal, &DropDownList::changed, recompute);
-  on(p_source, &RadioGroup::optionClicked, recompute);
-  for (NumericField* field :
+  on(p_source, &RadioGroup::optionClicked, [this] {
+    MakeMarkedSourceTheTabStop();
+    RecomputeAndTell();
+  });
+  for (PlanNumberField* field :
        {p_count, p_crystals, p_ore, p_ropes, p_units, p_item_crystals, p_item_price}) {
-    on(field, &NumericField::changed, recompute);
+    on(field, &PlanNumberField::changed, recompute);
   }
-  connect(p_fee, &FeeField::changed, this, [this] { RunGuarded([this] { Recompute(); }); });
+  connect(p_fee, &FeeField::changed, this, [this] { RunGuarded([this] { RecomputeAndTell(); }); });
+  // The field refuses a keystroke or a paste that would make no fee: say so, not silently.
+  connect(p_fee, &QLineEdit::inputRejected, this, [this] {
+    const MarketFee most = MarketFee::FromHundredths(MarketFee::kMaximum);
+    p_status->Announce(
+        UiText("Комиссия рынка — от 0 до ") + ToQt(MarketFeeText(most, UserDecimalSeparator())) +
+        UiText("%, не больше двух знаков в дробной части: ввод не принят, комиссия ") +
+        ToQt(MarketFeeText(p_fee->Value(), UserDecimalSeparator())) + QLatin1Char('%'));
+  });
 }
 
 void TPlan::SetTabOrder() {
@@ -250,6 +280,35 @@ void TPlan::SetTabOrder() {
     setTabOrder(previous, next);
     previous = next;
   }
+}
+
+// Options not marked are left out of the Tab order, as in any group of options: Tab lands on the
+// marked one and the arrows move the mark.
+void TPlan::MakeMarkedSourceTheTabStop() {
+  for (int option = 0; option < p_source->Count(); ++option) {
+    const bool marked = option == p_source->ItemIndex();
+    p_source->Option(option)->setFocusPolicy(marked ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+}
+
+void TPlan::KeepCopyKeysForThePlan() {
+  auto* copy = new QShortcut(QKeySequence::Copy, this);
+  connect(copy, &QShortcut::activated, this, [this] { RunGuarded([this] { CopyLines(); }); });
+  for (QLineEdit* field : findChildren<QLineEdit*>()) field->installEventFilter(this);
+}
+
+// A line edit claims Ctrl+C for itself before any shortcut sees it; with nothing selected it has
+// nothing to copy, and the window's shortcut takes the keys.
+bool TPlan::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* field = qobject_cast<QLineEdit*>(watched);
+    if (field != nullptr && !field->hasSelectedText() &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void TPlan::done(int result) {

@@ -23,8 +23,9 @@ namespace tessaly {
 class DropDownList;
 class FeeField;
 class MarketFeeSetting;
-class NumericField;
+class PlanNumberField;
 class RadioGroup;
+class StatusLine;
 
 // What the plan starts from: the catalogues and the main window's entries at the moment it opens.
 struct PlanBasis {
@@ -45,15 +46,16 @@ class TPlan final : public QDialog {
  public:
   // Opens on `recipe`, an index of the basis's recipes. The selling price of a recipe other than
   // the main window's is read from `prices`; the fee field edits the program's fee.
-  TPlan(PlanBasis basis, ProductPrices& prices, int recipe, MarketFeeSetting& fee,
-        QWidget* parent);
+  TPlan(PlanBasis basis, ProductPrices& prices, int recipe, MarketFeeSetting& fee, QWidget* parent);
   ~TPlan() override;
 
-  // The plan's lines as shown, or the message of the failure that left no plan.
+  // The plan's lines as shown, or what is wrong with the entries or why no plan can be made.
   QStringList Lines() const;
 
  protected:
   void done(int result) override;
+  // Ctrl+C in a field with no text selected copies the plan.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* BuildTargetBox();
@@ -62,6 +64,8 @@ class TPlan final : public QDialog {
   QWidget* BuildButtons();
   void ConnectEntries();
   void SetTabOrder();
+  void KeepCopyKeysForThePlan();
+  void MakeMarkedSourceTheTabStop();
   void RestoreSize();
   void SaveSize() const;
 
@@ -69,29 +73,34 @@ class TPlan final : public QDialog {
   void ShowItemsOfRecipe();
   void ShowChosenItem();
   void ShowItemFigures(std::int32_t crystals, std::int32_t price);
+  QStringList EntryProblems() const;
   PlanEntries GatheredEntries() const;
   void Recompute();
-  void ShowLines(const std::vector<std::string>& lines);
-  void CopyLines() const;
+  // After a change of the user: the plan again, and on the status line what it came to.
+  void RecomputeAndTell();
+  void ShowLines(const QStringList& lines);
+  void CopyLines();
 
   PlanBasis basis_;
   ProductPrices& prices_;
   DropDownList* p_recipe = nullptr;
   DropDownList* p_goal = nullptr;
-  NumericField* p_count = nullptr;
-  NumericField* p_crystals = nullptr;
-  NumericField* p_ore = nullptr;
-  NumericField* p_ropes = nullptr;
-  NumericField* p_units = nullptr;
+  PlanNumberField* p_count = nullptr;
+  PlanNumberField* p_crystals = nullptr;
+  PlanNumberField* p_ore = nullptr;
+  PlanNumberField* p_ropes = nullptr;
+  PlanNumberField* p_units = nullptr;
   RadioGroup* p_source = nullptr;
   DropDownList* p_item = nullptr;
-  NumericField* p_item_crystals = nullptr;
-  NumericField* p_item_price = nullptr;
+  PlanNumberField* p_item_crystals = nullptr;
+  PlanNumberField* p_item_price = nullptr;
   FeeField* p_fee = nullptr;
   QListWidget* p_lines = nullptr;
+  StatusLine* p_status = nullptr;
   QPushButton* b_copy = nullptr;
   QPushButton* b_close = nullptr;
   std::vector<const TItem*> gradeItems_;  // of the recipe's grade, records of the basis's items
+  QString summary_;  // what the plan shown came to; empty when no plan is shown
 };
 
 }  // namespace tessaly

@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "base/cp1251.h"
 #include "base/failure.h"
 #include "calc/plan_prices.h"
 #include "data/catalogue.h"
@@ -12,9 +13,10 @@
 #include "shell/common/qt_text.h"
 #include "shell/controls/drop_down_list.h"
 #include "shell/controls/fee_field.h"
-#include "shell/controls/numeric_field.h"
 #include "shell/controls/radio_group.h"
+#include "shell/controls/status_line.h"
 #include "shell/plan/form_plan.h"
+#include "shell/plan/plan_number_field.h"
 
 namespace tessaly {
 namespace {
@@ -83,13 +85,25 @@ void TPlan::ShowItemFigures(std::int32_t crystals, std::int32_t price) {
   p_item_price->SetValue(price);
 }
 
-// The entries at this moment; the selling price of a recipe other than the main window's is
-// read from where it is stored, which may fail.
+// What keeps each entry from being a number, in the order of the window.
+QStringList TPlan::EntryProblems() const {
+  QStringList problems;
+  for (const PlanNumberField* field :
+       {p_count, p_crystals, p_ore, p_ropes, p_units, p_item_crystals, p_item_price}) {
+    const QString problem = field->Problem();
+    if (!problem.isEmpty()) problems << problem;
+  }
+  return problems;
+}
+
+// The entries at this moment, every field a number; the selling price of a recipe other than
+// the main window's is read from where it is stored, which may fail.
 PlanEntries TPlan::GatheredEntries() const {
   const TRecipe& recipe = Recipe();
+  const auto number = [](const PlanNumberField* field) { return field->Value().value_or(0); };
   PlanEntries entries;
-  entries.Target = {TargetAt(p_goal->ItemIndex()), p_count->Value()};
-  entries.Stock = {p_crystals->Value(), p_ore->Value(), p_ropes->Value(), p_units->Value()};
+  entries.Target = {TargetAt(p_goal->ItemIndex()), number(p_count)};
+  entries.Stock = {number(p_crystals), number(p_ore), number(p_ropes), number(p_units)};
   entries.Prices = PlanPricesFor(recipe, basis_.Entries);
   if (p_recipe->ItemIndex() != basis_.Entries.RecipeIndex) {
     // As the price field would show it, so that the plan's sale is the report's.
@@ -100,32 +114,53 @@ PlanEntries TPlan::GatheredEntries() const {
   if (item >= 0 && item < static_cast<int>(gradeItems_.size())) {
     entries.Item.Name = gradeItems_[static_cast<std::size_t>(item)]->Name;
   }
-  entries.Item.CrystalsPerItem = p_item_crystals->Value();
-  entries.Item.Price = p_item_price->Value();
+  entries.Item.CrystalsPerItem = number(p_item_crystals);
+  entries.Item.Price = number(p_item_price);
   entries.Fee = p_fee->Value();
   return entries;
 }
 
-// A plan that cannot be made shows why in place of the lines; the entries stay as typed.
+// In the plan's place: what is wrong with the entries, or why no plan can be made; the entries
+// stay as typed.
 void TPlan::Recompute() {
-  std::vector<std::string> lines;
-  try {
-    const TRecipe& recipe = Recipe();
-    const PlanEntries entries = GatheredEntries();
-    lines = PurchasePlanLines(recipe, entries, ComputePurchasePlan(recipe, entries),
-                              UserDecimalSeparator());
-  } catch (const Failure& failure) {
-    lines = {failure.what()};
+  QStringList lines = EntryProblems();
+  summary_.clear();
+  if (lines.isEmpty()) {
+    try {
+      const TRecipe& recipe = Recipe();
+      const PlanEntries entries = GatheredEntries();
+      const PurchasePlan plan = ComputePurchasePlan(recipe, entries);
+      const char separator = UserDecimalSeparator();
+      for (const std::string& line : PurchasePlanLines(recipe, entries, plan, separator)) {
+        lines << ToQt(line);
+      }
+      summary_ = ToQt(PurchasePlanSummary(plan, separator));
+    } catch (const Failure& failure) {
+      lines = QStringList{ToQt(failure.what())};
+    }
   }
   ShowLines(lines);
 }
 
-// One item per line, so that a screen reader reads the plan line by line.
-void TPlan::ShowLines(const std::vector<std::string>& lines) {
-  const int current = std::max(p_lines->currentRow(), 0);
-  p_lines->clear();
-  for (const std::string& line : lines) p_lines->addItem(ToQt(line));
-  p_lines->setCurrentRow(std::min(current, p_lines->count() - 1), QItemSelectionModel::NoUpdate);
+void TPlan::RecomputeAndTell() {
+  Recompute();
+  p_status->Announce(summary_.isEmpty() ? Lines().value(0) : summary_);
+}
+
+// One item per line, so that a screen reader reads the plan line by line. The lines change in
+// place: the list is not built anew at each keystroke, and its current line stays.
+void TPlan::ShowLines(const QStringList& lines) {
+  const int count = static_cast<int>(lines.size());
+  while (p_lines->count() > count) delete p_lines->takeItem(p_lines->count() - 1);
+  for (int row = 0; row < count; ++row) {
+    const QString& line = lines[row];
+    if (row == p_lines->count()) {
+      p_lines->addItem(line);
+    } else if (p_lines->item(row)->text() != line) {
+      p_lines->item(row)->setText(line);
+    }
+  }
+  if (p_lines->currentRow() < 0) p_lines->setCurrentRow(0);
 }
 
 QStringList TPlan::Lines() const {
@@ -134,8 +169,14 @@ QStringList TPlan::Lines() const {
   return lines;
 }
 
-void TPlan::CopyLines() const {
+// Only a plan is copied: with none shown the clipboard keeps what it holds.
+void TPlan::CopyLines() {
+  if (summary_.isEmpty()) {
+    p_status->Announce(ToQt("Нечего копировать: план не составлен."_cp1251));
+    return;
+  }
   QGuiApplication::clipboard()->setText(Lines().join(QLatin1Char('\n')));
+  p_status->Announce(ToQt("План скопирован."_cp1251));
 }
 
 }  // namespace tessaly
