@@ -206,7 +206,7 @@ TEST_F(HistoryWiring, EachStepOfTheOverviewIsOneEventAndThePriceFieldRecordsItsP
     QTest::keyClick(Named<QTableView>(overview, "o_table"), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(Named<QTableView>(overview, "o_table"), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Count("event"), 5);
-    EXPECT_EQ(LastEvent(), "prices/soulshot/d=7 prices/Заряд_духа/c=15");
+    EXPECT_EQ(LastEvent(), "prices/Заряд_духа/c=15 prices/soulshot/d=7");
   });
   // The main window shows the price the overview left: showing it stores and records nothing.
   EXPECT_EQ(Count("event"), 5);
@@ -278,6 +278,7 @@ TEST_F(HistoryWiring, TheLastPointIsTheOverviewsRowWhenAMaterialPriceChanged) {
   InOverview([&](TOverview& overview) { overviewRow = overview.Model().Row(0); });
   SeenHistory seen;
   ModalVisitor<THistory> visitor([&](THistory& window) { seen = See(window); });
+  ASSERT_TRUE(Activate(Main()));
   QTest::keyClick(&Main(), Qt::Key_H, Qt::ControlModifier);
   ASSERT_EQ(seen.rows.size(), 2);
   const char separator = UserDecimalSeparator();
