@@ -190,20 +190,20 @@ void OverviewModel::SetFee(MarketFee fee) {
 }
 
 void OverviewModel::StorePrices(const std::vector<StoredPrice>& prices) {
-  std::vector<PriceChange> changes;
+  std::vector<PriceEdit> changes;
   for (const StoredPrice& price : prices) {
     const std::int32_t before = priceElements_[price.Recipe].Price().value_or(price.Price);
     changes.push_back({price.Recipe, before, price.Price});
   }
-  const bool changesAny =
-      std::any_of(changes.begin(), changes.end(),
-                  [](const PriceChange& change) { return change.Before != change.After; });
+  const bool changesAny = std::any_of(changes.begin(), changes.end(), [](const PriceEdit& change) {
+    return change.Before != change.After;
+  });
   if (!changesAny) {
     ApplyPrices(prices);  // stored and announced as before, but nothing to undo
     ThrowCarriedFailure();
     return;
   }
-  history_->push(new PriceChangeCommand(*this, std::move(changes)));
+  history_->push(new PriceEditCommand(*this, std::move(changes)));
   ThrowCarriedFailure();
 }
 

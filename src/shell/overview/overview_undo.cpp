@@ -7,20 +7,20 @@
 
 namespace tessaly {
 
-PriceChangeCommand::PriceChangeCommand(OverviewModel& model, std::vector<PriceChange> changes)
+PriceEditCommand::PriceEditCommand(OverviewModel& model, std::vector<PriceEdit> changes)
     : model_(model), changes_(std::move(changes)) {}
 
-void PriceChangeCommand::redo() {
+void PriceEditCommand::redo() {
   Carried([this] {
     std::vector<StoredPrice> prices;
-    for (const PriceChange& change : changes_) prices.push_back({change.Recipe, change.After});
+    for (const PriceEdit& change : changes_) prices.push_back({change.Recipe, change.After});
     model_.ApplyPrices(prices);
   })();
 }
 
 // In the reverse order, so that a price pasted twice into one element returns to the first
 // number the element held.
-void PriceChangeCommand::undo() {
+void PriceEditCommand::undo() {
   Carried([this] {
     std::vector<StoredPrice> prices;
     for (auto change = changes_.rbegin(); change != changes_.rend(); ++change) {

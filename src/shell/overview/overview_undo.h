@@ -11,7 +11,8 @@ namespace tessaly {
 
 class OverviewModel;
 
-struct PriceChange {
+// One recipe's price before and after a step of the overview.
+struct PriceEdit {
   std::size_t Recipe = 0;
   std::int32_t Before = 0;  // the number the element held, as stored, even out of range
   std::int32_t After = 0;
@@ -19,16 +20,16 @@ struct PriceChange {
 
 // Qt's undo stack calls redo() and undo() from within itself, which a failure may not unwind:
 // a failure is carried back to the model, which throws it on once the stack returns.
-class PriceChangeCommand final : public QUndoCommand {
+class PriceEditCommand final : public QUndoCommand {
  public:
-  PriceChangeCommand(OverviewModel& model, std::vector<PriceChange> changes);
+  PriceEditCommand(OverviewModel& model, std::vector<PriceEdit> changes);
 
   void redo() override;
   void undo() override;
 
  private:
   OverviewModel& model_;
-  std::vector<PriceChange> changes_;
+  std::vector<PriceEdit> changes_;
 };
 
 }  // namespace tessaly
