@@ -1,5 +1,6 @@
 #include "calc/price_history_points.h"
 
+#include <algorithm>
 #include <array>
 
 #include "calc/grade_prices.h"
@@ -60,6 +61,21 @@ CalcEntries EntriesAt(CalcEntries entries, const TRecipe& recipe, const RecipePr
   return entries;
 }
 
+bool operator==(const RecipePrices& one, const RecipePrices& other) {
+  return one.SellingPrice == other.SellingPrice && one.Crystal == other.Crystal &&
+         one.Ore == other.Ore && one.Rope == other.Rope;
+}
+
+HistoryPoint PointAt(std::int64_t time, std::size_t recipeIndex, const TRecipe& recipe,
+                     const CalcEntries& entries, const RecipePrices& prices, MarketFee fee) {
+  HistoryPoint point;
+  point.Time = time;
+  point.Prices = prices;
+  point.Figures = ComputeOverviewRow(recipeIndex, recipe, EntriesAt(entries, recipe, prices),
+                                     prices.SellingPrice, fee);
+  return point;
+}
+
 }  // namespace
 
 RecipePrices PricesOf(const TRecipe& recipe, const CalcEntries& entries,
@@ -91,14 +107,21 @@ std::vector<HistoryPoint> ComputeHistoryPoints(std::size_t recipeIndex, const TR
       moved = true;
     }
     if (!moved) continue;
-    HistoryPoint point;
-    point.Time = time;
-    point.Prices = inForce;
-    point.Figures = ComputeOverviewRow(recipeIndex, recipe, EntriesAt(entries, recipe, inForce),
-                                       inForce.SellingPrice, fee);
-    points.push_back(std::move(point));
+    points.push_back(PointAt(time, recipeIndex, recipe, entries, inForce, fee));
   }
   return points;
+}
+
+void AddPointOfNow(std::vector<HistoryPoint>& points, std::size_t recipeIndex,
+                   const TRecipe& recipe, const CalcEntries& entries,
+                   std::optional<std::int32_t> sellingPrice, std::int64_t now, MarketFee fee) {
+  if (points.empty()) return;
+  const RecipePrices inForce = PricesOf(recipe, entries, sellingPrice);
+  if (inForce == points.back().Prices) return;
+  // A point recorded ahead of this clock stays before the one of now.
+  points.push_back(
+      PointAt(std::max(now, points.back().Time), recipeIndex, recipe, entries, inForce, fee));
+  points.back().Recorded = false;
 }
 
 }  // namespace tessaly

@@ -41,6 +41,8 @@ struct HistoryPoint {
   // The overview's row of the recipe at these prices; Failed() for a recipe whose figures fail,
   // which fails this point's figures alone.
   OverviewRow Figures;
+  // False for the point of the prices in force now, which the history does not hold yet.
+  bool Recorded = true;
 };
 
 // The recipe's prices as the entries hold them today.
@@ -58,5 +60,13 @@ std::vector<HistoryPoint> ComputeHistoryPoints(std::size_t recipeIndex, const TR
                                                const RecipePriceKeys& keys,
                                                const std::vector<PriceChange>& changes,
                                                MarketFee fee = {});
+
+// The points with one more, not recorded, at `now`, where the prices in force now differ from
+// the last point's: the main window's material prices are recorded only when they are saved at
+// close, so without it a chart would end on other figures than the overview's row of today.
+// Nothing is added to a recipe of no point: it has no history yet.
+void AddPointOfNow(std::vector<HistoryPoint>& points, std::size_t recipeIndex,
+                   const TRecipe& recipe, const CalcEntries& entries,
+                   std::optional<std::int32_t> sellingPrice, std::int64_t now, MarketFee fee = {});
 
 }  // namespace tessaly

@@ -5,6 +5,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,13 @@ enum class Setting {
   PackType,   // ptg
 };
 inline constexpr std::size_t kSettingCount = static_cast<std::size_t>(Setting::PackType) + 1;
+
+// The settings that are prices (o1p, o2p, t1p, c1p .. c5p, r1p .. r5p), in the order they load.
+inline constexpr Setting kPriceSettings[] = {
+    Setting::SoulOre,  Setting::SpiritOre, Setting::Travel,   Setting::CrystalD, Setting::CrystalC,
+    Setting::CrystalB, Setting::CrystalA,  Setting::CrystalS, Setting::RopeD,    Setting::RopeC,
+    Setting::RopeB,    Setting::RopeA,     Setting::RopeS,
+};
 
 // The crystal and rope price of a grade, counted from D; the settings of each run D to S.
 constexpr Setting CrystalSetting(std::size_t grade) {
@@ -96,6 +104,10 @@ class Settings {
   // writes a box's initial value over a stored one. A document that was never read (the file
   // could not be opened) is not written at all.
   void Save(const std::string& fileName, const SettingsControls& controls);
+
+  // The value the document holds for a setting: the file's, or the one saved at close; none
+  // where it has no element. Throws ConversionError for an element of no whole number.
+  std::optional<std::int32_t> StoredValue(Setting setting) const;
 
   const TXml& Document() const { return config_; }
 

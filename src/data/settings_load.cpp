@@ -7,12 +7,6 @@ namespace tessaly {
 
 namespace {
 
-constexpr Setting kPriceSettings[] = {
-    Setting::SoulOre,  Setting::SpiritOre, Setting::Travel,   Setting::CrystalD, Setting::CrystalC,
-    Setting::CrystalB, Setting::CrystalA,  Setting::CrystalS, Setting::RopeD,    Setting::RopeC,
-    Setting::RopeB,    Setting::RopeA,     Setting::RopeS,
-};
-
 void RequireSection(const TXml& document, std::string_view name) {
   if (SectionWithData(document.Nodes, name) == nullptr) {
     throw FatalError(NoDataMessage("config.xml"));
@@ -37,6 +31,12 @@ void Settings::RestoreChoices(SettingsControls& controls) {
   for (Setting setting : {Setting::Recipe, Setting::CraftType, Setting::PackType}) {
     Deliver(controls, setting, AsInteger(FindElement(config_.Nodes, PathOf(setting))));
   }
+}
+
+std::optional<std::int32_t> Settings::StoredValue(Setting setting) const {
+  const TXmlNode* element = FindElement(config_.Nodes, PathOf(setting));
+  if (element == nullptr) return std::nullopt;
+  return AsInteger(element);
 }
 
 // A box counts as holding its stored value only once the setter has returned: a value that

@@ -128,6 +128,29 @@ TEST_P(HistoryPointsTest, PricesWithoutAnEarlierRecord) {
   }
 }
 
+// The main window's prices typed since the last record: one more point, not recorded, that is
+// today's row; none where today's prices are the last recorded ones or the recipe has no point.
+TEST_P(HistoryPointsTest, ThePointOfNowEndsOnTodaysRow) {
+  CalcEntries typed = Today();
+  typed.SpiritOrePrice = 15;
+  auto points = ComputeHistoryPoints(0, Recipe(), typed, kTodaysPrice, kKeys, kChanges, Fee());
+  AddPointOfNow(points, 0, Recipe(), typed, kTodaysPrice, 600, Fee());
+  ASSERT_EQ(points.size(), kMoments.size() + 1);
+  EXPECT_TRUE(points[kMoments.size() - 1].Recorded);
+  EXPECT_EQ(points.back().Time, 600);
+  EXPECT_FALSE(points.back().Recorded);
+  EXPECT_EQ(points.back().Prices.Ore, 15);
+  ExpectSameFigures(points.back().Figures,
+                    ComputeOverviewRow(0, Recipe(), typed, kTodaysPrice, Fee()));
+
+  auto unchanged = ComputeHistoryPoints(0, Recipe(), Today(), kTodaysPrice, kKeys, kChanges, Fee());
+  AddPointOfNow(unchanged, 0, Recipe(), Today(), kTodaysPrice, 600, Fee());
+  EXPECT_EQ(unchanged.size(), kMoments.size());
+  std::vector<HistoryPoint> none;
+  AddPointOfNow(none, 0, Recipe(), typed, kTodaysPrice, 600, Fee());
+  EXPECT_TRUE(none.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Fees, HistoryPointsTest, ::testing::Values(0, 500));
 
 TEST(HistoryPoints, NoSellingPriceAnywhereLeavesTheRecipeUnpriced) {

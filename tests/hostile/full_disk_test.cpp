@@ -15,16 +15,22 @@ DriverLimits FileSizeLimit(rlim_t bytes) {
 const std::string kTooLarge =
     ErrorBox("Cannot create file \"{folder}/config.xml\". File too large.");
 
+// A disk with no room for the history file either: it is told once, and the run goes on.
+const std::string kNoHistory =
+    Box("Tessaly",
+        "Файл истории цен history.sqlite не удаётся прочитать или записать. История цен в этот "
+        "раз не ведётся, файл оставлен как есть; цены в config.xml это не затрагивает.");
+
 const HostileCase kFullDisks[] = {
     // Room for part of the file: the write stops half-way.
     {.name = "FillsHalfWay",
      .spoil = [](const SpoiledFolder&) {},
-     .output = {kMainUp, kTooLarge, kStayedOpen},
+     .output = {kNoHistory, kMainUp, kTooLarge, kStayedOpen},
      .config = ConfigAfter::Kept,
      .limits = FileSizeLimit(512)},
     {.name = "AlreadyFull",
      .spoil = [](const SpoiledFolder&) {},
-     .output = {kMainUp, kTooLarge, kStayedOpen},
+     .output = {kNoHistory, kMainUp, kTooLarge, kStayedOpen},
      .config = ConfigAfter::Kept,
      .limits = FileSizeLimit(0)},
 };

@@ -83,8 +83,11 @@ void SpoiledFolder::MakeFolder(const std::string& file) const {
 
 std::set<std::string> SpoiledFolder::Names() const {
   std::set<std::string> names;
-  const std::vector<std::string> entries = folder_.Entries();
-  return {entries.begin(), entries.end()};
+  for (const std::string& entry : folder_.Entries()) {
+    // The price history lives beside config.xml, with SQLite's files while it is open.
+    if (!entry.starts_with("history.sqlite")) names.insert(entry);
+  }
+  return names;
 }
 
 std::string SampleBytes(const std::string& file) {

@@ -35,7 +35,8 @@ class SpoiledFolder {
   // A folder of that name in place of the file.
   void MakeFolder(const std::string& file) const;
 
-  std::set<std::string> Names() const;  // what the folder holds, temporary files included
+  // What the folder holds, temporary files included, but for the price history's own files.
+  std::set<std::string> Names() const;
 
  private:
   test::ScratchFolder folder_;

@@ -133,8 +133,7 @@ TEST_P(LockedFolder, StartSaysSoAndTheCloseDoesWhatTheAnswerSays) {
   MountedFolder mount = c.fullDisk ? MountedFolder::Full(folder.Path(""), 64 * 1024)
                                    : MountedFolder::ReadOnly(folder.Path(""));
   if (!mount.mounted()) GTEST_SKIP() << "no mount to make the folder so: " << mount.whyNot;
-  const std::vector<std::filesystem::path> entries = {
-      std::filesystem::directory_iterator(folder.Path("")), {}};
+  std::vector<std::filesystem::path> entries;  // as the program has started
   ModalAnswerer user;
   user.onShown = [&](QWidget& modal) {
     if (static_cast<QMessageBox&>(modal).buttons().size() != 3) return;
@@ -147,6 +146,13 @@ TEST_P(LockedFolder, StartSaysSoAndTheCloseDoesWhatTheAnswerSays) {
   };
   RunningProgram program;
   ASSERT_TRUE(program.started);
+  entries = {std::filesystem::directory_iterator(folder.Path("")), {}};
+  // The price history cannot be kept there either: told once, apart from config.xml.
+  EXPECT_EQ(std::erase_if(user.boxes,
+                          [](const SeenBox& box) {
+                            return box.text.startsWith(U("Файл истории цен history.sqlite"));
+                          }),
+            1u);
   // A read-only folder is told before a price is typed; a full disk only shows at the save.
   ASSERT_EQ(user.boxes.size(), c.fullDisk ? 0u : 1u);
   if (!c.fullDisk) {

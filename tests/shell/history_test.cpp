@@ -63,6 +63,8 @@ class HistoryWindowTest : public ::testing::Test {
                    now - 40 * kDay);
     history.Record({{kPrice, 8}}, now - 10 * kDay);
     history.Record({{kCrystal, 110}, {"prices/crystal/c", 210}}, now - 2 * kDay);
+    // The prices in force are the last recorded ones.
+    settings.Prices().ElementOf(recipes[0]).Store(8);
   }
 
   std::unique_ptr<THistory> Open(int recipe, MarketFee fee = {}) {

@@ -167,7 +167,8 @@ TEST_F(MainWindow, ItsContextMenuLeadsToTheOverviewAndThePlan) {
   for (QAction* action : Main().actions()) entries << action->text();
   EXPECT_EQ(Main().contextMenuPolicy(), Qt::ActionsContextMenu);
   ASSERT_TRUE(Activate(Main()));
-  EXPECT_EQ(entries, (QStringList{U("Обзор рецептов (Ctrl+O)"), U("План закупки (Ctrl+P)")}));
+  EXPECT_EQ(entries, (QStringList{U("Обзор рецептов (Ctrl+O)"), U("План закупки (Ctrl+P)"),
+                                 U("История цен (Ctrl+H)")}));
   ModalVisitor<TOverview> overview([](TOverview& shown) { shown.reject(); });
   Main().actions().front()->trigger();
   EXPECT_EQ(overview.visits, 1);

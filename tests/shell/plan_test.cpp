@@ -213,7 +213,7 @@ TEST_F(Plan, OverviewOpensItForTheSelectedRowByButtonAndByMenu) {
   });
   PressOverviewShortcut();
   EXPECT_EQ(overview.visits, 1);
-  EXPECT_EQ(menuEntries, QStringList{U("План закупки…")});
+  EXPECT_EQ(menuEntries, (QStringList{U("План закупки…"), U("История…")}));
   ASSERT_EQ(seen.size(), 3u);
   // Заряд духа is of grade C: the first item of that grade with the catalogue's figures, and
   // its own stored price of 15а.

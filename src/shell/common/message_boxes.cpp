@@ -74,6 +74,10 @@ void ShowSettingsCannotBeSaved(const std::string& message) {
           QStringLiteral("Цены и выбор, изменённые сейчас, не удастся сохранить при выходе."));
 }
 
+void ShowHistoryNotice(const std::string& message) {
+  ShowBox(QMessageBox::Warning, QCoreApplication::applicationName(), message);
+}
+
 std::string WithFullStop(std::string message) {
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') message += '.';
   return message;

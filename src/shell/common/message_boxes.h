@@ -1,7 +1,7 @@
 // The program's message boxes: the fatal start-up error, the warning of the calculation, the
-// default error handler and its two boxes about config.xml. Each is modal for the whole
-// application and centred on the screen; all but the question after a failed save have one OK
-// button that both Enter and Escape press. Texts are Windows-1251.
+// default error handler, its two boxes about config.xml and the price history's notice. Each is
+// modal for the whole application and centred on the screen; all but the question after a failed
+// save have one OK button that both Enter and Escape press. Texts are Windows-1251.
 #pragma once
 
 #include <exception>
@@ -29,6 +29,10 @@ FailedSaveAnswer AskAfterFailedSave(const std::string& message);
 // Told once at start-up when config.xml cannot be replaced: the message of the failure that the
 // save at close would meet, and that what is changed now will not be kept.
 void ShowSettingsCannotBeSaved(const std::string& message);
+
+// A box captioned with the application title, with a warning icon, that tells what became of the
+// price history: the file could not serve, and the program goes on without it.
+void ShowHistoryNotice(const std::string& message);
 
 // The message with "." appended when it is not empty and its last byte lies above ".".
 std::string WithFullStop(std::string message);

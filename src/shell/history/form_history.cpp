@@ -192,6 +192,8 @@ void THistory::ReadPoints() {
     }
     points_ = ComputeHistoryPoints(static_cast<std::size_t>(index), recipe, basis_.Entries, price,
                                    keys, changes, basis_.Fee);
+    AddPointOfNow(points_, static_cast<std::size_t>(index), recipe, basis_.Entries, price,
+                  QDateTime::currentSecsSinceEpoch(), basis_.Fee);
   }
   ShowPoints();
 }

@@ -34,7 +34,7 @@ int HistoryModel::columnCount(const QModelIndex& parent) const {
 
 QString HistoryModel::Cell(int row, int column) const {
   const HistoryPoint& point = points_[static_cast<std::size_t>(row)];
-  if (column == 0) return HistoryDateText(point.Time);
+  if (column == 0) return point.Recorded ? HistoryDateText(point.Time) : ToQt("сейчас"_cp1251);
   const HistorySeries& series = series_[static_cast<std::size_t>(column - 1)];
   if (const std::optional<double> value = series.ValueAt(point)) {
     return MoneyText(*value, decimalSeparator_);

@@ -1,6 +1,7 @@
 // The table of the history window: one row per point of the period, its date in local time and
-// the value of each series, in the report's number format. The chart draws the same values; the
-// table is what a screen reader reads, what Ctrl+C copies and what the CSV export writes.
+// the value of each series, in the report's number format ("сейчас" for the prices in force now
+// that the history does not hold yet). The chart draws the same values; the table is what a
+// screen reader reads, what Ctrl+C copies and what the CSV export writes.
 #pragma once
 
 #include <QAbstractTableModel>

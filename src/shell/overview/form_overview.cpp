@@ -83,7 +83,8 @@ TOverview::TOverview(OverviewHost& host, MarketFeeSetting& fee, QWidget* parent)
   setTabOrder(o_table, b_copy);
   setTabOrder(b_copy, b_paste);
   setTabOrder(b_paste, b_plan);
-  setTabOrder(b_plan, b_close);
+  setTabOrder(b_plan, b_history);
+  setTabOrder(b_history, b_close);
 
   auto* copy = new QShortcut(QKeySequence::Copy, this);
   connect(copy, &QShortcut::activated, this, [this] { RunGuarded([this] { CopyRows(); }); });
@@ -189,18 +190,23 @@ QWidget* TOverview::BuildButtons() {
   b_copy->setToolTip(UiText("Скопировать строки, как они показаны, для таблицы (Ctrl+C)"));
   b_plan = Named(new QPushButton(UiText("План закупки…"), bar), "b_plan");
   b_plan->setToolTip(UiText("Что купить для нужного количества выбранного рецепта"));
+  b_history = Named(new QPushButton(UiText("История…"), bar), "b_history");
+  b_history->setToolTip(UiText("Как менялись цены и прибыль выбранного рецепта"));
   b_close = Named(new QPushButton(UiText("Закрыть"), bar), "b_close");
   // Enter belongs to the table, where it chooses the recipe; no button takes it.
-  for (QPushButton* button : {b_copy, b_plan, b_close}) {
+  for (QPushButton* button : {b_copy, b_plan, b_history, b_close}) {
     button->setAutoDefault(false);
     button->setDefault(false);
   }
   connect(b_copy, &QPushButton::clicked, this, [this] { RunGuarded([this] { CopyRows(); }); });
   connect(b_plan, &QPushButton::clicked, this, [this] { RequestPlan(o_table->currentIndex()); });
+  connect(b_history, &QPushButton::clicked, this,
+          [this] { RequestHistory(o_table->currentIndex()); });
   connect(b_close, &QPushButton::clicked, this, [this] { reject(); });
   row->addWidget(b_copy);
   row->addWidget(AddPasteButton(bar));
   row->addWidget(b_plan);
+  row->addWidget(b_history);
   row->addStretch(1);
   row->addWidget(b_close);
   return bar;
@@ -240,6 +246,16 @@ void TOverview::RequestPlan(const QModelIndex& index) {
   });
 }
 
+// The history is shown and closed again by the time the emission returns.
+void TOverview::RequestHistory(const QModelIndex& index) {
+  if (!index.isValid()) return;
+  const int recipe = index.data(OverviewModel::RecipeRole).toInt();
+  RunGuarded([this, recipe] {
+    emit historyRequested(recipe);
+    ThrowCarriedFailure();
+  });
+}
+
 // The row under the mouse; the menu key, which points at no row, takes the current one.
 void TOverview::ShowRowMenu(const QPoint& at) {
   QModelIndex index = o_table->indexAt(at);
@@ -254,7 +270,10 @@ void TOverview::ShowRowMenu(const QPoint& at) {
   QMenu menu(o_table);
   menu.setObjectName(QStringLiteral("o_row_menu"));
   const QAction* plan = menu.addAction(b_plan->text());
-  if (menu.exec(o_table->viewport()->mapToGlobal(place)) == plan) RequestPlan(index);
+  const QAction* history = menu.addAction(b_history->text());
+  const QAction* chosen = menu.exec(o_table->viewport()->mapToGlobal(place));
+  if (chosen == plan) RequestPlan(index);
+  if (chosen == history) RequestHistory(index);
 }
 
 bool TOverview::eventFilter(QObject* watched, QEvent* event) {

@@ -69,6 +69,8 @@ class TOverview final : public QDialog {
   // The purchase plan of a recipe (an index of the host's recipes) is asked for; the window
   // that opened the overview shows it, over the overview.
   void planRequested(int recipe);
+  // The price history of a recipe is asked for, shown the same way.
+  void historyRequested(int recipe);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -100,6 +102,7 @@ class TOverview final : public QDialog {
   void Tell(const QString& done, const QString& nothing, const QString& what);
   void ShowPasteOutcome(const PasteOutcome& outcome, const QStringList& changes);
   void RequestPlan(const QModelIndex& index);
+  void RequestHistory(const QModelIndex& index);
   void ShowRowMenu(const QPoint& at);
   void SortBy(int column, Qt::SortOrder order);
   void UpdateBarScale();
@@ -115,6 +118,7 @@ class TOverview final : public QDialog {
   QPushButton* b_copy = nullptr;
   QPushButton* b_paste = nullptr;
   QPushButton* b_plan = nullptr;
+  QPushButton* b_history = nullptr;
   QPushButton* b_close = nullptr;
   StatusLine* o_status = nullptr;
   OverviewModel* model_ = nullptr;

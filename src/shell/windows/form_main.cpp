@@ -25,6 +25,7 @@ namespace {
 const std::string kConfigFile = "config.xml";
 const std::string kRecipesFile = "recipes.xml";
 const std::string kItemsFile = "items.xml";
+const std::string kHistoryFile = "history.sqlite";
 
 // The three files must be regular files of the working directory before any of them is read.
 void RequireDataFiles() {
@@ -52,6 +53,7 @@ TMain::TMain() : QWidget(nullptr), marketFee_(new MarketFeeSetting(this)) {
   ConnectHandlers();
   AddOverviewShortcut();
   AddPlanShortcut();
+  AddHistoryShortcut();
 }
 
 TMain::~TMain() = default;
@@ -98,8 +100,10 @@ bool TMain::FormCreate() {
       ShowFatalError(error.what());
     }
   });
-  if (!fatal) RunGuarded(TellWhenSettingsCannotBeSaved);
-  return !fatal;
+  if (fatal) return false;
+  RunGuarded(TellWhenSettingsCannotBeSaved);
+  RunGuarded([this] { OpenHistory(); });
+  return true;
 }
 
 void TMain::Load() {
@@ -183,6 +187,11 @@ void TMain::closeEvent(QCloseEvent* event) {
 
 void TMain::FormClose() {
   settings_.Save(kConfigFile, *this);
+  recorder_.RecordPriceSettings(settings_);
+}
+
+void TMain::OpenHistory() {
+  recorder_.Open(kHistoryFile, settings_, settings_.Prices(), Recipes);
 }
 
 void TMain::ctgClick() {
@@ -209,7 +218,10 @@ void TMain::s1pChange() {
   const int index = rtl->ItemIndex();
   if (index < 0) return;
   CurrentRecipe = &RecipeAt(Recipes, index);
-  if (!showingStoredPrice_) settings_.Prices().ElementOf(*CurrentRecipe).Store(s1p->Value());
+  if (showingStoredPrice_) return;
+  ProductPriceElement element = settings_.Prices().ElementOf(*CurrentRecipe);
+  element.Store(s1p->Value());
+  recorder_.RecordSellingPrice(element);
 }
 
 void TMain::FillGradeItems() {

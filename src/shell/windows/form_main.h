@@ -12,6 +12,7 @@
 #include "data/product_prices.h"
 #include "data/settings.h"
 #include "records/records.h"
+#include "shell/history/price_recorder.h"
 #include "shell/overview/form_overview.h"
 #include "xml/xml_document.h"
 
@@ -48,6 +49,8 @@ class TMain final : public QWidget, public SettingsControls, public OverviewHost
   void ShowOverview();
   // The purchase plan of a recipe, modal over `parent`, from this window's prices and item.
   void ShowPlan(int recipe, QWidget* parent);
+  // The price history of a recipe, modal over `parent`, with this window's prices as they are.
+  void ShowHistory(int recipe, QWidget* parent);
   const std::vector<TRecipe>& OverviewRecipes() const override { return Recipes; }
   CalcEntries OverviewEntries() const override { return GatheredEntries(); }
   ProductPrices& OverviewPrices() override { return settings_.Prices(); }
@@ -117,6 +120,9 @@ class TMain final : public QWidget, public SettingsControls, public OverviewHost
   void AddOverviewShortcut();
   void AddPlanShortcut();
   void AddMenuEntry(const QString& text, const std::function<void()>& show);
+  void AddHistoryShortcut();
+  // history.sqlite beside config.xml, once the settings are loaded.
+  void OpenHistory();
   void ShowStoredPrice(std::size_t recipe);
 
   void Load();
@@ -142,6 +148,8 @@ class TMain final : public QWidget, public SettingsControls, public OverviewHost
   TOutput* output_ = nullptr;
   // The market fee of the overview and the plan, which share it.
   MarketFeeSetting* marketFee_ = nullptr;
+  // Records every price as it takes effect.
+  PriceRecorder recorder_;
 };
 
 }  // namespace tessaly

@@ -60,10 +60,14 @@ void TMain::ShowOverview() {
   connect(&overview.Model(), &OverviewModel::pricesStored, this,
           Carried([this](const std::vector<std::size_t>& recipes) {
             for (const std::size_t recipe : recipes) ShowStoredPrice(recipe);
+            recorder_.RecordSellingPrices(settings_.Prices(), Recipes, recipes);
           }),
           Qt::DirectConnection);
   connect(&overview, &TOverview::planRequested, this,
           Carried([this, &overview](int recipe) { ShowPlan(recipe, &overview); }),
+          Qt::DirectConnection);
+  connect(&overview, &TOverview::historyRequested, this,
+          Carried([this, &overview](int recipe) { ShowHistory(recipe, &overview); }),
           Qt::DirectConnection);
   if (overview.exec() == QDialog::Accepted && fromReport) output_->reject();
 }
