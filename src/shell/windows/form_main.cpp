@@ -51,9 +51,9 @@ void TellWhenSettingsCannotBeSaved() {
 TMain::TMain() : QWidget(nullptr), marketFee_(new MarketFeeSetting(this)) {
   BuildLayout();
   ConnectHandlers();
-  AddOverviewShortcut();
-  AddPlanShortcut();
-  AddHistoryShortcut();
+  AddOverviewEntry();
+  AddPlanEntry();
+  AddHistoryEntry();
 }
 
 TMain::~TMain() = default;

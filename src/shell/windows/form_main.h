@@ -3,6 +3,8 @@
 // are the engine's.
 #pragma once
 
+#include <QKeySequence>
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -28,6 +30,16 @@ class MarketFeeSetting;
 class NumericField;
 class RadioGroup;
 class TOutput;
+
+// An added window as the main window leads to it: by its shortcut, named in the recipe box's
+// hint and in the window's context menu.
+struct AddedWindow {
+  QKeySequence Keys;
+  QString ShortcutName;
+  QString Title;    // "Обзор рецептов"
+  QString Purpose;  // what the window tells, after its shortcut in the hint
+  std::function<void()> Show;
+};
 
 class TMain final : public QWidget, public SettingsControls, public OverviewHost {
   Q_OBJECT
@@ -117,10 +129,10 @@ class TMain final : public QWidget, public SettingsControls, public OverviewHost
   void BuildButtons();
   void SetTabOrder();
   void ConnectHandlers();
-  void AddOverviewShortcut();
-  void AddPlanShortcut();
-  void AddMenuEntry(const QString& text, const std::function<void()>& show);
-  void AddHistoryShortcut();
+  void AddWindowEntry(const AddedWindow& window);
+  void AddOverviewEntry();
+  void AddPlanEntry();
+  void AddHistoryEntry();
   // history.sqlite beside config.xml, once the settings are loaded.
   void OpenHistory();
   void ShowStoredPrice(std::size_t recipe);

@@ -1,6 +1,4 @@
 // The main window's side of the price history: its shortcut and the prices the window reads.
-#include <QGroupBox>
-#include <QShortcut>
 
 #include "base/cp1251.h"
 #include "shell/common/market_fee_setting.h"
@@ -18,18 +16,11 @@ const QKeySequence kHistoryKeys(Qt::CTRL | Qt::Key_H);
 
 }  // namespace
 
-// After the plan's shortcut, whose hint this one extends.
-void TMain::AddHistoryShortcut() {
-  auto* shortcut = new QShortcut(kHistoryKeys, this);
-  shortcut->setObjectName(QStringLiteral("historyShortcut"));
-  connect(shortcut, &QShortcut::activated, this,
-          [this] { RunGuarded([this] { ShowHistory(rtl->ItemIndex(), this); }); });
-  const QString hint = ToQt("; история цен: "_cp1251) +
-                       kHistoryKeys.toString(QKeySequence::NativeText) +
-                       ToQt(" — как менялись цены и прибыль рецепта"_cp1251);
-  rtg->setToolTip(rtg->toolTip() + hint);
-  rtl->setAccessibleDescription(rtl->accessibleDescription() + hint);
-  AddMenuEntry(UiText("История цен (Ctrl+H)"), [this] { ShowHistory(rtl->ItemIndex(), this); });
+// After the plan's entry, whose hint this one extends.
+void TMain::AddHistoryEntry() {
+  AddWindowEntry({kHistoryKeys, QStringLiteral("historyShortcut"), UiText("История цен"),
+                  UiText("как менялись цены и прибыль рецепта"),
+                  [this] { ShowHistory(rtl->ItemIndex(), this); }});
 }
 
 void TMain::ShowHistory(int recipe, QWidget* parent) {

@@ -1,9 +1,6 @@
 // The main window's side of the recipe overview: its shortcut, its prices and its recipe choice.
-#include <QAction>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QShortcut>
 
 #include "base/cp1251.h"
 #include "shell/common/qt_guard.h"
@@ -22,27 +19,9 @@ const QKeySequence kOverviewKeys(Qt::CTRL | Qt::Key_O);
 
 }  // namespace
 
-void TMain::AddOverviewShortcut() {
-  auto* shortcut = new QShortcut(kOverviewKeys, this);
-  shortcut->setObjectName(QStringLiteral("overviewShortcut"));
-  connect(shortcut, &QShortcut::activated, this,
-          [this] { RunGuarded([this] { ShowOverview(); }); });
-  const QString hint = ToQt("Обзор рецептов: "_cp1251) +
-                       kOverviewKeys.toString(QKeySequence::NativeText) +
-                       ToQt(" — прибыль каждого рецепта по этим ценам"_cp1251);
-  rtg->setToolTip(hint);
-  // A screen reader presents no tooltip on focus, but speaks the description of the control
-  // that takes the focus when the window opens.
-  rtl->setAccessibleDescription(hint);
-  AddMenuEntry(UiText("Обзор рецептов (Ctrl+O)"), [this] { ShowOverview(); });
-}
-
-// The window's own context menu leads to the added windows; its controls stay as they are.
-void TMain::AddMenuEntry(const QString& text, const std::function<void()>& show) {
-  auto* entry = new QAction(text, this);
-  connect(entry, &QAction::triggered, this, [show] { RunGuarded(show); });
-  addAction(entry);
-  setContextMenuPolicy(Qt::ActionsContextMenu);
+void TMain::AddOverviewEntry() {
+  AddWindowEntry({kOverviewKeys, QStringLiteral("overviewShortcut"), UiText("Обзор рецептов"),
+                  UiText("прибыль каждого рецепта по этим ценам"), [this] { ShowOverview(); }});
 }
 
 void TMain::SetOutput(TOutput* output) {

@@ -1,7 +1,5 @@
 // The main window's side of the purchase plan: its shortcut and the prices and items it starts
 // from.
-#include <QGroupBox>
-#include <QShortcut>
 
 #include "base/cp1251.h"
 #include "shell/common/qt_guard.h"
@@ -18,18 +16,11 @@ const QKeySequence kPlanKeys(Qt::CTRL | Qt::Key_P);
 
 }  // namespace
 
-// After the overview's shortcut, whose hint this one extends.
-void TMain::AddPlanShortcut() {
-  auto* shortcut = new QShortcut(kPlanKeys, this);
-  shortcut->setObjectName(QStringLiteral("planShortcut"));
-  connect(shortcut, &QShortcut::activated, this,
-          [this] { RunGuarded([this] { ShowPlan(rtl->ItemIndex(), this); }); });
-  const QString hint = ToQt("; план закупки: "_cp1251) +
-                       kPlanKeys.toString(QKeySequence::NativeText) +
-                       ToQt(" — что купить для нужного количества"_cp1251);
-  rtg->setToolTip(rtg->toolTip() + hint);
-  rtl->setAccessibleDescription(rtl->accessibleDescription() + hint);
-  AddMenuEntry(UiText("План закупки (Ctrl+P)"), [this] { ShowPlan(rtl->ItemIndex(), this); });
+// After the overview's entry, whose hint this one extends.
+void TMain::AddPlanEntry() {
+  AddWindowEntry({kPlanKeys, QStringLiteral("planShortcut"), UiText("План закупки"),
+                  UiText("что купить для нужного количества"),
+                  [this] { ShowPlan(rtl->ItemIndex(), this); }});
 }
 
 void TMain::ShowPlan(int recipe, QWidget* parent) {
