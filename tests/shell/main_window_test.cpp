@@ -168,7 +168,7 @@ TEST_F(MainWindow, ItsContextMenuLeadsToTheOverviewAndThePlan) {
   EXPECT_EQ(Main().contextMenuPolicy(), Qt::ActionsContextMenu);
   ASSERT_TRUE(Activate(Main()));
   EXPECT_EQ(entries, (QStringList{U("Обзор рецептов (Ctrl+O)"), U("План закупки (Ctrl+P)"),
-                                 U("История цен (Ctrl+H)")}));
+                                  U("История цен (Ctrl+H)")}));
   ModalVisitor<TOverview> overview([](TOverview& shown) { shown.reject(); });
   Main().actions().front()->trigger();
   EXPECT_EQ(overview.visits, 1);
