@@ -8,6 +8,7 @@
 #include "shell/accessibility/accessibility.h"
 #include "shell/app/bring_to_front.h"
 #include "shell/app/single_instance.h"
+#include "shell/common/qt_guard.h"
 #include "shell/common/window_centring.h"
 #include "shell/windows/form_main.h"
 #include "shell/windows/form_output.h"
@@ -84,7 +85,7 @@ int Tessaly(int argc, char** argv) {
   QApplication application(argc, argv);
   SingleInstance instance;
   if (!instance.Claim()) return 0;
-  QObject::connect(&instance, &SingleInstance::called, &BringProgramToFront);
+  QObject::connect(&instance, &SingleInstance::called, [] { RunGuarded(&BringProgramToFront); });
   InitApplication(application);
   Application program;
   if (program.Start()) {

@@ -20,6 +20,7 @@
 #include "data/catalogue.h"
 #include "shell/common/accessible_label.h"
 #include "shell/common/decimal_separator.h"
+#include "shell/common/named_control.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 #include "shell/controls/drop_down_list.h"
@@ -31,16 +32,6 @@
 namespace tessaly {
 namespace {
 
-QString Text(const char* utf8) {
-  return ToQt(Utf8ToCp1251(utf8));
-}
-
-template <class Control>
-Control* Named(Control* control, const char* name) {
-  control->setObjectName(QString::fromLatin1(name));
-  return control;
-}
-
 constexpr std::int64_t kDay = 24 * 60 * 60;
 // The periods in the order of the list; 0 days is all the history.
 constexpr int kPeriodDays[] = {7, 30, 90, 0};
@@ -48,9 +39,9 @@ constexpr int kPeriodDays[] = {7, 30, 90, 0};
 // A labelled control in a row, named for a screen reader by its label.
 template <class Control>
 Control* Labelled(QHBoxLayout& row, QWidget* parent, const char* label, Control* control) {
-  auto* caption = new QLabel(Text(label), parent);
+  auto* caption = new QLabel(UiText(label), parent);
   caption->setBuddy(control);
-  control->setAccessibleName(AccessibleLabel(caption->text()).remove(QLatin1Char('&')));
+  control->setAccessibleName(AccessibleLabel(caption->text()));
   row.addWidget(caption);
   row.addWidget(control);
   return control;
@@ -64,16 +55,16 @@ THistory::THistory(HistoryBasis basis, int recipe, QWidget* parent)
       basis_(std::move(basis)),
       decimalSeparator_(UserDecimalSeparator()) {
   setObjectName(QStringLiteral("History"));
-  setWindowTitle(Text("История цен"));
+  setWindowTitle(UiText("История цен"));
   setAccessibleName(windowTitle());
 
   empty_ = Named(new QLabel(this), "h_empty");
   chart_ = Named(new HistoryChart(decimalSeparator_, this), "h_chart");
-  chart_->setAccessibleName(Text("График цен"));
+  chart_->setAccessibleName(UiText("График цен"));
   chart_->setFocusPolicy(Qt::StrongFocus);
   model_ = new HistoryModel(decimalSeparator_, this);
   table_ = Named(new QTableView(this), "h_table");
-  table_->setAccessibleName(Text("Таблица цен"));
+  table_->setAccessibleName(UiText("Таблица цен"));
   table_->setModel(model_);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -115,14 +106,14 @@ QWidget* THistory::BuildChoices() {
   row->addSpacing(12);
   period_ = Labelled(*row, bar, "&Период:", Named(new QComboBox(bar), "h_period"));
   for (const char* period : {"7 дней", "30 дней", "90 дней", "Всё время"}) {
-    period_->addItem(Text(period));
+    period_->addItem(UiText(period));
   }
   row->addSpacing(12);
   // The options in the order of HistoryView.
   view_ =
       Named(new RadioGroup("Показать"_cp1251, {"цену и прибыль"_cp1251, "материалы"_cp1251}, bar),
             "h_view");
-  view_->setAccessibleName(Text("Что показать"));
+  view_->setAccessibleName(UiText("Что показать"));
   const char* const optionNames[] = {"h_view_shot", "h_view_materials"};
   for (int option = 0; option < view_->Count(); ++option) {
     view_->Option(option)->setObjectName(QString::fromLatin1(optionNames[option]));
@@ -136,11 +127,11 @@ QWidget* THistory::BuildButtons() {
   auto* bar = new QWidget(this);
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(0, 0, 0, 0);
-  copy_ = Named(new QPushButton(Text("Копировать"), bar), "b_copy");
-  copy_->setToolTip(Text("Скопировать таблицу как текст (Ctrl+C)"));
-  export_ = Named(new QPushButton(Text("Экспорт CSV…"), bar), "b_export");
-  export_->setToolTip(Text("Сохранить таблицу в файл для электронной таблицы"));
-  close_ = Named(new QPushButton(Text("Закрыть"), bar), "b_close");
+  copy_ = Named(new QPushButton(UiText("Копировать"), bar), "b_copy");
+  copy_->setToolTip(UiText("Скопировать таблицу как текст (Ctrl+C)"));
+  export_ = Named(new QPushButton(UiText("Экспорт CSV…"), bar), "b_export");
+  export_->setToolTip(UiText("Сохранить таблицу в файл для электронной таблицы"));
+  close_ = Named(new QPushButton(UiText("Закрыть"), bar), "b_close");
   for (QPushButton* button : {copy_, export_, close_}) {
     button->setAutoDefault(false);
     button->setDefault(false);
@@ -169,8 +160,8 @@ void THistory::SetTabOrder() {
 void THistory::ReadPoints() {
   points_.clear();
   emptyText_ = basis_.History == nullptr
-                   ? Text("История цен недоступна: файл history.sqlite не открылся.")
-                   : Text("Для этого рецепта история цен ещё не записана.");
+                   ? UiText("История цен недоступна: файл history.sqlite не открылся.")
+                   : UiText("Для этого рецепта история цен ещё не записана.");
   const int index = recipe_->ItemIndex();
   if (index >= 0 && basis_.History != nullptr) {
     const TRecipe& recipe = (*basis_.Recipes)[static_cast<std::size_t>(index)];

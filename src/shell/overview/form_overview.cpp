@@ -19,6 +19,7 @@
 #include "records/grades.h"
 #include "shell/common/decimal_separator.h"
 #include "shell/common/market_fee_setting.h"
+#include "shell/common/named_control.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 #include "shell/controls/fee_field.h"
@@ -39,12 +40,6 @@ QString GradeFilterKey(int entry) {
 }
 
 constexpr int kRowPadding = 8;
-
-template <class Control>
-Control* Named(Control* control, const char* name) {
-  control->setObjectName(QString::fromLatin1(name));
-  return control;
-}
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "shell/common/accessible_label.h"
 #include "shell/common/decimal_separator.h"
 #include "shell/common/market_fee_setting.h"
+#include "shell/common/named_control.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 #include "shell/controls/drop_down_list.h"
@@ -31,12 +32,6 @@
 
 namespace tessaly {
 namespace {
-
-template <class Control>
-Control* Named(Control* control, const char* name) {
-  control->setObjectName(QString::fromLatin1(name));
-  return control;
-}
 
 // The first target: a thousand units, or one pack of the main window's packing.
 constexpr std::int32_t kFirstUnits = 1000;
