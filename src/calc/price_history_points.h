@@ -12,7 +12,7 @@
 #include "calc/calculation.h"
 #include "calc/market_fee.h"
 #include "calc/overview_rows.h"
-#include "history/price_history.h"
+#include "records/price_changes.h"
 
 namespace tessaly {
 

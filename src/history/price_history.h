@@ -10,21 +10,9 @@
 #include <vector>
 
 #include "base/failure.h"
+#include "records/price_changes.h"
 
 namespace tessaly {
-
-// A price as it takes effect: where config.xml keeps it, and its value in а.
-struct PriceValue {
-  std::string Key;
-  std::int32_t Value = 0;
-};
-
-// One recorded change of a price.
-struct PriceChange {
-  std::int64_t Time = 0;  // UTC, seconds since 1970-01-01
-  std::string Key;
-  std::int32_t Value = 0;
-};
 
 // A history file that cannot serve: its own type, so that a caller can go on without history
 // while every other Failure still ends the operation it broke.
