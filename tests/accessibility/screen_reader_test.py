@@ -513,6 +513,17 @@ class ScreenReader(unittest.TestCase):
                 and role == pyatspi.ROLE_NOTIFICATION
                 and name == f"Скопировано строк: {rows}",
             )
+
+            # Undoing the edit says which price went back.
+            subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+z"], check=True, timeout=5)
+            events.wait(
+                "the undo's announcement",
+                lambda kind, role, name, shown: kind.endswith("showing")
+                and shown
+                and role == pyatspi.ROLE_NOTIFICATION
+                and name.startswith("Отменено: ")
+                and "цена 4321 → " in name,
+            )
         finally:
             events.close()
             closing = [a for a in descendants(overview) if a.name == "Закрыть"]
@@ -521,7 +532,8 @@ class ScreenReader(unittest.TestCase):
             wait_for("the overview to close", lambda: self.find_dialog(OVERVIEW) is None)
             self.activate_main()
 
-    def test_the_plan_names_its_entries_and_reads_its_lines(self):
+    def test_the_plan_names_its_entries_reads_its_lines_and_tells_a_change(self):
+        events = Events("object:state-changed:showing")
         self.focus("Рецепт", self.controls(FOCUS_ROLES))
         subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+p"], check=True, timeout=5)
         plan = wait_for("the purchase plan", lambda: self.find_dialog(PLAN))
@@ -536,7 +548,25 @@ class ScreenReader(unittest.TestCase):
             read = [line.name for line in lines]
             self.assertTrue(read[0].startswith("Цель: 1000 Soulshot"), read)
             self.assertTrue(any(line.startswith("Крафтов: ") for line in read), read)
+
+            # A new target, typed over the selected number, is told by its total and profit on
+            # the status line, not by the whole list read again.
+            target = self.within(plan, "Цель, количество", pyatspi.ROLE_TEXT)
+            target.queryComponent().grabFocus()
+            wait_for("the focus on the target", lambda: has_state(target, pyatspi.STATE_FOCUSED))
+            for key in "5000":
+                press(ord(key))
+            wait_for("the new target", lambda: text_of(target) == "5000")
+            events.wait(
+                "the plan's announcement",
+                lambda kind, role, name, shown: kind.endswith("showing")
+                and shown
+                and role == pyatspi.ROLE_NOTIFICATION
+                and name.startswith("Всего затрат: "),
+            )
+            self.assertTrue(lines[0].name.startswith("Цель: 5000 Soulshot"), lines[0].name)
         finally:
+            events.close()
             closing = [a for a in descendants(plan) if a.name == "Закрыть"]
             if closing:
                 closing[0].queryAction().doAction(0)

@@ -380,6 +380,7 @@ TEST_F(Plan, EntriesSelectOnFocusAndAnswerBadText) {
   Start();
   QString focusedAtOpen;
   QString selectedOnTab;
+  QString selectedOnMove;
   std::optional<std::int32_t> typed;
   QStringList pastedLines;
   QString pastedStatus;
@@ -395,6 +396,12 @@ TEST_F(Plan, EntriesSelectOnFocusAndAnswerBadText) {
     auto* count = Named<PlanNumberField>(plan, "p_count");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     selectedOnTab = count->selectedText();
+    // As a screen reader moves the focus.
+    auto* ore = Named<PlanNumberField>(plan, "p_ore");
+    ore->setText(QStringLiteral("12"));
+    ore->setFocus(Qt::OtherFocusReason);
+    selectedOnMove = ore->selectedText();
+    count->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(count, QStringLiteral("5000"));
     typed = count->Value();
     PasteInto(count, QStringLiteral("99999999999"));
@@ -418,6 +425,7 @@ TEST_F(Plan, EntriesSelectOnFocusAndAnswerBadText) {
   EXPECT_TRUE(user.boxes.empty());
   EXPECT_EQ(focusedAtOpen, QStringLiteral("p_recipe"));
   EXPECT_EQ(selectedOnTab, QStringLiteral("1000"));
+  EXPECT_EQ(selectedOnMove, QStringLiteral("12"));
   EXPECT_EQ(typed, 5000);
   EXPECT_EQ(pastedText, QStringLiteral("99999999999"));
   EXPECT_EQ(pastedLines, QStringList{U("Цель, количество: не больше 1000000.")});

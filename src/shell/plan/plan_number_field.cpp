@@ -73,12 +73,20 @@ void PlanNumberField::SetValue(std::int32_t value) {
   ThrowCarriedFailure();
 }
 
-// Tab and a shortcut select the text already; a click would put the cursor where it lands,
-// after the selection, so the selection waits for the click to pass.
+// Tab and a shortcut select the text already, and a screen reader's move of the focus must too;
+// a click would put the cursor where it lands, after the selection, so the selection waits for
+// the click to pass. Back in the window or from a menu, the field is as the user left it.
 void PlanNumberField::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  if (event->reason() == Qt::MouseFocusReason) {
-    QTimer::singleShot(0, this, [this] { selectAll(); });
+  switch (event->reason()) {
+    case Qt::MouseFocusReason:
+      QTimer::singleShot(0, this, [this] { selectAll(); });
+      break;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+      break;
+    default:
+      selectAll();
   }
 }
 
