@@ -253,5 +253,20 @@ TEST_F(HistoryWindowTest, ARecipeWithNoHistorySaysSoAndDrawsNothing) {
   EXPECT_EQ(ChartOf(*window)->series().size(), 4);
 }
 
+// The keyboard alone goes round the whole window, through the chart and the table, and neither
+// keeps the focus.
+TEST_F(HistoryWindowTest, TabGoesRoundTheWindowWithoutATrap) {
+  auto window = Open(0);
+  QApplication::setActiveWindow(window.get());
+  Named<DropDownList>(*window, "h_recipe")->setFocus(Qt::TabFocusReason);
+  QStringList visited;
+  for (int step = 0; step < 9; ++step) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited << QApplication::focusWidget()->objectName();
+  }
+  EXPECT_EQ(visited, QStringList({"h_period", "h_view_shot", "h_chart", "h_table", "b_copy",
+                                  "b_export", "b_close", "h_recipe", "h_period"}));
+}
+
 }  // namespace
 }  // namespace tessaly::test

@@ -68,6 +68,8 @@ THistory::THistory(HistoryBasis basis, int recipe, QWidget* parent)
   table_->setModel(model_);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // The arrows move between its cells; Tab leaves it, as it leaves the overview's table.
+  table_->setTabKeyNavigation(false);
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   table_->installEventFilter(this);
