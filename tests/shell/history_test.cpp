@@ -154,8 +154,11 @@ TEST_F(HistoryWindowTest, ThePeriodKeepsItsMomentsAndCarriesTheValueInForceIntoI
     // Every series runs over the whole period, from the price in force at its start.
     const auto series = ChartOf(*window)->series();
     ASSERT_EQ(series.size(), 4);
-    const auto points = qobject_cast<QLineSeries*>(series[0])->points();
+    const auto* price = qobject_cast<QLineSeries*>(series[0]);
+    const auto points = price->points();
     ASSERT_FALSE(points.isEmpty());
+    // A price that did not move in the period has its ends marked, or a short one would vanish.
+    EXPECT_EQ(price->pointsVisible(), each.period == Week) << each.period;
     const std::int64_t start = each.period == AllTime ? now - 40 * kDay
                                : each.period == Week  ? now - 7 * kDay
                                : each.period == Month ? now - 30 * kDay

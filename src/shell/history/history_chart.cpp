@@ -73,6 +73,12 @@ QList<QPointF> StepPoints(const std::vector<HistoryStep>& all, std::int64_t now)
   return points;
 }
 
+bool Flat(const std::vector<HistoryStep>& steps) {
+  return std::adjacent_find(steps.begin(), steps.end(), [](const auto& one, const auto& next) {
+           return one.Value != next.Value;
+         }) == steps.end();
+}
+
 }  // namespace
 
 HistoryChart::HistoryChart(char decimalSeparator, QWidget* parent)
@@ -97,6 +103,9 @@ void HistoryChart::Draw(std::vector<DrawnSeries> series, std::int64_t from, std:
     auto* line = new QLineSeries(chart());
     line->setName(drawn_[index].Title);
     line->replace(StepPoints(drawn_[index].Steps, now));
+    // A price that never moved in view may be a moment long (a history begun today): its
+    // moments are marked, so that it is seen.
+    line->setPointsVisible(Flat(drawn_[index].Steps));
     connect(line, &QLineSeries::hovered, this, [this, index](const QPointF& at, bool entered) {
       if (entered)
         ShowValueAt(index, at.x() / kMsPerSecond);
