@@ -24,6 +24,11 @@ class ProductPriceElement {
   // The price as the product price field shows it: the stored one brought into the field's
   // range, 0 where none is stored; every figure of the recipe is worked out at it.
   std::int32_t UsedPrice() const { return InFieldRange(Price().value_or(0)); }
+  // The same where the file holds the element; none where it holds none.
+  std::optional<std::int32_t> UsedPriceIfStored() const {
+    const std::optional<std::int32_t> price = Price();
+    return price ? std::optional(InFieldRange(*price)) : std::nullopt;
+  }
   // Writes the price where the element exists; nothing otherwise.
   void Store(std::int32_t price);
   // The file holds the element, whatever its text.

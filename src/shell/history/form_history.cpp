@@ -168,9 +168,7 @@ void THistory::ReadPoints() {
   if (index >= 0 && basis_.History != nullptr) {
     const TRecipe& recipe = (*basis_.Recipes)[static_cast<std::size_t>(index)];
     const ProductPriceElement element = basis_.Prices->ElementOf(recipe);
-    const std::optional<std::int32_t> stored = element.Price();
-    const std::optional<std::int32_t> price =
-        stored ? std::optional(InFieldRange(*stored)) : std::nullopt;
+    const std::optional<std::int32_t> price = element.UsedPriceIfStored();
     const RecipePriceKeys keys = PriceKeysOf(element, recipe);
     std::vector<std::string> asked;
     for (const std::string& key : {keys.SellingPrice, keys.Crystal, keys.Ore, keys.Rope}) {

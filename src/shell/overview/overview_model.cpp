@@ -43,9 +43,7 @@ void OverviewModel::Compute() {
 // The stored price as the product price field would show it, brought into the field's range,
 // so that every figure of the row is the one the report gives for this recipe.
 std::optional<std::int32_t> OverviewModel::PriceAsUsed(std::size_t recipe) const {
-  const ProductPriceElement& element = priceElements_[recipe];
-  if (!element.Price()) return std::nullopt;
-  return element.UsedPrice();
+  return priceElements_[recipe].UsedPriceIfStored();
 }
 
 int OverviewModel::rowCount(const QModelIndex& parent) const {
