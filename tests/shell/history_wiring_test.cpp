@@ -16,10 +16,12 @@
 #include <filesystem>
 
 #include "../history/history_file.h"
+#include "added_windows_test.h"
 #include "base/cp1251.h"
 #include "calc/overview_rows.h"
 #include "file_bytes.h"
 #include "history/history_messages.h"
+#include "overview_actions.h"
 #include "shell/common/decimal_separator.h"
 #include "shell/common/qt_text.h"
 #include "shell/controls/drop_down_list.h"
@@ -36,23 +38,12 @@ namespace {
 // The fixture's prices: thirteen price settings and the selling prices of two recipes.
 constexpr int kPricesInForce = 15;
 
-class HistoryWiring : public ::testing::Test {
+class HistoryWiring : public AddedWindowsTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(settingsFolder.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-    user.leavesOtherWindows = true;  // the test works and closes the windows itself
-  }
-  void Start() {
-    program = std::make_unique<RunningProgram>();
-    ASSERT_TRUE(program->started);
-    ASSERT_TRUE(Activate(Main()));
-  }
   void Close() {
     Main().close();
     program.reset();
   }
-  TMain& Main() { return program->Main(); }
 
   std::string File() const { return folder.Path("history.sqlite").string(); }
   int Count(const char* table) const {
@@ -84,47 +75,11 @@ class HistoryWiring : public ::testing::Test {
     QTest::keyClick(&Main(), Qt::Key_O, Qt::ControlModifier);
     ASSERT_EQ(visitor.visits, 1);
   }
-
-  QTemporaryDir settingsFolder;
-  WorkingFolder folder;
-  ModalAnswerer user;
-  std::unique_ptr<RunningProgram> program;
 };
-
-void Paste(TOverview& overview, const QString& text) {
-  QApplication::clipboard()->setText(text);
-  auto* table = Named<QTableView>(overview, "o_table");
-  table->setFocus();
-  QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_TRUE(Activate(overview));
-}
-
-int RowOf(TOverview& overview, const char* name) {
-  QAbstractItemModel* model = Named<QTableView>(overview, "o_table")->model();
-  for (int row = 0; row < model->rowCount(); ++row) {
-    if (model->index(row, OverviewModel::RecipeColumn).data().toString() == U(name)) return row;
-  }
-  return -1;
-}
 
 void SelectRow(TOverview& overview, const char* name) {
   auto* table = Named<QTableView>(overview, "o_table");
   table->setCurrentIndex(table->model()->index(RowOf(overview, name), 0));
-}
-
-// The user types a new price into the selected row's price cell.
-void EditPrice(TOverview& overview, const char* name, const QString& price) {
-  auto* table = Named<QTableView>(overview, "o_table");
-  table->setFocus();
-  table->setCurrentIndex(
-      table->model()->index(RowOf(overview, name), OverviewModel::UnitPriceColumn));
-  QTest::keyClick(table, Qt::Key_F2);
-  auto* editor = table->findChild<NumericField*>(QStringLiteral("o_price"));
-  ASSERT_NE(editor, nullptr);
-  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(editor, price);
-  QTest::keyClick(editor, Qt::Key_Return);
-  QCoreApplication::processEvents();
 }
 
 // Picks the menu's entry of this text by keys as soon as the table shows the menu.
@@ -200,7 +155,7 @@ TEST_F(HistoryWiring, EachStepOfTheOverviewIsOneEventAndThePriceFieldRecordsItsP
     Paste(overview, U("Soulshot\td\t12\r\nЗаряд духа\tC\t30\r\n"));
     EXPECT_EQ(Count("event"), 2);
     EXPECT_EQ(LastEvent(), "prices/soulshot/d=12 prices/Заряд_духа/c=30");
-    EditPrice(overview, "Soulshot", QStringLiteral("13"));
+    TypePrice(overview, "Soulshot", "13");
     EXPECT_EQ(Count("event"), 3);
     EXPECT_EQ(LastEvent(), "prices/soulshot/d=13");
     QTest::keyClick(Named<QTableView>(overview, "o_table"), Qt::Key_Z, Qt::ControlModifier);
@@ -376,7 +331,7 @@ TEST_F(HistoryWiring, TheNextRunShowsThePricesOfTheLastOne) {
   Start();
   InOverview([&](TOverview& overview) {
     QTest::qWait(1100);
-    EditPrice(overview, "Soulshot", QStringLiteral("9"));
+    TypePrice(overview, "Soulshot", "9");
     QTest::qWait(1100);
     Paste(overview, U("Soulshot\td\t12\r\nЗаряд духа\tC\t30\r\n"));
   });

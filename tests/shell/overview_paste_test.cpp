@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include "added_windows_test.h"
+#include "overview_actions.h"
 #include "shell/controls/fee_field.h"
 #include "shell/controls/numeric_field.h"
 #include "shell/overview/form_overview.h"
@@ -34,14 +36,6 @@ int ViewColumn(TOverview& overview, int column) {
   return view->mapFromSource(view->sourceModel()->index(0, column)).column();
 }
 
-int RowOf(TOverview& overview, const char* name) {
-  QAbstractItemModel* model = Named<QTableView>(overview, "o_table")->model();
-  for (int row = 0; row < model->rowCount(); ++row) {
-    if (model->index(row, OverviewModel::RecipeColumn).data().toString() == U(name)) return row;
-  }
-  return -1;
-}
-
 QString Cell(TOverview& overview, const char* name, int column) {
   QAbstractItemModel* model = Named<QTableView>(overview, "o_table")->model();
   return model->index(RowOf(overview, name), ViewColumn(overview, column)).data().toString();
@@ -52,14 +46,6 @@ QString Title(TOverview& overview, int column) {
                           ->model()
                           ->headerData(ViewColumn(overview, column), Qt::Horizontal)
                           .toString());
-}
-
-void Paste(TOverview& overview, const QString& text) {
-  QApplication::clipboard()->setText(text);
-  Named<QTableView>(overview, "o_table")->setFocus();
-  QTest::keyClick(Named<QTableView>(overview, "o_table"), Qt::Key_V, Qt::ControlModifier);
-  // The window takes the keys again once the message box has gone.
-  EXPECT_TRUE(Activate(overview));
 }
 
 // The overview's own copy with new prices in its price column, found by its title.
@@ -76,19 +62,8 @@ QString WithPrices(const QString& copy, const std::map<QString, QString>& prices
   return lines.join(QLatin1Char('\n'));
 }
 
-class OverviewPaste : public ::testing::Test {
+class OverviewPaste : public AddedWindowsTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(settingsFolder.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-    user.leavesOtherWindows = true;
-  }
-
-  void Start() {
-    program = std::make_unique<RunningProgram>();
-    ASSERT_TRUE(program->started);
-    ASSERT_TRUE(Activate(program->Main()));
-  }
   // The file as the program writes it with no change.
   std::string Unchanged() {
     Start();
@@ -105,11 +80,6 @@ class OverviewPaste : public ::testing::Test {
   }
   void Close() { program->Main().close(); }
   std::int32_t MainPrice() { return Named<NumericField>(program->Main(), "s1p")->Value(); }
-
-  QTemporaryDir settingsFolder;
-  WorkingFolder folder;
-  ModalAnswerer user;
-  std::unique_ptr<RunningProgram> program;
 };
 
 TEST_F(OverviewPaste, ItsOwnCopyWithTwoNewPricesChangesExactlyThoseElements) {

@@ -20,6 +20,8 @@
 #include <QWindow>
 #include <stdexcept>
 
+#include "added_windows_test.h"
+#include "overview_actions.h"
 #include "shell/controls/drop_down_list.h"
 #include "shell/controls/numeric_field.h"
 #include "shell/controls/radio_group.h"
@@ -34,14 +36,6 @@ namespace {
 using OverviewVisitor = ModalVisitor<TOverview>;
 
 // The row of the table that shows a recipe's name.
-int RowOf(TOverview& overview, const char* name) {
-  QAbstractItemModel* model = Named<QTableView>(overview, "o_table")->model();
-  for (int row = 0; row < model->rowCount(); ++row) {
-    if (model->index(row, OverviewModel::RecipeColumn).data().toString() == U(name)) return row;
-  }
-  return -1;
-}
-
 QString Cell(TOverview& overview, const char* name, int column) {
   const int row = RowOf(overview, name);
   return row < 0 ? QString()
@@ -62,27 +56,6 @@ void DoubleClickRow(TOverview& overview, const char* name) {
   const QPoint at = table->visualRect(index).center();
   QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
-}
-
-// Types a price into a recipe's price cell and presses Enter, as a keyboard user does; or leaves
-// the number in its field.
-enum class Then { PressEnter, LeaveOpen };
-void TypePrice(TOverview& overview, const char* name, const char* price,
-               Then then = Then::PressEnter) {
-  QTableView* table = Named<QTableView>(overview, "o_table");
-  table->setFocus();
-  table->setCurrentIndex(
-      table->model()->index(RowOf(overview, name), OverviewModel::UnitPriceColumn));
-  QTest::keyClick(table, Qt::Key_F2);
-  auto* editor = table->findChild<NumericField*>(QStringLiteral("o_price"));
-  ASSERT_NE(editor, nullptr);
-  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(editor, QString::fromLatin1(price));
-  if (then == Then::LeaveOpen) return;
-  QTest::keyClick(editor, Qt::Key_Return);
-  // Enter commits on the next turn of the event loop; the closed editor then goes away.
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Keys as the user types them, each to the widget that has the focus at that moment: the first
@@ -107,29 +80,11 @@ void GoToPrice(TOverview& overview, const char* name) {
       table->model()->index(RowOf(overview, name), OverviewModel::UnitPriceColumn));
 }
 
-class Overview : public ::testing::Test {
+class Overview : public AddedWindowsTest {
  protected:
-  void SetUp() override {
-    // The view's preferences go to a folder of this test, never to the user's own settings.
-    ASSERT_TRUE(settingsFolder.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-    user.leavesOtherWindows = true;  // the overview is worked and closed by the test
-  }
-
-  void Start() {
-    program = std::make_unique<RunningProgram>();
-    ASSERT_TRUE(program->started);
-    ASSERT_TRUE(Activate(Main()));
-  }
-  TMain& Main() { return program->Main(); }
   void PressShortcut() { QTest::keyClick(&Main(), Qt::Key_O, Qt::ControlModifier); }
   // The close writes config.xml.
   void Close() { Main().close(); }
-
-  QTemporaryDir settingsFolder;
-  WorkingFolder folder;
-  ModalAnswerer user;
-  std::unique_ptr<RunningProgram> program;
 };
 
 TEST_F(Overview, ShortcutOpensItAtTheChosenGradeSortedByUnitProfit) {

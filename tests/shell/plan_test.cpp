@@ -23,6 +23,8 @@
 #include <functional>
 #include <optional>
 
+#include "added_windows_test.h"
+#include "overview_actions.h"
 #include "shell/common/market_fee_setting.h"
 #include "shell/controls/drop_down_list.h"
 #include "shell/controls/fee_field.h"
@@ -47,14 +49,6 @@ QStringList Localised(std::initializer_list<const char*> lines) {
   QStringList texts;
   for (const char* line : lines) texts << Localised(line);
   return texts;
-}
-
-int RowOf(TOverview& overview, const char* name) {
-  QAbstractItemModel* model = Named<QTableView>(overview, "o_table")->model();
-  for (int row = 0; row < model->rowCount(); ++row) {
-    if (model->index(row, OverviewModel::RecipeColumn).data().toString() == U(name)) return row;
-  }
-  return -1;
 }
 
 QRect RowRect(TOverview& overview, const char* name) {
@@ -130,28 +124,10 @@ SeenPlan See(TPlan& plan) {
           plan.Lines()};
 }
 
-class Plan : public ::testing::Test {
+class Plan : public AddedWindowsTest {
  protected:
-  void SetUp() override {
-    // The plan's size and the fee go to a folder of this test, never to the user's own settings.
-    ASSERT_TRUE(settingsFolder.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-    user.leavesOtherWindows = true;  // the test works and closes the windows itself
-  }
-
-  void Start() {
-    program = std::make_unique<RunningProgram>();
-    ASSERT_TRUE(program->started);
-    ASSERT_TRUE(Activate(Main()));
-  }
-  TMain& Main() { return program->Main(); }
   void PressPlanShortcut() { QTest::keyClick(&Main(), Qt::Key_P, Qt::ControlModifier); }
   void PressOverviewShortcut() { QTest::keyClick(&Main(), Qt::Key_O, Qt::ControlModifier); }
-
-  QTemporaryDir settingsFolder;
-  WorkingFolder folder;
-  ModalAnswerer user;
-  std::unique_ptr<RunningProgram> program;
 };
 
 // Soulshot: 6 Crystal: D Grade and 20 Soul Ore give 150 units; crystals at 100а., ore at 10а.,
