@@ -149,6 +149,18 @@ TEST_F(HistoryWiring, TheFirstStartRecordsThePricesInForceOnceAsOneEvent) {
   EXPECT_TRUE(Notices().empty());
 }
 
+// A price stored out of its field's range takes effect as the field holds it, and is recorded
+// so, as the figures of that moment are worked out at it.
+TEST_F(HistoryWiring, APriceOutOfItsFieldsRangeIsRecordedAsItTakesEffect) {
+  folder.Edit("config.xml", "<d>7</d>", "<d>5000000</d>");
+  folder.Edit("config.xml", "<soul_ore>10</soul_ore>", "<soul_ore>-3</soul_ore>");
+  Start();
+  Close();
+  const std::string first = LastEvent();
+  EXPECT_EQ(first.substr(0, 19), "prices/soul_ore=0 p") << first;
+  EXPECT_NE(first.find("prices/soulshot/d=1000000 "), std::string::npos) << first;
+}
+
 TEST_F(HistoryWiring, EachStepOfTheOverviewIsOneEventAndThePriceFieldRecordsItsPrice) {
   Start();
   InOverview([&](TOverview& overview) {

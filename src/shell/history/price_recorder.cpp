@@ -7,6 +7,7 @@
 #include "data/settings.h"
 #include "data/settings_paths.h"
 #include "history/history_opening.h"
+#include "records/field_range.h"
 #include "shell/common/message_boxes.h"
 
 namespace tessaly {
@@ -25,14 +26,20 @@ void AddPrice(std::vector<PriceValue>& prices, const std::string& key, Read read
   if (value) prices.push_back({key, *value});
 }
 
+// A price takes effect as its field holds it, brought into the field's range: the figures of
+// every moment are worked out at that price, as the overview's and the report's are.
 void AddSellingPrice(std::vector<PriceValue>& prices, const ProductPriceElement& element) {
-  AddPrice(prices, element.PathText(), [&element] { return element.Price(); });
+  AddPrice(prices, element.PathText(), [&element] { return element.UsedPriceIfStored(); });
 }
 
 std::vector<PriceValue> PriceSettings(const Settings& settings) {
   std::vector<PriceValue> prices;
   for (const Setting setting : kPriceSettings) {
-    AddPrice(prices, PathText(setting), [&] { return settings.StoredValue(setting); });
+    AddPrice(prices, PathText(setting), [&]() -> std::optional<std::int32_t> {
+      const std::optional<std::int32_t> stored = settings.StoredValue(setting);
+      if (!stored) return std::nullopt;
+      return InFieldRange(*stored);
+    });
   }
   return prices;
 }
