@@ -194,6 +194,7 @@ TEST_F(OverviewPaste, AFeeShowsItsColumnAndTitlesAndIsKeptForTheNextOpening) {
   Start();
   bool hiddenWithoutFee = false;
   bool shownWithFee = false;
+  bool wholeRowSelected = false;
   QString accessibleName;
   QString basis;
   QStringList titles;
@@ -208,6 +209,9 @@ TEST_F(OverviewPaste, AFeeShowsItsColumnAndTitlesAndIsKeptForTheNextOpening) {
     Retype(Named<FeeField>(overview, "o_fee"), Localised("5,5"));
     shownWithFee = Named<QTableView>(overview, "o_table")->model()->columnCount() ==
                    OverviewModel::ColumnCount - 1;
+    // The columns that appear are highlighted with the rest of the selected row.
+    const auto* table = Named<QTableView>(overview, "o_table");
+    wholeRowSelected = table->selectionModel()->isRowSelected(table->currentIndex().row());
     basis = Named<QLabel>(overview, "o_basis")->text();
     for (int column : {OverviewModel::UnitProfitColumn, OverviewModel::ProfitPercentColumn,
                        OverviewModel::BatchProfitColumn, OverviewModel::BatchFeeColumn})
@@ -221,6 +225,7 @@ TEST_F(OverviewPaste, AFeeShowsItsColumnAndTitlesAndIsKeptForTheNextOpening) {
   });
   EXPECT_TRUE(hiddenWithoutFee);
   EXPECT_TRUE(shownWithFee);
+  EXPECT_TRUE(wholeRowSelected);
   EXPECT_EQ(accessibleName, U("Комиссия рынка, %"));
   EXPECT_TRUE(
       basis.endsWith(Localised("Комиссия рынка 5,5 % снята с каждой продажи: прибыль "

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QTableView>
 
@@ -63,6 +64,11 @@ void TOverview::ShowOptionalColumns() {
     WidenToColumns();
   }
   RefillSortList();
+  // Columns that appear take the selected row's highlight with the rest of it.
+  if (const QModelIndex current = o_table->currentIndex(); current.isValid()) {
+    o_table->selectionModel()->select(
+        current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  }
 }
 
 void TOverview::WidenForTitles() {
