@@ -47,6 +47,7 @@ FOCUS_ROLES = FIELD_ROLES | {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON
 
 OVERVIEW = "Обзор рецептов"
 PLAN = "План закупки"
+HISTORY = "История цен"
 FEE = "Комиссия рынка, %"
 CRYSTALS = "Цены на кристаллы"
 ROPES = "Цены на Rope of Magic"
@@ -571,6 +572,31 @@ class ScreenReader(unittest.TestCase):
             if closing:
                 closing[0].queryAction().doAction(0)
             wait_for("the plan to close", lambda: self.find_dialog(PLAN) is None)
+            self.activate_main()
+
+    def test_the_history_names_its_controls_reads_its_table_and_sums_up_its_chart(self):
+        self.focus("Рецепт", self.controls(FOCUS_ROLES))
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+h"], check=True, timeout=5)
+        history = wait_for("the price history", lambda: self.find_dialog(HISTORY))
+        try:
+            names = [a.name for a in self.controls(FOCUS_ROLES, history)]
+            self.assertTrue(all(names), names)
+            self.assertEqual(len(names), len(set(names)), names)
+            # The recipe as the main window writes it.
+            chosen = text_of(self.named("Рецепт"))
+            self.assertEqual(text_of(self.within(history, "Рецепт", pyatspi.ROLE_COMBO_BOX)), chosen)
+            table = self.within(history, "Таблица цен", pyatspi.ROLE_TABLE).queryTable()
+            # The prices in force were recorded as the program first started.
+            self.assertGreaterEqual(table.nRows, 1)
+            self.assertEqual(table.getColumnHeader(0).name, "Дата")
+            self.assertRegex(table.getAccessibleAt(0, 0).name, r"^\d\d\.\d\d\.\d{4} \d\d:\d\d$")
+            chart = next(a for a in descendants(history) if a.name == "График цен")
+            self.assertTrue(chart.description.startswith("Прибыль с 1: от "), chart.description)
+        finally:
+            closing = [a for a in descendants(history) if a.name == "Закрыть"]
+            if closing:
+                closing[0].queryAction().doAction(0)
+            wait_for("the history to close", lambda: self.find_dialog(HISTORY) is None)
             self.activate_main()
 
     def within(self, window, name, role):

@@ -18,6 +18,7 @@
 #include "shell/controls/drop_down_list.h"
 #include "shell/controls/numeric_field.h"
 #include "shell/controls/radio_group.h"
+#include "shell/history/form_history.h"
 #include "shell/overview/form_overview.h"
 #include "shell/plan/form_plan.h"
 #include "shell/windows/form_main.h"
@@ -253,6 +254,16 @@ TEST_F(Accessibility, EveryTextQueryOfEveryEditableTextOfEveryWindowAnswers) {
          return asked;
        },
        3},
+      {"history",
+       [this] {
+         int asked = 0;
+         ModalVisitor<THistory> visitor(
+             [&](THistory& history) { asked = AskEveryTextOf(history); });
+         Main().ShowHistory(0, &Main());
+         EXPECT_EQ(visitor.visits, 1);
+         return asked;
+       },
+       2},
   };
   for (const Window& window : windows) {
     SCOPED_TRACE(window.name);
