@@ -177,9 +177,33 @@ TEST_F(HistoryWiring, EachStepOfTheOverviewIsOneEventAndThePriceFieldRecordsItsP
   });
   // The main window shows the price the overview left: showing it stores and records nothing.
   EXPECT_EQ(Count("event"), 5);
-  Retype(Named<QLineEdit>(Main(), "s1p"), QStringLiteral("9"));
-  EXPECT_EQ(LastEvent(), "prices/soulshot/d=9");
+}
+
+// A price typed into the price field is stored at each keystroke, but recorded once its typing
+// is over (the field loses the focus, the history window opens, the program closes): "125" is
+// one change, not 0, 1, 12 and 125.
+TEST_F(HistoryWiring, ATypedPriceIsOneChangeRecordedWhenItsTypingEnds) {
+  Start();
+  auto* price = Named<QLineEdit>(Main(), "s1p");
+  Retype(price, QStringLiteral("125"));
+  EXPECT_EQ(Count("event"), 1);  // the prices in force at the first start
+  QTest::keyClick(price, Qt::Key_Tab);  // on to the next field
+  EXPECT_EQ(Count("event"), 2);
+  EXPECT_EQ(LastEvent(), "prices/soulshot/d=125");
+  // Typed again, then the history window opens on it, or the program closes.
+  Retype(price, QStringLiteral("13"));
+  SeenHistory seen;
+  ModalVisitor<THistory> visitor([&](THistory& window) { seen = See(window); });
+  QTest::keyClick(&Main(), Qt::Key_H, Qt::ControlModifier);
+  ASSERT_EQ(visitor.visits, 1);
+  EXPECT_EQ(LastEvent(), "prices/soulshot/d=13");
+  ASSERT_FALSE(seen.rows.isEmpty());
+  EXPECT_TRUE(seen.rows.back().contains(QStringLiteral("\t13\t")))
+      << seen.rows.back().toStdString();
+  Retype(price, QStringLiteral("9"));
   Close();
+  EXPECT_EQ(Count("event"), 4);
+  EXPECT_EQ(LastEvent(), "prices/soulshot/d=9");
   EXPECT_EQ(folder.Stored("config.xml", {"prices", "soulshot", "d"}), 9);
 }
 
@@ -327,6 +351,7 @@ TEST_F(HistoryWiring, AFileLockedInTheRunIsToldOnceAndRecordingStops) {
   {
     const Lock lock(File());
     Retype(Named<QLineEdit>(Main(), "s1p"), QStringLiteral("9"));
+    QTest::keyClick(Named<QLineEdit>(Main(), "s1p"), Qt::Key_Tab);  // the typing ends
   }
   Retype(Named<QLineEdit>(Main(), "s1p"), QStringLiteral("8"));
   Close();

@@ -61,10 +61,17 @@ void PriceRecorder::Open(const std::string& fileName, const Settings& settings,
   Record(inForce);
 }
 
-void PriceRecorder::RecordSellingPrice(const ProductPriceElement& element) {
+void PriceRecorder::NoteTypedPrice(const ProductPriceElement& element) {
   if (history_ == nullptr) return;
+  if (typed_ && !typed_->SameElementAs(element)) RecordTypedPrice();
+  typed_ = element;
+}
+
+void PriceRecorder::RecordTypedPrice() {
+  if (!typed_) return;
   std::vector<PriceValue> price;
-  AddSellingPrice(price, element);
+  AddSellingPrice(price, *typed_);
+  typed_.reset();
   Record(price);
 }
 
@@ -83,6 +90,7 @@ void PriceRecorder::RecordPriceSettings(const Settings& settings) {
 }
 
 void PriceRecorder::Record(const std::vector<PriceValue>& prices) {
+  RecordTypedPrice();
   if (history_ == nullptr || prices.empty()) return;
   try {
     history_->Record(prices, QDateTime::currentSecsSinceEpoch());

@@ -6,15 +6,16 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "data/product_price_element.h"
 #include "history/price_history.h"
 #include "records/records.h"
 
 namespace tessaly {
 
-class ProductPriceElement;
 class ProductPrices;
 class Settings;
 
@@ -33,8 +34,12 @@ class PriceRecorder {
   // The history the windows read; null when the run goes on without one.
   const PriceHistory* History() const { return history_.get(); }
 
-  // A selling price just stored in its element.
-  void RecordSellingPrice(const ProductPriceElement& element);
+  // A selling price stored in its element as the user types it into the price field: recorded
+  // once the typing is over (RecordTypedPrice), so that "125" is one change, not 1, 12 and 125.
+  void NoteTypedPrice(const ProductPriceElement& element);
+  // Records the typed price, if any: its field lost the focus, the history is about to be read,
+  // or the program closes. Any other recording does so first, to keep the order of changes.
+  void RecordTypedPrice();
   // The selling prices of these recipes, stored in one step: one event.
   void RecordSellingPrices(ProductPrices& prices, const std::vector<TRecipe>& recipes,
                            const std::vector<std::size_t>& stored);
@@ -46,6 +51,7 @@ class PriceRecorder {
   void Record(const std::vector<PriceValue>& prices);
 
   std::unique_ptr<PriceHistory> history_;
+  std::optional<ProductPriceElement> typed_;
 };
 
 }  // namespace tessaly

@@ -66,6 +66,8 @@ void TMain::ConnectHandlers() {
   };
   on(rtl, &DropDownList::changed, [this] { rtlChange(); });
   on(s1p, &NumericField::changed, [this] { s1pChange(); });
+  connect(s1p, &QLineEdit::editingFinished, this,
+          [this] { RunGuarded([this] { recorder_.RecordTypedPrice(); }); });
   on(t2_i, &DropDownList::changed, [this] { t2_iChange(); });
   on(ctg, &RadioGroup::optionClicked, [this] { ctgClick(); });
   on(ptg, &RadioGroup::optionClicked, [this] { ctgClick(); });
@@ -221,7 +223,7 @@ void TMain::s1pChange() {
   if (showingStoredPrice_) return;
   ProductPriceElement element = settings_.Prices().ElementOf(*CurrentRecipe);
   element.Store(s1p->Value());
-  recorder_.RecordSellingPrice(element);
+  recorder_.NoteTypedPrice(element);
 }
 
 void TMain::FillGradeItems() {

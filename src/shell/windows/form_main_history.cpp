@@ -25,6 +25,7 @@ void TMain::AddHistoryEntry() {
 
 void TMain::ShowHistory(int recipe, QWidget* parent) {
   RecipeAt(Recipes, recipe);  // a recipe the window can open on, or the failure of the recipe box
+  recorder_.RecordTypedPrice();
   HistoryBasis basis{&Recipes, GatheredEntries(), &settings_.Prices(), recorder_.History(),
                      marketFee_->Fee()};
   THistory history(std::move(basis), recipe, parent);
