@@ -186,7 +186,7 @@ TEST_F(HistoryWiring, ATypedPriceIsOneChangeRecordedWhenItsTypingEnds) {
   Start();
   auto* price = Named<QLineEdit>(Main(), "s1p");
   Retype(price, QStringLiteral("125"));
-  EXPECT_EQ(Count("event"), 1);  // the prices in force at the first start
+  EXPECT_EQ(Count("event"), 1);         // the prices in force at the first start
   QTest::keyClick(price, Qt::Key_Tab);  // on to the next field
   EXPECT_EQ(Count("event"), 2);
   EXPECT_EQ(LastEvent(), "prices/soulshot/d=125");
