@@ -4,21 +4,16 @@
 #include <utility>
 
 #include "base/ascii_case.h"
-#include "base/cp1251.h"
 #include "calc/calculation.h"
 #include "shell/common/qt_text.h"
 
 namespace tessaly {
 namespace {
 
-QString Text(const char* utf8) {
-  return ToQt(Utf8ToCp1251(utf8));
-}
-
 // A figure of the overview's row; a failed row has none, an unpriced one no price nor profit.
 template <class Figure>
 HistorySeries ShotSeries(const char* title, Figure figure, bool needsPrice) {
-  return {Text(title), [figure, needsPrice](const HistoryPoint& point) -> std::optional<double> {
+  return {UiText(title), [figure, needsPrice](const HistoryPoint& point) -> std::optional<double> {
             const OverviewRow& row = point.Figures;
             if (row.Failed() || (needsPrice && !row.Priced)) return std::nullopt;
             return static_cast<double>(figure(row));
@@ -40,9 +35,10 @@ std::vector<HistorySeries> SeriesOf(HistoryView view, const TRecipe& recipe) {
   if (view == HistoryView::Materials) {
     const QString grade = ToQt(UpperAscii(recipe.Grade));
     return {
-        MaterialSeries(Text("Кристалл ") + grade, [](const RecipePrices& p) { return p.Crystal; }),
+        MaterialSeries(UiText("Кристалл ") + grade,
+                       [](const RecipePrices& p) { return p.Crystal; }),
         MaterialSeries(ToQt(OreTitle(recipe)), [](const RecipePrices& p) { return p.Ore; }),
-        MaterialSeries(Text("Rope of Magic ") + grade,
+        MaterialSeries(UiText("Rope of Magic ") + grade,
                        [](const RecipePrices& p) { return p.Rope; }),
     };
   }
@@ -84,8 +80,8 @@ QString SummaryOf(const QString& title, const std::vector<HistoryStep>& steps,
   const auto [lowest, highest] = std::minmax_element(
       steps.begin(), steps.end(),
       [](const HistoryStep& a, const HistoryStep& b) { return a.Value < b.Value; });
-  return title + Text(": от ") + MoneyText(lowest->Value, decimalSeparator) + Text(" до ") +
-         MoneyText(highest->Value, decimalSeparator) + Text(" а., сейчас ") +
+  return title + UiText(": от ") + MoneyText(lowest->Value, decimalSeparator) + UiText(" до ") +
+         MoneyText(highest->Value, decimalSeparator) + UiText(" а., сейчас ") +
          MoneyText(steps.back().Value, decimalSeparator);
 }
 

@@ -210,15 +210,15 @@ std::vector<PriceEdit> OverviewModel::ChangesOf(const std::vector<StoredPrice>& 
   return changes;
 }
 
-void OverviewModel::StorePrices(const std::vector<StoredPrice>& prices) {
+std::vector<PriceEdit> OverviewModel::StorePrices(const std::vector<StoredPrice>& prices) {
   std::vector<PriceEdit> changes = ChangesOf(prices);
   if (std::none_of(changes.begin(), changes.end(), std::mem_fn(&PriceEdit::Changes))) {
     ApplyPrices(prices);  // stored and announced as before, but nothing to undo
-    ThrowCarriedFailure();
-    return;
+  } else {
+    history_->push(new PriceEditCommand(*this, changes));
   }
-  history_->push(new PriceEditCommand(*this, std::move(changes)));
   ThrowCarriedFailure();
+  return changes;
 }
 
 QString OverviewModel::Undo() {

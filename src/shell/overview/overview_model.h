@@ -77,8 +77,8 @@ class OverviewModel final : public QAbstractTableModel {
   MarketFee Fee() const { return fee_; }
 
   // Stores the prices as one step that Undo takes back; a price equal to the stored one is
-  // nothing to undo, but is stored and announced all the same.
-  void StorePrices(const std::vector<StoredPrice>& prices);
+  // nothing to undo, but is stored and announced all the same. Gives what each price replaced.
+  std::vector<PriceEdit> StorePrices(const std::vector<StoredPrice>& prices);
   // Stores the prices that pasted text gives (ReadPastedPrices) for the rows whose price the
   // table can edit, as one step; nothing when no line gives one.
   // Each change it made is told ("Soulshot D: 7 → 9"), in the order of the lines.

@@ -11,12 +11,12 @@ PasteOutcome OverviewModel::TakePastedPrices(std::string_view text, const PasteT
   const PastedPrices pasted = ReadPastedPrices(text, titles, recipes_, [this](std::size_t recipe) {
     return PriceElementRefusal(Editable(recipe), priceElements_[recipe].PathText());
   });
-  for (const PriceEdit& change : ChangesOf(pasted.Prices)) {
+  if (pasted.Prices.empty()) return {0, pasted.Refused};
+  for (const PriceEdit& change : StorePrices(pasted.Prices)) {
     if (!change.Changes()) continue;
     changes << ToQt(RecipeTitle(recipes_[change.Recipe]) + ": " + change.BeforeShown()) +
                    ChangeArrow() + QString::number(change.After);
   }
-  if (!pasted.Prices.empty()) StorePrices(pasted.Prices);
   return {static_cast<int>(pasted.Prices.size()), pasted.Refused};
 }
 
