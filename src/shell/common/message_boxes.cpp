@@ -54,12 +54,12 @@ FailedSaveAnswer AskAfterFailedSave(const std::string& message) {
   QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
                   ToQt(WithFullStop(message)));
   box.setInformativeText(
-      QStringLiteral("Настройки не сохранены. Повторить сохранение, закрыть программу без "
-                     "сохранения (config.xml останется прежним) или вернуться к работе?"));
-  QPushButton* retry = box.addButton(QStringLiteral("Повторить"), QMessageBox::AcceptRole);
+      UiText("Настройки не сохранены. Повторить сохранение, закрыть программу без "
+             "сохранения (config.xml останется прежним) или вернуться к работе?"));
+  QPushButton* retry = box.addButton(UiText("Повторить"), QMessageBox::AcceptRole);
   QPushButton* discard =
-      box.addButton(QStringLiteral("Закрыть без сохранения"), QMessageBox::DestructiveRole);
-  QPushButton* stay = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+      box.addButton(UiText("Закрыть без сохранения"), QMessageBox::DestructiveRole);
+  QPushButton* stay = box.addButton(UiText("Отмена"), QMessageBox::RejectRole);
   box.setDefaultButton(stay);
   box.setEscapeButton(stay);
   PrepareBox(box);
@@ -71,7 +71,7 @@ FailedSaveAnswer AskAfterFailedSave(const std::string& message) {
 
 void ShowSettingsCannotBeSaved(const std::string& message) {
   ShowBox(QMessageBox::Warning, QCoreApplication::applicationName(), WithFullStop(message),
-          QStringLiteral("Цены и выбор, изменённые сейчас, не удастся сохранить при выходе."));
+          UiText("Цены и выбор, изменённые сейчас, не удастся сохранить при выходе."));
 }
 
 void ShowHistoryNotice(const std::string& message) {
