@@ -194,9 +194,10 @@ QWidget* TOverview::BuildButtons() {
     button->setDefault(false);
   }
   connect(b_copy, &QPushButton::clicked, this, [this] { RunGuarded([this] { CopyRows(); }); });
-  connect(b_plan, &QPushButton::clicked, this, [this] { RequestPlan(o_table->currentIndex()); });
+  connect(b_plan, &QPushButton::clicked, this,
+          [this] { RequestForRow(o_table->currentIndex(), &TOverview::planRequested); });
   connect(b_history, &QPushButton::clicked, this,
-          [this] { RequestHistory(o_table->currentIndex()); });
+          [this] { RequestForRow(o_table->currentIndex(), &TOverview::historyRequested); });
   connect(b_close, &QPushButton::clicked, this, [this] { reject(); });
   row->addWidget(b_copy);
   row->addWidget(AddPasteButton(bar));
@@ -231,22 +232,13 @@ void TOverview::ChooseRow(const QModelIndex& index) {
   if (RunGuarded([this, recipe] { host_.ChooseRecipe(recipe); })) accept();
 }
 
-// The plan is shown and closed again by the time the emission returns.
-void TOverview::RequestPlan(const QModelIndex& index) {
+// The row's recipe to the window the signal asks for (the plan, the history), which is shown
+// and closed again by the time the emission returns.
+void TOverview::RequestForRow(const QModelIndex& index, void (TOverview::*request)(int)) {
   if (!index.isValid()) return;
   const int recipe = index.data(OverviewModel::RecipeRole).toInt();
-  RunGuarded([this, recipe] {
-    emit planRequested(recipe);
-    ThrowCarriedFailure();
-  });
-}
-
-// The history is shown and closed again by the time the emission returns.
-void TOverview::RequestHistory(const QModelIndex& index) {
-  if (!index.isValid()) return;
-  const int recipe = index.data(OverviewModel::RecipeRole).toInt();
-  RunGuarded([this, recipe] {
-    emit historyRequested(recipe);
+  RunGuarded([this, recipe, request] {
+    emit(this->*request)(recipe);
     ThrowCarriedFailure();
   });
 }
@@ -267,8 +259,8 @@ void TOverview::ShowRowMenu(const QPoint& at) {
   const QAction* plan = menu.addAction(b_plan->text());
   const QAction* history = menu.addAction(b_history->text());
   const QAction* chosen = menu.exec(o_table->viewport()->mapToGlobal(place));
-  if (chosen == plan) RequestPlan(index);
-  if (chosen == history) RequestHistory(index);
+  if (chosen == plan) RequestForRow(index, &TOverview::planRequested);
+  if (chosen == history) RequestForRow(index, &TOverview::historyRequested);
 }
 
 bool TOverview::eventFilter(QObject* watched, QEvent* event) {
