@@ -1,8 +1,6 @@
 // The main window's side of the price history: its shortcut and the prices the window reads.
 
-#include "base/cp1251.h"
 #include "shell/common/market_fee_setting.h"
-#include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 #include "shell/controls/drop_down_list.h"
 #include "shell/history/form_history.h"

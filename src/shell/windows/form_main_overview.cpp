@@ -1,5 +1,4 @@
 // The main window's side of the recipe overview: its shortcut, its prices and its recipe choice.
-#include <QPushButton>
 #include <QScopedValueRollback>
 
 #include "base/cp1251.h"

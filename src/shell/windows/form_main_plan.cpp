@@ -1,8 +1,5 @@
 // The main window's side of the purchase plan: its shortcut and the prices and items it starts
 // from.
-
-#include "base/cp1251.h"
-#include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 #include "shell/controls/drop_down_list.h"
 #include "shell/plan/form_plan.h"
