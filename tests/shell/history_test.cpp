@@ -138,9 +138,6 @@ TEST_F(HistoryWindowTest, TheTableHoldsTheRecordedMomentsWithTheOverviewsFigures
   }
 }
 
-// Seconds that may pass between the test's reading of the clock and the window's.
-constexpr std::int64_t kClockSlack = 5;
-
 TEST_F(HistoryWindowTest, ThePeriodKeepsItsMomentsAndCarriesTheValueInForceIntoIt) {
   auto window = Open(0);
   auto* table = Named<QTableView>(*window, "h_table");
@@ -164,10 +161,12 @@ TEST_F(HistoryWindowTest, ThePeriodKeepsItsMomentsAndCarriesTheValueInForceIntoI
                                : each.period == Month ? now - 30 * kDay
                                                       : now - 90 * kDay;
     const std::int64_t first = std::max(start, now - 40 * kDay);
-    // The window reads the clock when the period is chosen, a moment after the test read it.
+    // The window reads the clock when the period is chosen: after the test read it, and no
+    // later than now, however long a busy machine took in between.
+    const std::int64_t elapsed = QDateTime::currentSecsSinceEpoch() - now;
     const auto shownFirst = static_cast<std::int64_t>(points.front().x() / 1000);
     EXPECT_GE(shownFirst, first);
-    EXPECT_LE(shownFirst, first + kClockSlack);
+    EXPECT_LE(shownFirst, first + elapsed);
     EXPECT_GE(static_cast<std::int64_t>(points.back().x() / 1000), now);
     EXPECT_EQ(points.back().y(), 8);
   }
