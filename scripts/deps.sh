@@ -7,6 +7,8 @@ packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev googlete
 # The price history's database and its window's chart (Qt Charts, whose CMake package needs that
 # of Qt's OpenGL module).
 packages+=(libsqlite3-dev qt6-charts-dev libqt6opengl6-dev)
+# Qt's own texts (context menus, file dialogs, standard buttons) in Russian.
+packages+=(qt6-translations-l10n)
 case "${1:-test}" in
   run) packages+=(fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35) ;;
   test)
