@@ -25,18 +25,17 @@ namespace tessaly {
 void TOverview::AddFeeField(QHBoxLayout& row, QWidget* bar) {
   auto* fee = new FeeRow("o_fee", bar);
   o_fee = fee->Field();
-  o_fee->Follow(fee_);
+  o_fee->Follow(basis_.Fee);
   connect(fee, &FeeRow::refused, this, [this](const QString& sentence) { Announce(sentence); });
-  connect(&fee_, &MarketFeeSetting::changed, this, Carried([this](MarketFee fee) { ShowFee(fee); }),
-          Qt::DirectConnection);
+  connect(&basis_.Fee, &MarketFeeSetting::changed, this,
+          Carried([this](MarketFee fee) { ShowFee(fee); }), Qt::DirectConnection);
   row.addSpacing(16);
   row.addWidget(fee);
 }
 
 void TOverview::ShowFee(MarketFee fee) {
   model_->SetFee(fee);
-  o_basis->setText(
-      OverviewBasisText(host_.OverviewEntries(), model_->Fee(), UserDecimalSeparator()));
+  o_basis->setText(OverviewBasisText(basis_.Entries, model_->Fee(), UserDecimalSeparator()));
   ShowOptionalColumns();
 }
 
