@@ -26,6 +26,7 @@
 #include "fake_controls.h"
 #include "file_bytes.h"
 #include "history/price_history.h"
+#include "shell/common/market_fee_setting.h"
 #include "shell/controls/drop_down_list.h"
 #include "shell/history/form_history.h"
 #include "shell/history/history_model.h"
@@ -68,8 +69,11 @@ class HistoryWindowTest : public ::testing::Test {
   }
 
   std::unique_ptr<THistory> Open(int recipe, MarketFee fee = {}) {
+    feeSetting.SetFee(fee);
+    const std::vector<TItem> items;
     auto window = std::make_unique<THistory>(
-        HistoryBasis{&recipes, entries, &settings.Prices(), &history, fee}, recipe, nullptr);
+        WindowBasis{recipes, items, entries, kNoChoice, settings.Prices(), feeSetting, &history},
+        recipe, nullptr);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     return window;
@@ -89,6 +93,7 @@ class HistoryWindowTest : public ::testing::Test {
   CalcEntries entries;
   PriceHistory history{folder.Path("history.sqlite").string()};
   std::int64_t now = QDateTime::currentSecsSinceEpoch();
+  MarketFeeSetting feeSetting{nullptr};
 };
 
 QString Money(double value) {

@@ -18,8 +18,11 @@
 #include "base/cp1251.h"
 #include "calc/entry_codes.h"
 #include "data/catalogue.h"
+#include "data/product_prices.h"
+#include "history/price_history.h"
 #include "shell/common/accessible_label.h"
 #include "shell/common/decimal_separator.h"
+#include "shell/common/market_fee_setting.h"
 #include "shell/common/named_control.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
@@ -49,10 +52,10 @@ Control* Labelled(QHBoxLayout& row, QWidget* parent, const char* label, Control*
 
 }  // namespace
 
-THistory::THistory(HistoryBasis basis, int recipe, QWidget* parent)
+THistory::THistory(const WindowBasis& basis, int recipe, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      basis_(std::move(basis)),
+      basis_(basis),
       decimalSeparator_(UserDecimalSeparator()) {
   setObjectName(QStringLiteral("History"));
   setWindowTitle(UiText("История цен"));
@@ -82,7 +85,7 @@ THistory::THistory(HistoryBasis basis, int recipe, QWidget* parent)
   layout->addWidget(BuildButtons());
 
   std::vector<std::string> entries;
-  for (const TRecipe& each : *basis_.Recipes) entries.push_back(RecipeEntry(each));
+  for (const TRecipe& each : basis_.Recipes) entries.push_back(RecipeEntry(each));
   recipe_->SetItems(entries);
   RestoreView();
   recipe_->SetItemIndex(recipe);
@@ -166,8 +169,8 @@ void THistory::ReadPoints() {
                    : UiText("Для этого рецепта история цен ещё не записана.");
   const int index = recipe_->ItemIndex();
   if (index >= 0 && basis_.History != nullptr) {
-    const TRecipe& recipe = (*basis_.Recipes)[static_cast<std::size_t>(index)];
-    const ProductPriceElement element = basis_.Prices->ElementOf(recipe);
+    const TRecipe& recipe = basis_.Recipes[static_cast<std::size_t>(index)];
+    const ProductPriceElement element = basis_.Prices.ElementOf(recipe);
     const std::optional<std::int32_t> price = element.UsedPriceIfStored();
     const RecipePriceKeys keys = PriceKeysOf(element, recipe);
     std::vector<std::string> asked;
@@ -181,10 +184,11 @@ void THistory::ReadPoints() {
       // A history that cannot be read leaves the window empty; the prices are not touched.
       emptyText_ = ToQt(failure.what());
     }
+    const MarketFee fee = basis_.Fee.Fee();
     points_ = ComputeHistoryPoints(static_cast<std::size_t>(index), recipe, basis_.Entries, price,
-                                   keys, changes, basis_.Fee);
+                                   keys, changes, fee);
     AddPointOfNow(points_, static_cast<std::size_t>(index), recipe, basis_.Entries, price,
-                  QDateTime::currentSecsSinceEpoch(), basis_.Fee);
+                  QDateTime::currentSecsSinceEpoch(), fee);
   }
   ShowPoints();
 }
@@ -207,7 +211,7 @@ void THistory::ShowPoints() {
   const auto view = static_cast<HistoryView>(std::max(view_->ItemIndex(), 0));
   std::vector<HistorySeries> series =
       index < 0 ? std::vector<HistorySeries>{}
-                : SeriesOf(view, (*basis_.Recipes)[static_cast<std::size_t>(index)]);
+                : SeriesOf(view, basis_.Recipes[static_cast<std::size_t>(index)]);
   // A point recorded ahead of this clock still ends on the chart.
   const std::int64_t now =
       std::max<std::int64_t>(QDateTime::currentSecsSinceEpoch(), none ? 0 : points_.back().Time);

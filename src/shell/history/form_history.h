@@ -9,12 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "calc/calculation.h"
-#include "calc/market_fee.h"
 #include "calc/price_history_points.h"
-#include "data/product_prices.h"
-#include "history/price_history.h"
-#include "records/records.h"
+#include "shell/common/window_basis.h"
 
 class QComboBox;
 class QLabel;
@@ -28,23 +24,14 @@ class HistoryChart;
 class HistoryModel;
 class RadioGroup;
 
-// What the window reads: the catalogue, the main window's entries as it opens, where the selling
-// prices are kept, the history (none when it cannot serve) and the fee as set now.
-struct HistoryBasis {
-  const std::vector<TRecipe>* Recipes = nullptr;
-  CalcEntries Entries;
-  ProductPrices* Prices = nullptr;
-  const PriceHistory* History = nullptr;
-  MarketFee Fee;
-};
-
 class THistory final : public QDialog {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(THistory)
 
  public:
-  // Opens on `recipe`, an index of the basis's recipes.
-  THistory(HistoryBasis basis, int recipe, QWidget* parent);
+  // Opens on `recipe`, an index of the basis's recipes, with the basis's entries and its fee as
+  // set now; the history none when it cannot serve.
+  THistory(const WindowBasis& basis, int recipe, QWidget* parent);
   ~THistory() override;
 
  protected:
@@ -66,7 +53,7 @@ class THistory final : public QDialog {
   void CopyTable() const;
   void ExportTable();
 
-  HistoryBasis basis_;
+  WindowBasis basis_;
   char decimalSeparator_;
   std::vector<HistoryPoint> points_;
   // The line shown in place of the chart when there is nothing to draw.

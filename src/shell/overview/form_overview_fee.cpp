@@ -32,7 +32,7 @@ void TOverview::AddFeeField(QHBoxLayout& row, QWidget* bar) {
   const QString title = ToQt("&Комиссия рынка, %:"_cp1251);
   o_fee = new FeeField(bar);
   o_fee->setObjectName(QStringLiteral("o_fee"));
-  o_fee->Follow(fee_);
+  o_fee->Follow(basis_.Fee);
   o_fee->setAccessibleName(AccessibleLabel(title));
   o_fee->setToolTip(
       ToQt("Доля цены, которую рынок берёт с каждой продажи; прибыль в таблице — "
@@ -42,8 +42,8 @@ void TOverview::AddFeeField(QHBoxLayout& row, QWidget* bar) {
   o_fee->setAlignment(Qt::AlignRight);
   auto* label = new QLabel(title, bar);
   label->setBuddy(o_fee);
-  connect(&fee_, &MarketFeeSetting::changed, this, Carried([this](MarketFee fee) { ShowFee(fee); }),
-          Qt::DirectConnection);
+  connect(&basis_.Fee, &MarketFeeSetting::changed, this,
+          Carried([this](MarketFee fee) { ShowFee(fee); }), Qt::DirectConnection);
   row.addSpacing(16);
   row.addWidget(label);
   row.addWidget(o_fee);
@@ -51,8 +51,7 @@ void TOverview::AddFeeField(QHBoxLayout& row, QWidget* bar) {
 
 void TOverview::ShowFee(MarketFee fee) {
   model_->SetFee(fee);
-  o_basis->setText(
-      OverviewBasisText(host_.OverviewEntries(), model_->Fee(), UserDecimalSeparator()));
+  o_basis->setText(OverviewBasisText(basis_.Entries, model_->Fee(), UserDecimalSeparator()));
   ShowOptionalColumns();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/market_fee.h"
+#include "calc/overview_columns.h"
 #include "calc/overview_rows.h"
 #include "calc/pasted_prices.h"
 #include "records/records.h"
@@ -30,21 +31,8 @@ class OverviewModel final : public QAbstractTableModel {
   Q_DISABLE_COPY_MOVE(OverviewModel)
 
  public:
-  enum Column {
-    RecipeColumn,
-    GradeColumn,
-    OreColumn,
-    UnitCostColumn,
-    BreakEvenColumn,
-    UnitPriceColumn,
-    UnitProfitColumn,
-    ProfitPercentColumn,
-    UnitsColumn,
-    BatchProfitColumn,
-    PackProfitColumn,  // shown only with a packing
-    BatchFeeColumn,    // shown only with a market fee
-    ColumnCount
-  };
+  using Column = OverviewColumns::Column;
+  using enum OverviewColumns::Column;
   enum Role {
     // The value a column sorts by: a number, a text, or nothing for a missing figure.
     SortRole = Qt::UserRole,

@@ -54,12 +54,10 @@ PlanNumberField* AddField(QGridLayout& grid, const QString& group, const char* l
 
 }  // namespace
 
-TPlan::TPlan(PlanBasis basis, ProductPrices& prices, int recipe, MarketFeeSetting& fee,
-             QWidget* parent)
+TPlan::TPlan(const WindowBasis& basis, int recipe, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      basis_(std::move(basis)),
-      prices_(prices) {
+      basis_(basis) {
   setObjectName(QStringLiteral("Plan"));
   setWindowTitle(UiText("План закупки"));
   setAccessibleName(windowTitle());
@@ -89,7 +87,7 @@ TPlan::TPlan(PlanBasis basis, ProductPrices& prices, int recipe, MarketFeeSettin
   layout->addWidget(BuildButtons());
 
   std::vector<std::string> names;
-  for (const TRecipe& each : *basis_.Recipes) names.push_back(RecipeEntry(each));
+  for (const TRecipe& each : basis_.Recipes) names.push_back(RecipeEntry(each));
   p_recipe->SetItems(names);
   p_recipe->SetItemIndex(recipe);
   ShowItemsOfRecipe();
@@ -97,7 +95,7 @@ TPlan::TPlan(PlanBasis basis, ProductPrices& prices, int recipe, MarketFeeSettin
   p_goal->SetItemIndex(TargetEntryOf(pack));
   p_count->SetValue(pack == PackType::None ? kFirstUnits : kFirstPacks);
   p_source->SetItemIndex(static_cast<int>(CrystalSource::Cheaper));
-  p_fee->Follow(fee);
+  p_fee->Follow(basis_.Fee);
   Recompute();
 
   ConnectEntries();
