@@ -19,10 +19,10 @@
 #include <QTest>
 #include <QWindow>
 
-#include "../history/history_file.h"
 #include "added_windows_test.h"
 #include "base/cp1251.h"
 #include "data/product_prices.h"
+#include "history_file.h"
 #include "overview_actions.h"
 #include "shell/controls/fee_field.h"
 #include "shell/controls/numeric_field.h"
