@@ -72,7 +72,8 @@ TOverview::TOverview(const WindowBasis& basis, QWidget* parent)
   setTabOrder(o_grade, o_sort);
   setTabOrder(o_sort, o_descending);
   setTabOrder(o_descending, o_fee);
-  setTabOrder(o_fee, o_table);
+  setTabOrder(o_fee, o_budget);
+  setTabOrder(o_budget, o_table);
   setTabOrder(o_table, b_copy);
   setTabOrder(b_copy, b_paste);
   setTabOrder(b_paste, b_plan);
@@ -126,6 +127,7 @@ QWidget* TOverview::BuildFilterBar() {
   row->addWidget(o_sort);
   row->addWidget(o_descending);
   AddFeeField(*row, bar);
+  AddBudgetField(*row, bar);
   row->addStretch(1);
   return bar;
 }

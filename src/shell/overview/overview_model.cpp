@@ -38,6 +38,9 @@ OverviewModel::~OverviewModel() = default;
 void OverviewModel::Compute() {
   rows_ = ComputeOverviewRows(
       recipes_, entries_, [this](std::size_t recipe) { return PriceAsUsed(recipe); }, fee_);
+  if (budget_) {
+    AddBudgetFigures(rows_, recipes_, entries_, {*budget_, planItem_}, fee_, decimalSeparator_);
+  }
 }
 
 // The stored price as the product price field would show it, brought into the field's range,
@@ -91,6 +94,9 @@ QVariant OverviewModel::ToolTip(const OverviewRow& row, int column) const {
   }
   if (shown.ShortOf == Shortfall::Pack && row.Packed && !row.HasPackProfit()) {
     return UiText("Недостаточное количество материалов для упаковки.");
+  }
+  if (shown.ShortOf == Shortfall::Budget && row.Budget && !row.Budget->Refusal.empty()) {
+    return ToQt(row.Budget->Refusal);
   }
   return {};
 }
@@ -186,6 +192,15 @@ void OverviewModel::SetFee(MarketFee fee) {
   fee_ = fee;
   Compute();
   emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+  emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+void OverviewModel::SetBudget(std::optional<std::int64_t> budget,
+                              std::function<CrystallisedItem(const TRecipe&)> planItem) {
+  if (budget == budget_) return;
+  budget_ = budget;
+  planItem_ = std::move(planItem);
+  Compute();
   emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
