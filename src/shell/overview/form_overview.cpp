@@ -208,8 +208,13 @@ QWidget* TOverview::BuildButtons() {
   return bar;
 }
 
+// The sort list and its order say so even where the header's indicator stood there already.
 void TOverview::SortBy(int column, Qt::SortOrder order) {
   o_table->sortByColumn(column, order);
+  const QSignalBlocker sortBlock(o_sort);
+  const QSignalBlocker orderBlock(o_descending);
+  o_sort->setCurrentIndex(o_sort->findData(column));
+  o_descending->setChecked(order == Qt::DescendingOrder);
 }
 
 void TOverview::UpdateBarScale() {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "calc/market_fee.h"
@@ -117,6 +118,8 @@ class TOverview final : public QDialog {
   OverviewSort* sort_ = nullptr;
   ProfitBarDelegate* bars_ = nullptr;
   PriceDelegate* prices_ = nullptr;
+  // The model's column and order that the rows were sorted by before a budget ranked them.
+  std::pair<int, Qt::SortOrder> sortBeforeBudget_{0, Qt::DescendingOrder};
 };
 
 }  // namespace tessaly

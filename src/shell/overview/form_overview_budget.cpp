@@ -1,10 +1,13 @@
 // The overview's budget: a sum typed beside the fee adds what it makes of each recipe, by the
 // purchase plan of that sum, and ranks the rows by it. Empty, the window is as without it.
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <algorithm>
 
+#include "calc/overview_columns.h"
 #include "calc/overview_rows.h"
 #include "data/catalogue.h"
 #include "shell/common/accessible_label.h"
@@ -65,13 +68,20 @@ void TOverview::AddBudgetField(QHBoxLayout& row, QWidget* bar) {
 void TOverview::TakeBudget(const QString& text) {
   const BudgetEntry entry = ReadBudgetEntry(FromQt(text));
   if (!entry.Problem.empty()) Announce(ToQt(entry.Problem));
+  const QHeaderView* header = o_table->horizontalHeader();
+  const int sorted = sort_->SourceColumn(header->sortIndicatorSection());
   const bool ranking = entry.Budget && !model_->Budget();
+  const bool unranking =
+      !entry.Budget && sorted >= 0 && OverviewColumnAt(sorted).Shown == ColumnShown::WithBudget;
+  // A first sum ranks the rows by what it earns; without one they return to the order before.
+  if (ranking) sortBeforeBudget_ = {sorted, header->sortIndicatorOrder()};
   model_->SetBudget(entry.Budget,
                     [basis = basis_](const TRecipe& recipe) { return PlanItemOf(basis, recipe); });
   ShowOptionalColumns();
-  // A first sum ranks the rows by what it earns.
   if (ranking) {
     SortBy(sort_->ShownColumn(OverviewModel::BudgetProfitColumn), Qt::DescendingOrder);
+  } else if (unranking) {
+    SortBy(std::max(sort_->ShownColumn(sortBeforeBudget_.first), 0), sortBeforeBudget_.second);
   }
 }
 

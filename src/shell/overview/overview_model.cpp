@@ -204,6 +204,13 @@ void OverviewModel::SetBudget(std::optional<std::int64_t> budget,
   emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
+PlanEntries OverviewModel::BudgetPlanEntries(int row) const {
+  const OverviewRow& figures = Row(row);
+  const TRecipe& recipe = recipes_[figures.Recipe];
+  return OverviewPlanEntries(recipe, entries_, figures,
+                             planItem_ ? planItem_(recipe) : CrystallisedItem{}, fee_);
+}
+
 bool OverviewModel::Editable(std::size_t recipe) const {
   return priceElements_[recipe].Exists();
 }

@@ -88,9 +88,12 @@ class OverviewModel final : public QAbstractTableModel {
   void SetBudget(std::optional<std::int64_t> budget,
                  std::function<CrystallisedItem(const TRecipe&)> planItem);
   std::optional<std::int64_t> Budget() const { return budget_; }
+  // The entries of a row's plan for the budget, its target's count not set.
+  PlanEntries BudgetPlanEntries(int row) const;
 
   bool Packed() const { return entries_.Pack != PackType::None; }
   const CalcEntries& Entries() const { return entries_; }
+  const std::vector<TRecipe>& Recipes() const { return recipes_; }
   const OverviewRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
   // The row can store a price: config.xml holds its element, even one holding no number.
   bool Editable(std::size_t recipe) const;

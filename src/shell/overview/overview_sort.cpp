@@ -56,6 +56,15 @@ int OverviewSort::ShownColumn(int sourceColumn) const {
   return shown;
 }
 
+int OverviewSort::SourceColumn(int shownColumn) const {
+  if (shownColumn < 0) return -1;
+  int shown = -1;
+  for (int column = 0; column < sourceModel()->columnCount(); ++column) {
+    if (filterAcceptsColumn(column, {}) && ++shown == shownColumn) return column;
+  }
+  return -1;
+}
+
 bool OverviewSort::lessThan(const QModelIndex& left, const QModelIndex& right) const {
   // The view reverses this order for a descending sort; ranks and ties must not turn with it.
   const bool ascending = sortOrder() == Qt::AscendingOrder;
