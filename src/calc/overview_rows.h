@@ -120,4 +120,9 @@ void AddBudgetFigures(std::vector<OverviewRow>& rows, const std::vector<TRecipe>
                       const CalcEntries& entries, const OverviewBudgetBasis& basis, MarketFee fee,
                       char decimalSeparator);
 
+// What a screen reader hears of the rows' budget figures: "На 500 000а. больше всего прибыли даёт
+// Soulshot D: 12,3к. за 40 крафтов.", or that no recipe with a selling price makes a craft of it.
+std::string BudgetBestText(std::int64_t budget, const std::vector<TRecipe>& recipes,
+                           const std::vector<OverviewRow>& rows, char decimalSeparator);
+
 }  // namespace tessaly

@@ -6,7 +6,10 @@
 #include "base/failure.h"
 #include "calc/budget_plan.h"
 #include "calc/overview_rows.h"
+#include "calc/pasted_prices.h"
+#include "calc/plan_numbers.h"
 #include "calc/report_amounts.h"
+#include "calc/russian_plural.h"
 
 namespace tessaly {
 namespace {
@@ -103,6 +106,27 @@ void AddBudgetFigures(std::vector<OverviewRow>& rows, const std::vector<TRecipe>
       row.Budget = OverviewBudget{0, std::nullopt, failure.what(), true};
     }
   }
+}
+
+}  // namespace tessaly
+
+namespace tessaly {
+
+std::string BudgetBestText(std::int64_t budget, const std::vector<TRecipe>& recipes,
+                           const std::vector<OverviewRow>& rows, char decimalSeparator) {
+  const OverviewRow* best = nullptr;
+  for (const OverviewRow& row : rows) {
+    if (!row.Priced || !row.HasBudgetProfit()) continue;
+    if (best == nullptr || *row.Budget->Profit > *best->Budget->Profit) best = &row;
+  }
+  const std::string sum = "На "_cp1251 + PlanCount(budget) + "а. "_cp1251;
+  if (best == nullptr) {
+    return sum + "не выходит ни одного крафта рецептов с ценой продажи."_cp1251;
+  }
+  const std::int64_t crafts = best->Budget->Crafts;
+  return sum + "больше всего прибыли даёт "_cp1251 + RecipeTitle(recipes[best->Recipe]) + ": " +
+         PlanThousands(*best->Budget->Profit * 1000, decimalSeparator) + " за "_cp1251 +
+         PlanCount(crafts) + " " + PluralCp1251(crafts, kCraftsNoun) + ".";
 }
 
 }  // namespace tessaly

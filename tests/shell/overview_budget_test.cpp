@@ -39,7 +39,8 @@ QString Cell(TOverview& overview, int row, int column) {
   return View(overview)->index(row, ViewColumn(overview, column)).data().toString();
 }
 
-// Where each control of the window stands and what it says: "o_fee 575,35 42x28 0".
+// Where each control of the window stands and what it says: "o_fee 575,35 42x28 0"; the status
+// line only where it stands, as it tells each change.
 std::vector<std::string> Places(TOverview& overview) {
   std::vector<std::string> places;
   for (const char* name : {"o_basis", "o_grade", "o_sort", "o_descending", "o_fee", "o_table",
@@ -48,6 +49,7 @@ std::vector<std::string> Places(TOverview& overview) {
     const QPoint at = control->mapTo(&overview, QPoint(0, 0));
     QString text = control->property("text").toString();
     if (auto* list = qobject_cast<QComboBox*>(control)) text = list->currentText();
+    if (control->objectName() == QStringLiteral("o_status")) text.clear();
     places.push_back(QStringLiteral("%1 %2,%3 %4x%5 %6")
                          .arg(QString::fromLatin1(name))
                          .arg(at.x())
@@ -138,6 +140,13 @@ TEST_F(OverviewBudget, ASumRanksTheRowsByWhatItEarnsAsItsPlanDoes) {
     EXPECT_EQ(table->horizontalHeader()->sortIndicatorSection(), profit);
     EXPECT_EQ(table->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
     EXPECT_EQ(Named<QComboBox>(overview, "o_sort")->currentText(), U("Прибыль на сумму, к."));
+    // The status line tells the best of them, as a screen reader hears it.
+    const QString best = Cell(overview, 0, OverviewModel::RecipeColumn) + QLatin1Char(' ') +
+                         Cell(overview, 0, OverviewModel::GradeColumn);
+    const QString told = Named<StatusLine>(overview, "o_status")->text();
+    EXPECT_TRUE(told.startsWith(U("На 500\u00A0000а. больше всего прибыли даёт ") + best + U(": ") +
+                                Cell(overview, 0, OverviewModel::BudgetProfitColumn) + U("к. за ")))
+        << told.toStdString();
     double last = 1e300;
     for (int row = 0; row < View(overview)->rowCount(); ++row) {
       const QVariant value = View(overview)->index(row, profit).data(OverviewModel::SortRole);

@@ -67,7 +67,6 @@ void TOverview::AddBudgetField(QHBoxLayout& row, QWidget* bar) {
 
 void TOverview::TakeBudget(const QString& text) {
   const BudgetEntry entry = ReadBudgetEntry(FromQt(text));
-  if (!entry.Problem.empty()) Announce(ToQt(entry.Problem));
   const QHeaderView* header = o_table->horizontalHeader();
   const int sorted = sort_->SourceColumn(header->sortIndicatorSection());
   const bool ranking = entry.Budget && !model_->Budget();
@@ -82,6 +81,12 @@ void TOverview::TakeBudget(const QString& text) {
     SortBy(sort_->ShownColumn(OverviewModel::BudgetProfitColumn), Qt::DescendingOrder);
   } else if (unranking) {
     SortBy(std::max(sort_->ShownColumn(sortBeforeBudget_.first), 0), sortBeforeBudget_.second);
+  }
+  // What was wrong with the text, or what the sum makes at best, as the plan tells its changes.
+  if (!entry.Problem.empty()) {
+    Announce(ToQt(entry.Problem));
+  } else if (entry.Budget) {
+    Announce(ToQt(model_->BudgetBestText()));
   }
 }
 

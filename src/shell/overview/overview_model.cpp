@@ -205,6 +205,10 @@ void OverviewModel::SetBudget(std::optional<std::int64_t> budget,
   emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
+std::string OverviewModel::BudgetBestText() const {
+  return tessaly::BudgetBestText(budget_.value_or(0), recipes_, rows_, decimalSeparator_);
+}
+
 PlanEntries OverviewModel::BudgetPlanEntries(int row) const {
   const OverviewRow& figures = Row(row);
   const TRecipe& recipe = recipes_[figures.Recipe];

@@ -88,6 +88,8 @@ class OverviewModel final : public QAbstractTableModel {
   void SetBudget(std::optional<std::int64_t> budget,
                  std::function<CrystallisedItem(const TRecipe&)> planItem);
   std::optional<std::int64_t> Budget() const { return budget_; }
+  // What the budget makes at best, in a sentence (calc's BudgetBestText); with a budget only.
+  std::string BudgetBestText() const;
   // The entries of a row's plan for the budget, its target's count not set.
   PlanEntries BudgetPlanEntries(int row) const;
 
