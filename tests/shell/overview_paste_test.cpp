@@ -238,11 +238,11 @@ TEST_F(OverviewPaste, AFeeShowsItsColumnAndTitlesAndIsKeptForTheNextOpening) {
   Open([&](TOverview& overview) {
     // Without a packing the packs' profit is left out too.
     hiddenWithoutFee = Named<QTableView>(overview, "o_table")->model()->columnCount() ==
-                       OverviewModel::ColumnCount - 2;
+                       OverviewModel::PackProfitColumn;
     accessibleName = Named<FeeField>(overview, "o_fee")->accessibleName();
     Retype(Named<FeeField>(overview, "o_fee"), Localised("5,5"));
     shownWithFee = Named<QTableView>(overview, "o_table")->model()->columnCount() ==
-                   OverviewModel::ColumnCount - 1;
+                   OverviewModel::PackProfitColumn + 1;
     // The columns that appear are highlighted with the rest of the selected row.
     const auto* table = Named<QTableView>(overview, "o_table");
     wholeRowSelected = table->selectionModel()->isRowSelected(table->currentIndex().row());
@@ -268,7 +268,8 @@ TEST_F(OverviewPaste, AFeeShowsItsColumnAndTitlesAndIsKeptForTheNextOpening) {
   EXPECT_EQ(titles,
             (QStringList{U("Прибыль с 1 после комиссии, а."), U("Прибыль после комиссии, %"),
                          U("Прибыль с партии после комиссии, к."), U("Комиссия с партии, к.")}));
-  EXPECT_EQ(sortList.size(), OverviewModel::ColumnCount - 1);  // all but the packs' profit
+  // All but the packs' profit and the budget's columns.
+  EXPECT_EQ(sortList.size(), OverviewModel::PackProfitColumn + 1);
   EXPECT_TRUE(sortList.contains(U("Комиссия с партии, к.")));
   // The titles of two lines in the header are one line each in a copy.
   EXPECT_TRUE(copiedTitles.endsWith(

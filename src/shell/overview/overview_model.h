@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,7 +83,19 @@ class OverviewModel final : public QAbstractTableModel {
   // Puts back what each change replaced, in the order given, as ApplyPrices stores.
   void RestorePrices(const std::vector<PriceEdit>& changes);
 
+  // With a budget (in а.) every row gains what that sum makes of its recipe, by the plan of the
+  // item `planItem` gives for the recipe; none takes the figures away.
+  void SetBudget(std::optional<std::int64_t> budget,
+                 std::function<CrystallisedItem(const TRecipe&)> planItem);
+  std::optional<std::int64_t> Budget() const { return budget_; }
+  // What the budget makes at best, in a sentence (calc's BudgetBestText); with a budget only.
+  std::string BudgetBestText() const;
+  // The entries of a row's plan for the budget, its target's count not set.
+  PlanEntries BudgetPlanEntries(int row) const;
+
   bool Packed() const { return entries_.Pack != PackType::None; }
+  const CalcEntries& Entries() const { return entries_; }
+  const std::vector<TRecipe>& Recipes() const { return recipes_; }
   const OverviewRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
   // The row can store a price: config.xml holds its element, even one holding no number.
   bool Editable(std::size_t recipe) const;
@@ -106,6 +119,8 @@ class OverviewModel final : public QAbstractTableModel {
   std::vector<ProductPriceElement> priceElements_;  // parallel to recipes_
   char decimalSeparator_;
   MarketFee fee_;
+  std::optional<std::int64_t> budget_;
+  std::function<CrystallisedItem(const TRecipe&)> planItem_;
   std::vector<OverviewRow> rows_;
   QUndoStack* history_ = nullptr;
 };
