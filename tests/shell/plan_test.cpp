@@ -414,8 +414,8 @@ TEST_F(Plan, EntriesSelectOnFocusAndAnswerBadText) {
   EXPECT_EQ(feeText, QStringLiteral("10"));
   EXPECT_EQ(feeStatus.toStdString(),
             QString(U("Комиссия рынка — от 0 до ") + Localised("99,99") +
-                    U("%, не больше двух знаков в дробной части: ввод не принят, "
-                      "комиссия 10%"))
+                    U(" %, не больше двух знаков в дробной части: ввод не принят, "
+                      "комиссия 10 %."))
                 .toStdString());
 }
 
