@@ -45,8 +45,8 @@ std::string SystemErrorText(int errnum) {
   const std::wstring message = SystemMessage(static_cast<DWORD>(errnum));
   if (message.empty()) return "System error " + std::to_string(errnum);
   std::string text = Utf8ToCp1251(WideToUtf8(message));
-  while (!text.empty() && (text.back() == ' ' || text.back() == '.' || text.back() == '\r' ||
-                           text.back() == '\n')) {
+  while (!text.empty() &&
+         (text.back() == ' ' || text.back() == '.' || text.back() == '\r' || text.back() == '\n')) {
     text.pop_back();
   }
   return text;

@@ -34,8 +34,8 @@ std::wstring FinalTarget(const std::string& fileName) {
   if (!file.valid()) return path;
   std::wstring final(MAX_PATH, L'\0');
   for (;;) {
-    const DWORD length = ::GetFinalPathNameByHandleW(file.get(), final.data(),
-                                                     static_cast<DWORD>(final.size()), 0);
+    const DWORD length =
+        ::GetFinalPathNameByHandleW(file.get(), final.data(), static_cast<DWORD>(final.size()), 0);
     if (length == 0) ThrowCreateError(fileName, ::GetLastError());
     if (length < final.size()) return final.substr(0, length);
     final.resize(length);  // the length with its terminating NUL
@@ -77,8 +77,8 @@ HANDLE CreateUnderFreshName(const std::wstring& stem, std::wstring& path, DWORD&
   const unsigned long long seed = ::GetTickCount64() ^ ::GetCurrentProcessId();
   for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
     path = stem + std::to_wstring((seed + static_cast<unsigned>(attempt)) % 1000000);
-    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
-                                      CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
+    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_HIDDEN, nullptr);
     error = file == INVALID_HANDLE_VALUE ? ::GetLastError() : 0;
     if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) return file;
   }

@@ -18,9 +18,9 @@ std::wstring ToWide(const std::string& text, unsigned codePage) {
 
 std::string FromWide(const std::wstring& wide, unsigned codePage) {
   std::string text(wide.size() * 4, '\0');
-  const int length = ::WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()),
-                                           text.data(), static_cast<int>(text.size()), nullptr,
-                                           nullptr);
+  const int length =
+      ::WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), text.data(),
+                            static_cast<int>(text.size()), nullptr, nullptr);
   text.resize(static_cast<std::size_t>(length));
   return text;
 }

@@ -32,9 +32,9 @@ std::string Cwd() {
 
 std::string AnsiText(const std::wstring& wide) {
   std::string ansi(wide.size() * 2, '\0');
-  const int length =
-      ::WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), ansi.data(),
-                            static_cast<int>(ansi.size()), nullptr, nullptr);
+  const int length = ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(),
+                                           static_cast<int>(wide.size()), ansi.data(),
+                                           static_cast<int>(ansi.size()), nullptr, nullptr);
   ansi.resize(static_cast<std::size_t>(length));
   return ansi;
 }
@@ -48,17 +48,17 @@ TEST(FailureMessages, FileErrorsGiveTheFullPathAndTheCause) {
   EXPECT_EQ(RawSystemText(ERROR_FILE_NOT_FOUND).rfind(notFound, 0), 0u) << notFound;
   EXPECT_EQ(std::string(FileOpenError("config.xml", ERROR_FILE_NOT_FOUND).what()),
             "Cannot open file \"" + Cwd() + "\\config.xml\". " + notFound);
-  EXPECT_EQ(std::string(FileCreateError("data/../config.xml", ERROR_ACCESS_DENIED).what()),
-            "Cannot create file \"" + Cwd() + "\\config.xml\". " +
-                SystemErrorText(ERROR_ACCESS_DENIED));
+  EXPECT_EQ(
+      std::string(FileCreateError("data/../config.xml", ERROR_ACCESS_DENIED).what()),
+      "Cannot create file \"" + Cwd() + "\\config.xml\". " + SystemErrorText(ERROR_ACCESS_DENIED));
   EXPECT_EQ(FullPath("C:/Windows/./System32/../win.ini"), "C:\\Windows\\win.ini");
 }
 
 // FormatMessageW ends its texts in a full stop and CR LF; a code without a text gets its number.
 TEST(FailureMessages, CauseEndsWithoutFullStop) {
-  for (const DWORD code : {DWORD{ERROR_FILE_NOT_FOUND}, DWORD{ERROR_ACCESS_DENIED},
-                           DWORD{ERROR_SHARING_VIOLATION}, DWORD{ERROR_DISK_FULL},
-                           DWORD{ERROR_WRITE_PROTECT}, DWORD{0}}) {
+  for (const DWORD code :
+       {DWORD{ERROR_FILE_NOT_FOUND}, DWORD{ERROR_ACCESS_DENIED}, DWORD{ERROR_SHARING_VIOLATION},
+        DWORD{ERROR_DISK_FULL}, DWORD{ERROR_WRITE_PROTECT}, DWORD{0}}) {
     const std::string text = SystemErrorText(static_cast<int>(code));
     ASSERT_FALSE(text.empty()) << code;
     EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << text;

@@ -29,6 +29,12 @@ MountedFolder MountedFolder::Full(const std::filesystem::path& folder, std::size
   return mount;
 }
 
+MountedFolder MountedFolder::Small(const std::filesystem::path& folder, std::size_t /*bytes*/) {
+  MountedFolder mount(folder);
+  mount.Fail(kNoMounts);
+  return mount;
+}
+
 void MountedFolder::MakeWritable() {}
 
 bool MountedFolder::Fail(const std::string& step) {

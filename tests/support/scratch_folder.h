@@ -22,7 +22,7 @@ class ScratchFolder {
   const std::filesystem::path& Path() const { return path_; }
   std::filesystem::path Path(const std::string& name) const;
   std::string File(const std::string& name) const;  // UTF-8, in the system's form
-  std::vector<std::string> Entries() const;  // names in the folder, sorted
+  std::vector<std::string> Entries() const;         // names in the folder, sorted
   // Copies a file into the folder under its own name, so that a save cannot touch the original;
   // gives the copy's path.
   std::string CopyIn(const std::filesystem::path& source) const;
