@@ -15,11 +15,11 @@
 #include <QTest>
 #include <filesystem>
 
-#include "../history/history_file.h"
 #include "added_windows_test.h"
 #include "base/cp1251.h"
 #include "calc/overview_rows.h"
 #include "file_bytes.h"
+#include "history_file.h"
 #include "history/history_messages.h"
 #include "overview_actions.h"
 #include "shell/common/decimal_separator.h"

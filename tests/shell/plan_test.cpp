@@ -51,12 +51,11 @@ QStringList Localised(std::initializer_list<const char*> lines) {
   return texts;
 }
 
-// What the status line tells once the typing pauses; empty when it tells nothing new in time.
+// What the status line says once the typing has paused and the plan has told its total.
 QString Told(TPlan& plan) {
-  auto* status = Named<StatusLine>(plan, "p_status");
-  status->clear();
-  if (!QTest::qWaitFor([&] { return !status->text().isEmpty(); }, 3000)) return {};
-  return status->text();
+  auto* tell = plan.findChild<QTimer*>(QStringLiteral("p_tell"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !tell->isActive(); }, 3000));
+  return Named<StatusLine>(plan, "p_status")->text();
 }
 
 QRect RowRect(TOverview& overview, const char* name) {
@@ -422,8 +421,8 @@ TEST_F(Plan, EntriesSelectOnFocusAndAnswerBadText) {
   EXPECT_EQ(feeText, QStringLiteral("10"));
   EXPECT_EQ(feeStatus.toStdString(),
             QString(U("Комиссия рынка — от 0 до ") + Localised("99,99") +
-                    U("%, не больше двух знаков в дробной части: ввод не принят, "
-                      "комиссия 10%"))
+                    U(" %, не больше двух знаков в дробной части: ввод не принят, "
+                      "комиссия 10 %."))
                 .toStdString());
 }
 

@@ -152,6 +152,8 @@ void TOverview::BuildTable() {
   o_table->setItemDelegateForColumn(OverviewModel::UnitProfitColumn, bars_);
   prices_ = new PriceDelegate(o_table);
   o_table->setItemDelegateForColumn(OverviewModel::UnitPriceColumn, prices_);
+  connect(prices_, &PriceDelegate::untaken, this,
+          [this](const QString& sentence) { RunGuarded([&] { Announce(sentence); }); });
   o_table->installEventFilter(this);
 
   connect(o_table, &QAbstractItemView::doubleClicked, this,

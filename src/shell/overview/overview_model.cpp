@@ -178,7 +178,8 @@ bool OverviewModel::setData(const QModelIndex& index, const QVariant& value, int
   const int price = value.toInt(&number);
   if (!number) return false;
   const std::size_t recipe = Row(index.row()).Recipe;
-  return RunGuarded([&] { StorePrices({{recipe, InFieldRange(price)}}); });
+  // Called from the editor's own events (leaving it, Enter), which a box may not interrupt.
+  return RunGuardedReportingLater([&] { StorePrices({{recipe, InFieldRange(price)}}); });
 }
 
 void OverviewModel::SetFee(MarketFee fee) {

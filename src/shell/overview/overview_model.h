@@ -57,7 +57,7 @@ class OverviewModel final : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   // The price column takes a selling price, stored at once; every row is worked out again,
   // since recipes of one name and grade share their price. An entry from Qt: a failure is
-  // reported here.
+  // reported here, once the editor's event that stored it is over.
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
   // Every row is worked out again with the fee taken off each sale; the profit titles say so.

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -27,6 +28,7 @@
 #include "shell/common/qt_text.h"
 #include "shell/controls/drop_down_list.h"
 #include "shell/controls/fee_field.h"
+#include "shell/controls/fee_row.h"
 #include "shell/controls/radio_group.h"
 #include "shell/controls/status_line.h"
 #include "shell/plan/current_line_focus.h"
@@ -124,9 +126,10 @@ TPlan::TPlan(const WindowBasis& basis, int recipe, QWidget* parent,
   p_fee->Follow(basis_.Fee);
   Recompute();
 
-  tellTotal_.setSingleShot(true);
-  tellTotal_.setInterval(kTypingPauseMs);
-  connect(&tellTotal_, &QTimer::timeout, this, [this] {
+  tellTotal_ = Named(new QTimer(this), "p_tell");
+  tellTotal_->setSingleShot(true);
+  tellTotal_->setInterval(kTypingPauseMs);
+  connect(tellTotal_, &QTimer::timeout, this, [this] {
     RunGuarded([this] { Tell(summary_.isEmpty() ? Lines().value(0) : summary_); });
   });
 
@@ -225,14 +228,11 @@ QWidget* TPlan::BuildSourceBox() {
       AddField(*grid, QString(), "Цена предмета, к.:", "p_item_price", kItemPriceMaximum);
   column->addWidget(itemBox);
 
-  auto* feeRow = new QGridLayout;
-  p_fee = Named(new FeeField(box), "p_fee");
-  auto* feeLabel = new QLabel(UiText("&Комиссия рынка, %:"), box);
-  feeLabel->setBuddy(p_fee);
-  p_fee->setAccessibleName(AccessibleLabel(feeLabel->text()));
-  feeRow->addWidget(feeLabel, 0, 0);
-  feeRow->addWidget(p_fee, 0, 1);
-  column->addLayout(feeRow);
+  auto* feeRow = new FeeRow("p_fee", box);
+  p_fee = feeRow->Field();
+  // What the field refuses is said on the status line, built after the entries.
+  connect(feeRow, &FeeRow::refused, this, [this](const QString& sentence) { Tell(sentence); });
+  column->addWidget(feeRow);
   return box;
 }
 
@@ -301,13 +301,6 @@ void TPlan::ConnectEntries() {
     on(field, &PlanNumberField::changed, recompute);
   }
   connect(p_fee, &FeeField::changed, this, [this] { RunGuarded([this] { RecomputeAndTell(); }); });
-  // The field refuses a keystroke or a paste that would make no fee: say so, not silently.
-  connect(p_fee, &QLineEdit::inputRejected, this, [this] {
-    const MarketFee most = MarketFee::FromHundredths(MarketFee::kMaximum);
-    Tell(UiText("Комиссия рынка — от 0 до ") + ToQt(MarketFeeText(most, UserDecimalSeparator())) +
-         UiText("%, не больше двух знаков в дробной части: ввод не принят, комиссия ") +
-         ToQt(MarketFeeText(p_fee->Value(), UserDecimalSeparator())) + QLatin1Char('%'));
-  });
 }
 
 void TPlan::SetTabOrder() {

@@ -7,7 +7,6 @@
 #include <QDialog>
 #include <QHash>
 #include <QStringList>
-#include <QTimer>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -17,6 +16,7 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QTimer;
 
 namespace tessaly {
 
@@ -113,7 +113,7 @@ class TPlan final : public QDialog {
   QHash<QString, QString> stock_;
   int stockOf_ = -1;
   // The total is told once the typing pauses, not at every keystroke.
-  QTimer tellTotal_;
+  QTimer* tellTotal_ = nullptr;
 };
 
 }  // namespace tessaly

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -234,14 +235,24 @@ void TPlan::Recompute() {
 }
 
 // The plan follows every keystroke; what it came to is told once the typing pauses, so that a
-// screen reader speaks the total of 5000, not of 5, 50 and 500 on the way.
+// screen reader speaks the total of 5000, not of 5, 50 and 500 on the way. What keeps it from a
+// plan is told at once, and only when it is not what the status line says already.
 void TPlan::RecomputeAndTell() {
   Recompute();
-  tellTotal_.start();
+  if (!summary_.isEmpty()) {
+    tellTotal_->start();
+    return;
+  }
+  const QString problem = Lines().value(0);
+  if (p_status->text() == problem) {
+    tellTotal_->stop();
+  } else {
+    Tell(problem);
+  }
 }
 
 void TPlan::Tell(const QString& message) {
-  tellTotal_.stop();
+  tellTotal_->stop();
   p_status->Announce(message);
 }
 
