@@ -31,8 +31,9 @@ class PriceRecorder {
   // settings and every selling price the document holds, as one event.
   void Open(const std::string& fileName, const Settings& settings, ProductPrices& prices,
             const std::vector<TRecipe>& recipes);
-  // The history the windows read; null when the run goes on without one.
-  const PriceHistory* History() const { return history_.get(); }
+  // The history the windows read (and the history window corrects); null when the run goes on
+  // without one.
+  PriceHistory* History() const { return history_.get(); }
 
   // A selling price stored in its element as the user types it into the price field: recorded
   // once the typing is over (RecordTypedPrice), so that "125" is one change, not 1, 12 and 125.
