@@ -7,6 +7,8 @@ packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev googlete
 # The price history's database and its window's chart (Qt Charts, whose CMake package needs that
 # of Qt's OpenGL module).
 packages+=(libsqlite3-dev qt6-charts-dev libqt6opengl6-dev)
+# Qt's own texts (context menus, file dialogs, standard buttons) in Russian.
+packages+=(qt6-translations-l10n)
 case "${1:-test}" in
   run) packages+=(fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35) ;;
   test)
@@ -14,7 +16,10 @@ case "${1:-test}" in
     # The Debian package's build and checks.
     packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db)
     # The screen reader test: a virtual display, a private D-Bus session, the AT-SPI bus and pyatspi.
-    packages+=(xvfb xauth xdotool dbus at-spi2-core python3-pyatspi) ;;
+    packages+=(xvfb xauth xdotool dbus at-spi2-core python3-pyatspi)
+    # The engine for Windows: MinGW-w64's compilers with POSIX threads, wine to run its tests, and
+    # tclsh, which SQLite's amalgamation is made with (scripts/windows-libraries.sh).
+    packages+=(g++-mingw-w64-x86-64-posix wine64 tcl) ;;
 esac
 
 missing=()

@@ -26,6 +26,7 @@
 #include "data/settings.h"
 #include "data/settings_paths.h"
 #include "shell/app/application.h"
+#include "shell/common/market_fee_setting.h"
 #include "shell/history/form_history.h"
 
 namespace tessaly::bench {
@@ -120,7 +121,10 @@ int Run() {
   CalcEntries entries;
   entries.MaterialCount = 1000;
   QSettings().setValue(QStringLiteral("history/period"), kAllTime);
-  const HistoryBasis basis{&recipes, entries, &prices, history.get(), MarketFee{}};
+  MarketFeeSetting fee(nullptr);
+  fee.SetFee(MarketFee{});
+  const std::vector<TItem> items;
+  const WindowBasis basis{recipes, items, entries, kNoChoice, prices, fee, history.get()};
   std::unique_ptr<THistory> window;
   const double opened = MedianOf([&] {
     window.reset();

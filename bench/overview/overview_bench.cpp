@@ -106,7 +106,8 @@ void WritePrices(const std::string& fileName, const std::vector<TRecipe>& recipe
   file << "</prices>\r\n";
 }
 
-class BenchHost : public OverviewHost {
+// The catalogue and the prices the overview is shown over.
+class BenchHost {
  public:
   explicit BenchHost(const QTemporaryDir& folder) {
     const std::string fileName = folder.filePath(QStringLiteral("config.xml")).toStdString();
@@ -114,13 +115,13 @@ class BenchHost : public OverviewHost {
     NoControls controls;
     settings.Load(fileName, controls);
   }
-  const std::vector<TRecipe>& OverviewRecipes() const override { return recipes; }
-  CalcEntries OverviewEntries() const override { return Entries(); }
-  ProductPrices& OverviewPrices() override { return settings.Prices(); }
-  int ChosenRecipe() const override { return -1; }
-  void ChooseRecipe(int) override {}
+  WindowBasis Basis(MarketFeeSetting& fee) {
+    return {recipes, items, entries, kNoChoice, settings.Prices(), fee, nullptr};
+  }
 
   std::vector<TRecipe> recipes = Catalogue();
+  std::vector<TItem> items;
+  CalcEntries entries = Entries();
   Settings settings;
 };
 
@@ -199,7 +200,7 @@ int Run() {
   QWidget parent;
   MarketFeeSetting fee(&parent);
   // The same texts in a plain model, shown and sorted by Qt's own table.
-  auto overview = std::make_unique<TOverview>(host, fee, &parent);
+  auto overview = std::make_unique<TOverview>(host.Basis(fee), &parent);
   QStandardItemModel plain(kRecipes, OverviewModel::ColumnCount);
   const auto table = [&] { return overview->findChild<QTableView*>(QStringLiteral("o_table")); };
   QAbstractItemModel* shown = table()->model();
@@ -216,7 +217,7 @@ int Run() {
   window.value = MedianOf([&] {
                    overview.reset();
                    return ShownAndIdleUs([&] {
-                     overview = std::make_unique<TOverview>(host, fee, &parent);
+                     overview = std::make_unique<TOverview>(host.Basis(fee), &parent);
                      return overview.get();
                    });
                  }) /

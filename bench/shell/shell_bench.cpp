@@ -47,6 +47,7 @@
 #include "base/cp1251.h"
 #include "data/catalogue.h"
 #include "shell/app/application.h"
+#include "shell/controls/drop_down_list.h"
 #include "shell/windows/form_main.h"
 #include "shell/windows/form_output.h"
 
@@ -226,7 +227,7 @@ void Open(tessaly::TMain& main, Act act) {
       main.b_calc->click();
       return;
     case Act::Plan:  // as Ctrl+P opens it
-      main.ShowPlan(main.ChosenRecipe(), &main);
+      main.ShowPlan(main.rtl->ItemIndex(), &main);
       return;
     case Act::Overview:  // as Ctrl+O opens it
       main.ShowOverview();

@@ -6,7 +6,7 @@ namespace tessaly::test {
 
 void AddedWindowsTest::SetUp() {
   ASSERT_TRUE(settingsFolder.isValid());
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
   user.leavesOtherWindows = true;
 }
 

@@ -50,7 +50,7 @@ const char* const kStay = "Отмена";
 void ExpectFailedSaveBox(const SeenBox& box, const std::filesystem::path& file) {
   EXPECT_EQ(box.caption, "Tessaly");
   EXPECT_EQ(box.icon, QMessageBox::Critical);
-  const QString start = QStringLiteral("Cannot create file \"%1\". ").arg(U(file.c_str()));
+  const QString start = QStringLiteral("Cannot create file \"%1\". ").arg(PathText(file));
   EXPECT_TRUE(box.text.startsWith(start)) << box.text.toStdString();
   EXPECT_TRUE(box.text.endsWith(QLatin1Char('.'))) << box.text.toStdString();
   EXPECT_TRUE(box.informative.startsWith(U("Настройки не сохранены.")))
@@ -108,9 +108,8 @@ TEST(CloseMessage, NamesAFolderOfCyrillicName) {
   Click(Named<QPushButton>(program.Main(), "b_quit"));
 
   ASSERT_EQ(user.boxes.size(), 1u);
-  EXPECT_EQ(user.boxes[0].text,
-            QStringLiteral("Cannot create file \"%1\". %2.")
-                .arg(U((inner / "config.xml").c_str()), U(std::strerror(EISDIR))));
+  EXPECT_EQ(user.boxes[0].text, QStringLiteral("Cannot create file \"%1\". %2.")
+                                    .arg(PathText(inner / "config.xml"), U(std::strerror(EISDIR))));
   EXPECT_FALSE(program.Main().isVisible());
 }
 
@@ -160,7 +159,7 @@ TEST_P(LockedFolder, StartSaysSoAndTheCloseDoesWhatTheAnswerSays) {
     EXPECT_EQ(user.boxes[0].icon, QMessageBox::Warning);
     EXPECT_EQ(user.boxes[0].text,
               QStringLiteral("Cannot create file \"%1\". %2.")
-                  .arg(U(folder.Path("config.xml").c_str()), U(std::strerror(EROFS))));
+                  .arg(PathText(folder.Path("config.xml")), U(std::strerror(EROFS))));
     EXPECT_EQ(user.boxes[0].informative,
               U("Цены и выбор, изменённые сейчас, не удастся сохранить при выходе."));
     EXPECT_TRUE(user.boxes[0].okIsDefaultAndEscape);

@@ -69,7 +69,7 @@ TEST(FeeField, ValueSetFromCodeIsShownAndAnnouncedOnlyWhenItChanges) {
 TEST(MarketFeeSetting, KeptWithAPointAndReadBackOnlyWhenItIsAFee) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
   EXPECT_EQ(StoredMarketFee().Hundredths(), 0);
 
   StoreMarketFee(MarketFee::FromHundredths(525));

@@ -3,6 +3,7 @@
 // then the window opens on that shot until it is closed. Run by scripts/screenshots.sh.
 #include <QApplication>
 #include <QDateTime>
+#include <QWidget>
 
 #include "calc/entry_codes.h"
 #include "data/catalogue.h"
@@ -10,6 +11,7 @@
 #include "data/settings.h"
 #include "history/price_history.h"
 #include "shell/app/application.h"
+#include "shell/common/market_fee_setting.h"
 #include "shell/history/form_history.h"
 
 namespace tessaly {
@@ -60,6 +62,11 @@ int main(int argc, char** argv) {
   entries.TravelCost = 500;
   entries.CrystalPrices = {100, 220, 480, 900, 1800};
   entries.RopePrices = {2000, 2000, 2500, 2500, 3000};
-  THistory window({&recipes, entries, &settings.Prices(), &history, MarketFee{}}, 0, nullptr);
+  QWidget owner;
+  MarketFeeSetting fee(&owner);
+  fee.SetFee(MarketFee{});
+  const std::vector<TItem> items;
+  THistory window({recipes, items, entries, kNoChoice, settings.Prices(), fee, &history}, 0,
+                  nullptr);
   return window.exec();
 }

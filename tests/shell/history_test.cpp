@@ -210,8 +210,8 @@ TEST_F(HistoryWindowTest, TheGradeViewDrawsTheProfitOfEveryRecipeOfTheGrade) {
   FakeControls controls(edited);
   edited.Load("config.xml", controls);
   edited.Prices().ElementOf(recipes[0]).Store(8);
-  THistory window(HistoryBasis{&recipes, entries, &edited.Prices(), &history, {}}, 0, nullptr);
-  window.show();
+  auto opened = OpenOn(edited.Prices(), &history, 0);
+  THistory& window = *opened;
   ChoosePeriod(window, AllTime);
   Click(Named<QRadioButton>(window, "h_view_grade"));
   auto* table = Named<QTableView>(window, "h_table");

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+#include "calc/entry_codes.h"
+
 namespace tessaly::test {
 
 HistoryWindowTest::HistoryWindowTest() {
@@ -30,20 +32,22 @@ void HistoryWindowTest::RecordFortyDays() {
   settings.Prices().ElementOf(recipes[0]).Store(8);
 }
 
-std::unique_ptr<THistory> HistoryWindowTest::Open(int recipe, MarketFee fee) {
+std::unique_ptr<THistory> HistoryWindowTest::OpenOn(ProductPrices& prices, PriceHistory* file,
+                                                    int recipe, MarketFee fee) {
+  feeSetting.SetFee(fee);
   auto window = std::make_unique<THistory>(
-      HistoryBasis{&recipes, entries, &settings.Prices(), &history, fee}, recipe, nullptr);
+      WindowBasis{recipes, items, entries, kNoChoice, prices, feeSetting, file}, recipe, nullptr);
   window->show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   return window;
 }
 
+std::unique_ptr<THistory> HistoryWindowTest::Open(int recipe, MarketFee fee) {
+  return OpenOn(settings.Prices(), &history, recipe, fee);
+}
+
 std::unique_ptr<THistory> HistoryWindowTest::OpenWithout(int recipe) {
-  auto window = std::make_unique<THistory>(
-      HistoryBasis{&recipes, entries, &settings.Prices(), nullptr, {}}, recipe, nullptr);
-  window->show();
-  EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  return window;
+  return OpenOn(settings.Prices(), nullptr, recipe);
 }
 
 OverviewRow HistoryWindowTest::RowAt(std::int32_t price, std::int32_t crystal,

@@ -17,6 +17,7 @@
 #include "data/product_prices.h"
 #include "fake_controls.h"
 #include "history/price_history.h"
+#include "shell/common/market_fee_setting.h"
 #include "shell/history/form_history.h"
 #include "shell_test_support.h"
 
@@ -37,6 +38,9 @@ class HistoryWindowTest : public ::testing::Test {
   void RecordFortyDays();
   std::unique_ptr<THistory> Open(int recipe, MarketFee fee = {});
   std::unique_ptr<THistory> OpenWithout(int recipe);
+  // Opens with these prices and history, the fee and the rest as the others.
+  std::unique_ptr<THistory> OpenOn(ProductPrices& prices, PriceHistory* file, int recipe,
+                                   MarketFee fee = {});
   // The overview's row of Soulshot D at these prices, with today's other entries.
   OverviewRow RowAt(std::int32_t price, std::int32_t crystal, MarketFee fee = {}) const;
 
@@ -47,6 +51,8 @@ class HistoryWindowTest : public ::testing::Test {
   CalcEntries entries;
   PriceHistory history{folder.Path("history.sqlite").string()};
   std::int64_t now = QDateTime::currentSecsSinceEpoch();
+  MarketFeeSetting feeSetting{nullptr};
+  const std::vector<TItem> items;
 };
 
 QString Money(double value);

@@ -92,6 +92,11 @@ inline QString U(const char* text) {
   return QString::fromUtf8(text);
 }
 
+// A path as Qt shows it, from the system's own form: narrow on Linux, wide on Windows.
+inline QString PathText(const std::filesystem::path& path) {
+  return QString::fromStdU16String(path.u16string());
+}
+
 // Texts as written under Russian settings, with the user's own decimal separator between digits;
 // the commas of the words stay.
 QString Localised(const char* text);

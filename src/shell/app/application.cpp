@@ -1,12 +1,15 @@
 #include "shell/app/application.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
+#include <QFontDatabase>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
 #include "shell/accessibility/accessibility.h"
 #include "shell/app/bring_to_front.h"
+#include "shell/app/qt_translation.h"
 #include "shell/app/single_instance.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/window_centring.h"
@@ -40,6 +43,14 @@ class TessalyStyle final : public QProxyStyle {
 // is the largest size at which every text still fits; the tightest is the craft type option
 // "Из определенного кол-ва материалов", 187 pixels in 188. The usual desktop faces fit only
 // below 8 points: DejaVu Sans at 10 pixels (7.5 points).
+// The faces shipped beside the program, in fonts/: the portable build for Windows carries Nimbus
+// Sans Narrow there, which Windows lacks. An installed Tessaly finds the system's fonts.
+void AddShippedFonts() {
+  const QDir folder(QCoreApplication::applicationDirPath() + QLatin1String("/fonts"));
+  for (const QString& file : folder.entryList({QStringLiteral("*.otf")}, QDir::Files))
+    QFontDatabase::addApplicationFont(folder.filePath(file));
+}
+
 QFont ProgramFont() {
   QFont font;
   font.setFamilies(
@@ -58,7 +69,9 @@ void SetApplicationIdentity() {
 
 void InitApplication(QApplication& application) {
   SetApplicationIdentity();
+  InstallQtTranslation(application);
   QApplication::setStyle(new TessalyStyle);
+  AddShippedFonts();
   QApplication::setFont(ProgramFont());
   InstallAccessibility();
   application.setQuitOnLastWindowClosed(true);

@@ -13,8 +13,8 @@ class TOutput;
 // The organisation and application names, which also name the folder of the user's QSettings.
 void SetApplicationIdentity();
 
-// The identity, the look and the font of every window. The font is chosen so that each Russian
-// text fits the place its control is given.
+// The identity, Qt's Russian texts, the look and the font of every window. The font is chosen so
+// that each Russian text fits the place its control is given.
 void InitApplication(QApplication& application);
 
 class Application {

@@ -1,7 +1,5 @@
 #include "shell/app/single_instance.h"
 
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -11,6 +9,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <iostream>
+
+#include "shell/app/user_name.h"
 
 namespace tessaly {
 namespace {
@@ -29,16 +29,15 @@ constexpr int kHandOverMs = 5000;
 constexpr int kHashHexDigits = 16;
 
 // The start of the names in the user's private runtime folder when the session has one;
-// otherwise in the temporary folder, shared by every user, where the user's id keeps the names
-// apart. Under root in a container or over ssh XDG_RUNTIME_DIR is often unset, and Qt would only
-// warn and make a runtime folder in /tmp.
+// otherwise in the temporary folder, which may be shared by every user, where the user's name keeps
+// the names apart. Under root in a container or over ssh XDG_RUNTIME_DIR is often unset, and Qt
+// would only warn and make a runtime folder in /tmp.
 QString PlacePrefix() {
   if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!runtime.isEmpty()) return runtime + QLatin1String("/tessaly-");
   }
-  return QDir::tempPath() + QLatin1String("/tessaly-") + QString::number(::getuid()) +
-         QLatin1Char('-');
+  return QDir::tempPath() + QLatin1String("/tessaly-") + CurrentUserName() + QLatin1Char('-');
 }
 
 // Where the copy that runs in the working folder is found, named by the folder: the lock file

@@ -27,6 +27,7 @@
 #include "history/price_history.h"
 #include "shell/common/accessible_label.h"
 #include "shell/common/decimal_separator.h"
+#include "shell/common/market_fee_setting.h"
 #include "shell/common/named_control.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
@@ -70,19 +71,19 @@ bool SameGrade(const TRecipe& one, const TRecipe& other) {
 
 }  // namespace
 
-THistory::THistory(HistoryBasis basis, int recipe, QWidget* parent)
+THistory::THistory(const WindowBasis& basis, int recipe, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      basis_(std::move(basis)),
+      basis_(basis),
+      fee_(basis.Fee.Fee()),
       decimalSeparator_(UserDecimalSeparator()) {
   setObjectName(QStringLiteral("History"));
   setWindowTitle(UiText("История цен"));
   setAccessibleName(windowTitle());
 
   // What every figure is worked out with, as the overview says it.
-  basisLine_ =
-      Named(new QLabel(OverviewBasisText(basis_.Entries, basis_.Fee, decimalSeparator_), this),
-            "h_basis");
+  basisLine_ = Named(new QLabel(OverviewBasisText(basis_.Entries, fee_, decimalSeparator_), this),
+                     "h_basis");
   basisLine_->setWordWrap(true);
   basisLine_->setAccessibleName(basisLine_->text());
   chart_ = Named(new HistoryChart(decimalSeparator_, this), "h_chart");
@@ -116,7 +117,7 @@ THistory::THistory(HistoryBasis basis, int recipe, QWidget* parent)
   layout->addWidget(status_);
 
   std::vector<std::string> entries;
-  for (const TRecipe& each : *basis_.Recipes) entries.push_back(RecipeEntry(each));
+  for (const TRecipe& each : basis_.Recipes) entries.push_back(RecipeEntry(each));
   recipe_->SetItems(entries);
   RestoreView();
   recipe_->SetItemIndex(recipe);
@@ -214,14 +215,14 @@ std::vector<PriceChange> THistory::ChangesOf(const std::vector<std::string>& key
 }
 
 void THistory::ReadRecipe(const TRecipe& recipe, std::size_t index) {
-  const ProductPriceElement element = basis_.Prices->ElementOf(recipe);
+  const ProductPriceElement element = basis_.Prices.ElementOf(recipe);
   const std::optional<std::int32_t> price = element.UsedPriceIfStored();
   const RecipePriceKeys keys = PriceKeysOf(element, recipe);
   shown_.Keys = KeysOf(keys);
   std::vector<HistoryPoint> points = ComputeHistoryPoints(index, recipe, basis_.Entries, price,
-                                                          keys, ChangesOf(shown_.Keys), basis_.Fee);
+                                                          keys, ChangesOf(shown_.Keys), fee_);
   AddPointOfNow(points, index, recipe, basis_.Entries, price, QDateTime::currentSecsSinceEpoch(),
-                basis_.Fee);
+                fee_);
   const bool materials =
       ChoiceAt(kHistoryViews, view_->ItemIndex(), kFirstView).Value == HistoryView::Materials;
   const std::vector<HistorySeries> series = materials ? MaterialSeries(recipe) : ShotSeries();
@@ -233,10 +234,10 @@ void THistory::ReadRecipe(const TRecipe& recipe, std::size_t index) {
 
 void THistory::ReadGrade(const TRecipe& chosen) {
   std::vector<GradeHistoryRecipe> recipes;
-  for (std::size_t index = 0; index < basis_.Recipes->size(); ++index) {
-    const TRecipe& recipe = (*basis_.Recipes)[index];
+  for (std::size_t index = 0; index < basis_.Recipes.size(); ++index) {
+    const TRecipe& recipe = basis_.Recipes[index];
     if (!SameGrade(recipe, chosen)) continue;
-    const ProductPriceElement element = basis_.Prices->ElementOf(recipe);
+    const ProductPriceElement element = basis_.Prices.ElementOf(recipe);
     recipes.push_back({index, &recipe, element.UsedPriceIfStored(), PriceKeysOf(element, recipe)});
     for (std::string& key : KeysOf(recipes.back().Keys)) {
       if (std::find(shown_.Keys.begin(), shown_.Keys.end(), key) == shown_.Keys.end())
@@ -245,7 +246,7 @@ void THistory::ReadGrade(const TRecipe& chosen) {
     shown_.Titles.push_back({ToQt(RecipeTitle(recipe)), true});
   }
   shown_.Moments = GradeProfitMoments(recipes, basis_.Entries, ChangesOf(shown_.Keys),
-                                      QDateTime::currentSecsSinceEpoch(), basis_.Fee);
+                                      QDateTime::currentSecsSinceEpoch(), fee_);
 }
 
 void THistory::ReadHistory() {
@@ -255,7 +256,7 @@ void THistory::ReadHistory() {
                      : UiText("Для этого рецепта история цен ещё не записана.");
   const int index = recipe_->ItemIndex();
   if (index >= 0 && basis_.History != nullptr) {
-    const TRecipe& recipe = (*basis_.Recipes)[static_cast<std::size_t>(index)];
+    const TRecipe& recipe = basis_.Recipes[static_cast<std::size_t>(index)];
     if (ChoiceAt(kHistoryViews, view_->ItemIndex(), kFirstView).Value == HistoryView::Grade) {
       ReadGrade(recipe);
     } else {

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/calculation.h"
 #include "calc/market_fee.h"
 #include "records/price_changes.h"
 #include "records/records.h"
+#include "shell/common/window_basis.h"
 #include "shell/history/history_series.h"
 
 class QComboBox;
@@ -29,29 +29,18 @@ namespace tessaly {
 class DropDownList;
 class HistoryChart;
 class HistoryModel;
-class PriceHistory;
-class ProductPrices;
 class RadioGroup;
 class StatusLine;
 struct RemovedEntry;
-
-// What the window reads: the catalogue, the main window's entries as it opens, where the selling
-// prices are kept, the history (none when it cannot serve) and the fee as set now.
-struct HistoryBasis {
-  const std::vector<TRecipe>* Recipes = nullptr;
-  CalcEntries Entries;
-  ProductPrices* Prices = nullptr;
-  PriceHistory* History = nullptr;
-  MarketFee Fee;
-};
 
 class THistory final : public QDialog {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(THistory)
 
  public:
-  // Opens on `recipe`, an index of the basis's recipes.
-  THistory(HistoryBasis basis, int recipe, QWidget* parent);
+  // Opens on `recipe`, an index of the basis's recipes, with the basis's entries and its fee as
+  // set now; the history none when it cannot serve.
+  THistory(const WindowBasis& basis, int recipe, QWidget* parent);
   ~THistory() override;
 
  protected:
@@ -85,7 +74,9 @@ class THistory final : public QDialog {
   // Runs a change of the history file, saying on the status line when it cannot be written.
   bool Write(const std::function<void()>& change);
 
-  HistoryBasis basis_;
+  WindowBasis basis_;
+  // The fee as set when the window opened, which its figures are worked out with.
+  MarketFee fee_;
   char decimalSeparator_;
   HistoryShown shown_;
   // Why there is nothing to draw; empty when there is.

@@ -89,8 +89,7 @@ QString THistory::OfferedFileName() const {
   const int recipe = recipe_->ItemIndex();
   QString name = windowTitle();
   if (recipe >= 0) {
-    name +=
-        QLatin1Char(' ') + ToQt(RecipeTitle((*basis_.Recipes)[static_cast<std::size_t>(recipe)]));
+    name += QLatin1Char(' ') + ToQt(RecipeTitle(basis_.Recipes[static_cast<std::size_t>(recipe)]));
   }
   name += QLatin1Char(' ') + QDate::currentDate().toString(Qt::ISODate);
   return FileNameOf(name) + QLatin1Char('.') + kCsvSuffix;

@@ -43,24 +43,22 @@ constexpr int kRowPadding = 8;
 
 }  // namespace
 
-TOverview::TOverview(OverviewHost& host, MarketFeeSetting& fee, QWidget* parent)
+TOverview::TOverview(const WindowBasis& basis, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      host_(host),
-      fee_(fee) {
+      basis_(basis) {
   setObjectName(QStringLiteral("Overview"));
   setWindowTitle(UiText("Обзор рецептов"));
   setAccessibleName(windowTitle());
 
-  model_ = new OverviewModel(host_.OverviewRecipes(), host_.OverviewEntries(),
-                             host_.OverviewPrices(), UserDecimalSeparator(), this);
-  model_->SetFee(fee_.Fee());
+  model_ = new OverviewModel(basis_.Recipes, basis_.Entries, basis_.Prices, UserDecimalSeparator(),
+                             this);
+  model_->SetFee(basis_.Fee.Fee());
   sort_ = new OverviewSort(this);
   sort_->setSourceModel(model_);
 
   o_basis = Named(
-      new QLabel(OverviewBasisText(host_.OverviewEntries(), model_->Fee(), UserDecimalSeparator()),
-                 this),
+      new QLabel(OverviewBasisText(basis_.Entries, model_->Fee(), UserDecimalSeparator()), this),
       "o_basis");
   o_basis->setWordWrap(true);
   auto* layout = new QVBoxLayout(this);
@@ -154,6 +152,8 @@ void TOverview::BuildTable() {
   o_table->setItemDelegateForColumn(OverviewModel::UnitProfitColumn, bars_);
   prices_ = new PriceDelegate(o_table);
   o_table->setItemDelegateForColumn(OverviewModel::UnitPriceColumn, prices_);
+  connect(prices_, &PriceDelegate::untaken, this,
+          [this](const QString& sentence) { RunGuarded([&] { Announce(sentence); }); });
   o_table->installEventFilter(this);
 
   connect(o_table, &QAbstractItemView::doubleClicked, this,
@@ -229,7 +229,11 @@ void TOverview::UpdateBarScale() {
 void TOverview::ChooseRow(const QModelIndex& index) {
   if (!index.isValid()) return;
   const int recipe = index.data(OverviewModel::RecipeRole).toInt();
-  if (RunGuarded([this, recipe] { host_.ChooseRecipe(recipe); })) accept();
+  const bool chosen = RunGuarded([this, recipe] {
+    emit recipeChosen(recipe);
+    ThrowCarriedFailure();
+  });
+  if (chosen) accept();
 }
 
 // The row's recipe to the window the signal asks for (the plan, the history), which is shown

@@ -11,9 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "calc/calculation.h"
 #include "calc/market_fee.h"
-#include "records/records.h"
+#include "shell/common/window_basis.h"
 
 class QCheckBox;
 class QComboBox;
@@ -25,37 +24,21 @@ class QTableView;
 namespace tessaly {
 
 class FeeField;
-class MarketFeeSetting;
 class OverviewModel;
 class OverviewSort;
 class PriceDelegate;
-class ProductPrices;
 struct PasteOutcome;
 class ProfitBarDelegate;
 class StatusLine;
-
-// What the overview needs of the main window.
-class OverviewHost {
- public:
-  virtual ~OverviewHost() = default;
-  virtual const std::vector<TRecipe>& OverviewRecipes() const = 0;
-  virtual CalcEntries OverviewEntries() const = 0;
-  // The recipes' selling prices, which the overview reads and edits.
-  virtual ProductPrices& OverviewPrices() = 0;
-  // The recipe chosen in the recipe box, -1 for none.
-  virtual int ChosenRecipe() const = 0;
-  // Chooses a recipe in the recipe box as the user's pick would.
-  virtual void ChooseRecipe(int recipe) = 0;
-};
 
 class TOverview final : public QDialog {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(TOverview)
 
  public:
-  // The rows are worked out here, from the host's prices and amount at this moment; they follow
-  // the market fee as it changes here or elsewhere.
-  TOverview(OverviewHost& host, MarketFeeSetting& fee, QWidget* parent);
+  // The rows are worked out here, from the basis's prices and amount; they follow the market fee
+  // as it changes here or elsewhere.
+  TOverview(const WindowBasis& basis, QWidget* parent);
   ~TOverview() override;
 
   // The rows as shown, in their order, as tab-separated lines under a line of column titles.
@@ -66,8 +49,12 @@ class TOverview final : public QDialog {
   OverviewModel& Model() const { return *model_; }
 
  signals:
-  // The purchase plan of a recipe (an index of the host's recipes) is asked for; the window
-  // that opened the overview shows it, over the overview.
+  // A row was chosen: the window that opened the overview makes its recipe (an index of the
+  // basis's recipes) the chosen one, as the user's pick in its recipe box would; the overview
+  // closes once that succeeded.
+  void recipeChosen(int recipe);
+  // The purchase plan of a recipe is asked for; the window that opened the overview shows it,
+  // over the overview.
   void planRequested(int recipe);
   // The price history of a recipe is asked for, shown the same way.
   void historyRequested(int recipe);
@@ -106,8 +93,7 @@ class TOverview final : public QDialog {
   void SortBy(int column, Qt::SortOrder order);
   void UpdateBarScale();
 
-  OverviewHost& host_;
-  MarketFeeSetting& fee_;
+  WindowBasis basis_;
   QLabel* o_basis = nullptr;
   QComboBox* o_grade = nullptr;
   QComboBox* o_sort = nullptr;

@@ -81,8 +81,8 @@ int SectionsWidth(const QTableView& table) {
 void TOverview::RestoreView() {
   const auto settings = ViewSettings();
   QString grade;
-  const int chosen = host_.ChosenRecipe();
-  const auto& recipes = host_.OverviewRecipes();
+  const int chosen = basis_.Entries.RecipeIndex;
+  const auto& recipes = basis_.Recipes;
   if (chosen >= 0 && chosen < static_cast<int>(recipes.size())) {
     grade = ToQt(GradeKey(recipes[static_cast<std::size_t>(chosen)].Grade));
   }

@@ -17,7 +17,7 @@
 #include "data/settings.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
-#include "shell/overview/overview_columns.h"
+#include "shell/overview/overview_column_tips.h"
 #include "shell/overview/overview_undo.h"
 
 namespace tessaly {
@@ -62,17 +62,15 @@ QVariant OverviewModel::Display(const OverviewRow& row, int column) const {
   const OverviewColumn& shown = OverviewColumnAt(column);
   if (shown.RecipeText != nullptr) return ToQt(shown.RecipeText(recipes_[row.Recipe]));
   if (row.Failed()) return column == UnitCostColumn ? ToQt(row.FailureMessage) : QVariant();
-  const std::optional<double> figure = shown.Figure(row);
-  if (!figure) return shown.Missing != nullptr ? UiText(shown.Missing) : QVariant();
+  const std::optional<double> figure = FigureOf(column, row);
+  if (!figure) return shown.Missing != nullptr ? ToQt(MissingFigureText(column)) : QVariant();
   if (shown.Format == FigureFormat::Money) return Money(*figure);
   return QString::number(static_cast<qint64>(*figure));
 }
 
 QVariant OverviewModel::SortValue(const OverviewRow& row, int column) const {
-  const OverviewColumn& shown = OverviewColumnAt(column);
-  if (shown.RecipeText != nullptr) return Display(row, column);
-  if (row.Failed()) return {};
-  const std::optional<double> figure = shown.Figure(row);
+  if (OverviewColumnAt(column).RecipeText != nullptr) return Display(row, column);
+  const std::optional<double> figure = FigureOf(column, row);
   return figure ? QVariant(*figure) : QVariant();
 }
 
@@ -86,8 +84,8 @@ QVariant OverviewModel::ToolTip(const OverviewRow& row, int column) const {
     }
     return QString(UiText("Цена хранится в config.xml, элемент ") + path);
   }
-  const OverviewColumn& shown = OverviewColumnAt(column);
-  if (shown.TipInCells) return UiText(shown.Tip);
+  const OverviewColumnTip& shown = OverviewColumnTipAt(column);
+  if (shown.InCells) return ColumnTipText(column);
   if (shown.ShortOf == Shortfall::Craft && !row.Crafted) {
     return UiText("Недостаточное количество материалов для крафта.");
   }
@@ -135,19 +133,19 @@ QVariant OverviewModel::headerData(int section, Qt::Orientation orientation, int
   if (orientation == Qt::Vertical) return RowTitle(section, role);
   if (section < 0 || section >= ColumnCount) return {};
   // The header asks for its titles at every layout and paint: they are converted once.
-  const auto convert = [](const char* OverviewColumn::*title) {
+  const auto convert = [](bool withFee) {
     std::array<QString, ColumnCount> texts;
     for (int column = 0; column < ColumnCount; ++column) {
-      texts[static_cast<std::size_t>(column)] = UiText(OverviewColumnAt(column).*title);
+      texts[static_cast<std::size_t>(column)] = ToQt(ColumnTitle(column, withFee));
     }
     return texts;
   };
-  static const auto titles = convert(&OverviewColumn::Title);
-  static const auto feeTitles = convert(&OverviewColumn::FeeTitle);
+  static const auto titles = convert(false);
+  static const auto feeTitles = convert(true);
   if (role == Qt::DisplayRole) {
     return (fee_.IsZero() ? titles : feeTitles)[static_cast<std::size_t>(section)];
   }
-  if (role == Qt::ToolTipRole) return UiText(OverviewColumnAt(section).Tip);
+  if (role == Qt::ToolTipRole) return ColumnTipText(section);
   // The first click on a figure's title puts the highest first: the best profit, the dearest.
   if (role == Qt::InitialSortOrderRole && OverviewColumnAt(section).Figure != nullptr) {
     return int{Qt::DescendingOrder};
@@ -180,7 +178,8 @@ bool OverviewModel::setData(const QModelIndex& index, const QVariant& value, int
   const int price = value.toInt(&number);
   if (!number) return false;
   const std::size_t recipe = Row(index.row()).Recipe;
-  return RunGuarded([&] { StorePrices({{recipe, InFieldRange(price)}}); });
+  // Called from the editor's own events (leaving it, Enter), which a box may not interrupt.
+  return RunGuardedReportingLater([&] { StorePrices({{recipe, InFieldRange(price)}}); });
 }
 
 void OverviewModel::SetFee(MarketFee fee) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/market_fee.h"
+#include "calc/overview_columns.h"
 #include "calc/overview_rows.h"
 #include "calc/pasted_prices.h"
 #include "records/records.h"
@@ -30,21 +31,8 @@ class OverviewModel final : public QAbstractTableModel {
   Q_DISABLE_COPY_MOVE(OverviewModel)
 
  public:
-  enum Column {
-    RecipeColumn,
-    GradeColumn,
-    OreColumn,
-    UnitCostColumn,
-    BreakEvenColumn,
-    UnitPriceColumn,
-    UnitProfitColumn,
-    ProfitPercentColumn,
-    UnitsColumn,
-    BatchProfitColumn,
-    PackProfitColumn,  // shown only with a packing
-    BatchFeeColumn,    // shown only with a market fee
-    ColumnCount
-  };
+  using Column = OverviewColumns::Column;
+  using enum OverviewColumns::Column;
   enum Role {
     // The value a column sorts by: a number, a text, or nothing for a missing figure.
     SortRole = Qt::UserRole,
@@ -69,7 +57,7 @@ class OverviewModel final : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   // The price column takes a selling price, stored at once; every row is worked out again,
   // since recipes of one name and grade share their price. An entry from Qt: a failure is
-  // reported here.
+  // reported here, once the editor's event that stored it is over.
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
   // Every row is worked out again with the fee taken off each sale; the profit titles say so.

@@ -1,6 +1,6 @@
 #include "shell/overview/overview_sort.h"
 
-#include "shell/overview/overview_columns.h"
+#include "calc/overview_columns.h"
 #include "shell/overview/overview_model.h"
 
 namespace tessaly {
@@ -43,7 +43,7 @@ bool OverviewSort::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePare
 
 bool OverviewSort::filterAcceptsColumn(int sourceColumn, const QModelIndex&) const {
   const auto* rows = static_cast<const OverviewModel*>(sourceModel());
-  return ColumnIsShown(sourceColumn, rows->Packed(), !rows->Fee().IsZero());
+  return ColumnIsShown(sourceColumn, {rows->Packed(), !rows->Fee().IsZero()});
 }
 
 bool OverviewSort::lessThan(const QModelIndex& left, const QModelIndex& right) const {

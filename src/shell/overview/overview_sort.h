@@ -1,7 +1,7 @@
 // The order and the grade filter of the recipe overview, and its columns: those shown only with a
-// packing or a market fee (see overview_columns.h) are left out without. A column left out (rather
-// than hidden in the view) is neither counted nor read by a screen reader, which counts and reads
-// every column of the model.
+// packing or a market fee (see calc/overview_columns.h) are left out without. A column left out
+// (rather than hidden in the view) is neither counted nor read by a screen reader, which counts and
+// reads every column of the model.
 #pragma once
 
 #include <QSortFilterProxyModel>

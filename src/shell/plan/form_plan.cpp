@@ -26,6 +26,7 @@
 #include "shell/common/qt_text.h"
 #include "shell/controls/drop_down_list.h"
 #include "shell/controls/fee_field.h"
+#include "shell/controls/fee_row.h"
 #include "shell/controls/radio_group.h"
 #include "shell/controls/status_line.h"
 #include "shell/plan/plan_number_field.h"
@@ -54,12 +55,10 @@ PlanNumberField* AddField(QGridLayout& grid, const QString& group, const char* l
 
 }  // namespace
 
-TPlan::TPlan(PlanBasis basis, ProductPrices& prices, int recipe, MarketFeeSetting& fee,
-             QWidget* parent)
+TPlan::TPlan(const WindowBasis& basis, int recipe, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      basis_(std::move(basis)),
-      prices_(prices) {
+      basis_(basis) {
   setObjectName(QStringLiteral("Plan"));
   setWindowTitle(UiText("План закупки"));
   setAccessibleName(windowTitle());
@@ -89,7 +88,7 @@ TPlan::TPlan(PlanBasis basis, ProductPrices& prices, int recipe, MarketFeeSettin
   layout->addWidget(BuildButtons());
 
   std::vector<std::string> names;
-  for (const TRecipe& each : *basis_.Recipes) names.push_back(RecipeEntry(each));
+  for (const TRecipe& each : basis_.Recipes) names.push_back(RecipeEntry(each));
   p_recipe->SetItems(names);
   p_recipe->SetItemIndex(recipe);
   ShowItemsOfRecipe();
@@ -97,7 +96,7 @@ TPlan::TPlan(PlanBasis basis, ProductPrices& prices, int recipe, MarketFeeSettin
   p_goal->SetItemIndex(TargetEntryOf(pack));
   p_count->SetValue(pack == PackType::None ? kFirstUnits : kFirstPacks);
   p_source->SetItemIndex(static_cast<int>(CrystalSource::Cheaper));
-  p_fee->Follow(fee);
+  p_fee->Follow(basis_.Fee);
   Recompute();
 
   ConnectEntries();
@@ -181,14 +180,12 @@ QWidget* TPlan::BuildSourceBox() {
       AddField(*grid, QString(), "Цена предмета, к.:", "p_item_price", kItemPriceMaximum);
   column->addWidget(itemBox);
 
-  auto* feeRow = new QGridLayout;
-  p_fee = Named(new FeeField(box), "p_fee");
-  auto* feeLabel = new QLabel(UiText("&Комиссия рынка, %:"), box);
-  feeLabel->setBuddy(p_fee);
-  p_fee->setAccessibleName(AccessibleLabel(feeLabel->text()));
-  feeRow->addWidget(feeLabel, 0, 0);
-  feeRow->addWidget(p_fee, 0, 1);
-  column->addLayout(feeRow);
+  auto* feeRow = new FeeRow("p_fee", box);
+  p_fee = feeRow->Field();
+  // What the field refuses is said on the status line, built after the entries.
+  connect(feeRow, &FeeRow::refused, this,
+          [this](const QString& sentence) { p_status->Announce(sentence); });
+  column->addWidget(feeRow);
   return box;
 }
 
@@ -243,14 +240,6 @@ void TPlan::ConnectEntries() {
     on(field, &PlanNumberField::changed, recompute);
   }
   connect(p_fee, &FeeField::changed, this, [this] { RunGuarded([this] { RecomputeAndTell(); }); });
-  // The field refuses a keystroke or a paste that would make no fee: say so, not silently.
-  connect(p_fee, &QLineEdit::inputRejected, this, [this] {
-    const MarketFee most = MarketFee::FromHundredths(MarketFee::kMaximum);
-    p_status->Announce(
-        UiText("Комиссия рынка — от 0 до ") + ToQt(MarketFeeText(most, UserDecimalSeparator())) +
-        UiText("%, не больше двух знаков в дробной части: ввод не принят, комиссия ") +
-        ToQt(MarketFeeText(p_fee->Value(), UserDecimalSeparator())) + QLatin1Char('%'));
-  });
 }
 
 void TPlan::SetTabOrder() {

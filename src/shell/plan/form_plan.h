@@ -11,8 +11,8 @@
 
 #include "calc/calculation.h"
 #include "calc/purchase_plan.h"
-#include "data/product_prices.h"
 #include "records/records.h"
+#include "shell/common/window_basis.h"
 
 class QLabel;
 class QListWidget;
@@ -22,19 +22,9 @@ namespace tessaly {
 
 class DropDownList;
 class FeeField;
-class MarketFeeSetting;
 class PlanNumberField;
 class RadioGroup;
 class StatusLine;
-
-// What the plan starts from: the catalogues and the main window's entries at the moment it opens.
-struct PlanBasis {
-  const std::vector<TRecipe>* Recipes = nullptr;
-  const std::vector<TItem>* Items = nullptr;
-  // The main window's prices, its recipe (rtl), its item (t2_c2, t2_p) and its selling price.
-  CalcEntries Entries;
-  int ItemEntry = kNoChoice;  // t2_i
-};
 
 // The entry of the target list that stands for a pack type: the list runs as kPlanTargetPacks.
 int TargetEntryOf(PackType pack);
@@ -44,9 +34,10 @@ class TPlan final : public QDialog {
   Q_DISABLE_COPY_MOVE(TPlan)
 
  public:
-  // Opens on `recipe`, an index of the basis's recipes. The selling price of a recipe other than
-  // the main window's is read from `prices`; the fee field edits the program's fee.
-  TPlan(PlanBasis basis, ProductPrices& prices, int recipe, MarketFeeSetting& fee, QWidget* parent);
+  // Opens on `recipe`, an index of the basis's recipes. Its entries start from the basis's, and
+  // the selling price of a recipe other than the main window's is read from the basis's prices;
+  // the fee field edits the program's fee.
+  TPlan(const WindowBasis& basis, int recipe, QWidget* parent);
   ~TPlan() override;
 
   // The plan's lines as shown, or what is wrong with the entries or why no plan can be made.
@@ -81,8 +72,7 @@ class TPlan final : public QDialog {
   void ShowLines(const QStringList& lines);
   void CopyLines();
 
-  PlanBasis basis_;
-  ProductPrices& prices_;
+  WindowBasis basis_;
   DropDownList* p_recipe = nullptr;
   DropDownList* p_goal = nullptr;
   PlanNumberField* p_count = nullptr;

@@ -9,6 +9,7 @@
 #include "base/failure.h"
 #include "calc/plan_prices.h"
 #include "data/catalogue.h"
+#include "data/product_prices.h"
 #include "shell/common/decimal_separator.h"
 #include "shell/common/qt_text.h"
 #include "shell/controls/drop_down_list.h"
@@ -41,7 +42,7 @@ int TargetEntryOf(PackType pack) {
 }
 
 const TRecipe& TPlan::Recipe() const {
-  return RecipeAt(*basis_.Recipes, p_recipe->ItemIndex());
+  return RecipeAt(basis_.Recipes, p_recipe->ItemIndex());
 }
 
 // The items of the recipe's grade, then the entry for an item the catalogue lacks, as the main
@@ -49,14 +50,13 @@ const TRecipe& TPlan::Recipe() const {
 // that item are taken; elsewhere the first item with the catalogue's figures.
 void TPlan::ShowItemsOfRecipe() {
   const TRecipe& recipe = Recipe();
-  gradeItems_ = GradeItemsOf(*basis_.Items, recipe.Grade);
+  gradeItems_ = GradeItemsOf(basis_.Items, recipe.Grade);
   const QSignalBlocker quiet(p_item);
   p_item->SetItems(ItemBoxEntries(gradeItems_));
 
   const int mainRecipe = basis_.Entries.RecipeIndex;
-  const bool mainGrade =
-      mainRecipe >= 0 && mainRecipe < static_cast<int>(basis_.Recipes->size()) &&
-      (*basis_.Recipes)[static_cast<std::size_t>(mainRecipe)].Grade == recipe.Grade;
+  const bool mainGrade = mainRecipe >= 0 && mainRecipe < static_cast<int>(basis_.Recipes.size()) &&
+                         basis_.Recipes[static_cast<std::size_t>(mainRecipe)].Grade == recipe.Grade;
   if (mainGrade && basis_.ItemEntry >= 0 && basis_.ItemEntry < p_item->count()) {
     p_item->SetItemIndex(basis_.ItemEntry);
     ShowItemFigures(basis_.Entries.ItemCrystals, basis_.Entries.ItemPrice);
@@ -107,7 +107,7 @@ PlanEntries TPlan::GatheredEntries() const {
   entries.Prices = PlanPricesFor(recipe, basis_.Entries);
   if (p_recipe->ItemIndex() != basis_.Entries.RecipeIndex) {
     // As the price field would show it, so that the plan's sale is the report's.
-    entries.Prices.Product = prices_.ElementOf(recipe).UsedPrice();
+    entries.Prices.Product = basis_.Prices.ElementOf(recipe).UsedPrice();
   }
   entries.Source = SourceAt(p_source->ItemIndex());
   const int item = p_item->ItemIndex();

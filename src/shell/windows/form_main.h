@@ -14,8 +14,8 @@
 #include "data/product_prices.h"
 #include "data/settings.h"
 #include "records/records.h"
+#include "shell/common/window_basis.h"
 #include "shell/history/price_recorder.h"
-#include "shell/overview/form_overview.h"
 #include "xml/xml_document.h"
 
 class QFrame;
@@ -41,7 +41,7 @@ struct AddedWindow {
   std::function<void()> Show;
 };
 
-class TMain final : public QWidget, public SettingsControls, public OverviewHost {
+class TMain final : public QWidget, public SettingsControls {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(TMain)
 
@@ -63,11 +63,6 @@ class TMain final : public QWidget, public SettingsControls, public OverviewHost
   void ShowPlan(int recipe, QWidget* parent);
   // The price history of a recipe, modal over `parent`, with this window's prices as they are.
   void ShowHistory(int recipe, QWidget* parent);
-  const std::vector<TRecipe>& OverviewRecipes() const override { return Recipes; }
-  CalcEntries OverviewEntries() const override { return GatheredEntries(); }
-  ProductPrices& OverviewPrices() override { return settings_.Prices(); }
-  int ChosenRecipe() const override;
-  void ChooseRecipe(int recipe) override;
 
   void SetSetting(Setting setting, std::int32_t value) override;
   std::int32_t SettingValue(Setting setting) const override;
@@ -146,6 +141,8 @@ class TMain final : public QWidget, public SettingsControls, public OverviewHost
   };
   SettingBox BoxOf(Setting setting) const;
   CalcEntries GatheredEntries() const;
+  // What an added window works from, with these entries; `entries` outlives the window.
+  WindowBasis BasisOf(const CalcEntries& entries);
 
   Settings settings_;
   // s1p is showing a price that is already stored, which it need not store again.

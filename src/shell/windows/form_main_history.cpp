@@ -1,6 +1,5 @@
 // The main window's side of the price history: its shortcut and the prices the window reads.
 
-#include "shell/common/market_fee_setting.h"
 #include "shell/common/qt_text.h"
 #include "shell/controls/drop_down_list.h"
 #include "shell/history/form_history.h"
@@ -24,9 +23,8 @@ void TMain::AddHistoryEntry() {
 void TMain::ShowHistory(int recipe, QWidget* parent) {
   RecipeAt(Recipes, recipe);  // a recipe the window can open on, or the failure of the recipe box
   recorder_.RecordTypedPrice();
-  HistoryBasis basis{&Recipes, GatheredEntries(), &settings_.Prices(), recorder_.History(),
-                     marketFee_->Fee()};
-  THistory history(std::move(basis), recipe, parent);
+  const CalcEntries entries = GatheredEntries();
+  THistory history(BasisOf(entries), recipe, parent);
   history.exec();
 }
 

@@ -6,6 +6,7 @@
 #include "shell/common/qt_text.h"
 #include "shell/controls/drop_down_list.h"
 #include "shell/controls/numeric_field.h"
+#include "shell/overview/form_overview.h"
 #include "shell/overview/overview_model.h"
 #include "shell/windows/form_main.h"
 #include "shell/windows/form_output.h"
@@ -34,7 +35,10 @@ void TMain::SetOutput(TOutput* output) {
 
 void TMain::ShowOverview() {
   const bool fromReport = output_ != nullptr && output_->isVisible();
-  TOverview overview(*this, *marketFee_, fromReport ? static_cast<QWidget*>(output_) : this);
+  const CalcEntries entries = GatheredEntries();
+  TOverview overview(BasisOf(entries), fromReport ? static_cast<QWidget*>(output_) : this);
+  connect(&overview, &TOverview::recipeChosen, this,
+          Carried([this](int recipe) { rtl->SetItemIndex(recipe); }), Qt::DirectConnection);
   connect(&overview.Model(), &OverviewModel::pricesStored, this,
           Carried([this](const std::vector<std::size_t>& recipes) {
             for (const std::size_t recipe : recipes) ShowStoredPrice(recipe);
@@ -60,14 +64,6 @@ void TMain::ShowStoredPrice(std::size_t recipe) {
   if (!edited.SameElementAs(prices.ElementOf(RecipeAt(Recipes, chosen)))) return;
   const QScopedValueRollback<bool> shown(showingStoredPrice_, true);
   s1p->SetValue(edited.UsedPrice());
-}
-
-int TMain::ChosenRecipe() const {
-  return rtl->ItemIndex();
-}
-
-void TMain::ChooseRecipe(int recipe) {
-  rtl->SetItemIndex(recipe);
 }
 
 }  // namespace tessaly

@@ -22,12 +22,8 @@ void TMain::AddPlanEntry() {
 
 void TMain::ShowPlan(int recipe, QWidget* parent) {
   RecipeAt(Recipes, recipe);  // a recipe the plan can open on, or the failure of the recipe box
-  PlanBasis basis;
-  basis.Recipes = &Recipes;
-  basis.Items = &Items;
-  basis.Entries = GatheredEntries();
-  basis.ItemEntry = t2_i->ItemIndex();
-  TPlan plan(std::move(basis), settings_.Prices(), recipe, *marketFee_, parent);
+  const CalcEntries entries = GatheredEntries();
+  TPlan plan(BasisOf(entries), recipe, parent);
   plan.exec();
 }
 

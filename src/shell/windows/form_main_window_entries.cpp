@@ -1,5 +1,6 @@
 // The ways from the main window to an added window: a shortcut, a line of the recipe box's hint
-// and an entry of the window's context menu. The window's own controls stay as they are.
+// and an entry of the window's context menu, and the basis the window works from. The window's
+// own controls stay as they are.
 #include <QAction>
 #include <QGroupBox>
 #include <QShortcut>
@@ -44,6 +45,16 @@ void TMain::AddWindowEntry(const AddedWindow& window) {
   connect(entry, &QAction::triggered, this, [show = window.Show] { RunGuarded(show); });
   addAction(entry);
   setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+WindowBasis TMain::BasisOf(const CalcEntries& entries) {
+  return {.Recipes = Recipes,
+          .Items = Items,
+          .Entries = entries,
+          .ItemEntry = t2_i->ItemIndex(),
+          .Prices = settings_.Prices(),
+          .Fee = *marketFee_,
+          .History = recorder_.History()};
 }
 
 }  // namespace tessaly

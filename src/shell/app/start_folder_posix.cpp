@@ -1,0 +1,7 @@
+#include "shell/app/start_folder.h"
+
+namespace tessaly {
+
+void EnterDataFolder() {}
+
+}  // namespace tessaly

@@ -1,0 +1,33 @@
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "shell/app/start_folder.h"
+
+namespace tessaly {
+namespace {
+
+// The longest path the wide Windows calls take.
+constexpr DWORD kMaxPath = 32768;
+
+std::filesystem::path ProgramFolder() {
+  std::wstring file(kMaxPath, L'\0');
+  const DWORD length = ::GetModuleFileNameW(nullptr, file.data(), kMaxPath);
+  if (length == 0 || length == kMaxPath) return {};
+  file.resize(length);
+  return std::filesystem::path(file).parent_path();
+}
+
+}  // namespace
+
+void EnterDataFolder() {
+  std::error_code error;
+  if (std::filesystem::exists(L"config.xml", error)) return;
+  const std::filesystem::path folder = ProgramFolder();
+  if (folder.empty() || !std::filesystem::exists(folder / L"config.xml", error)) return;
+  std::filesystem::current_path(folder, error);
+}
+
+}  // namespace tessaly
