@@ -149,7 +149,7 @@ TEST_P(LockedFolder, StartSaysSoAndTheCloseDoesWhatTheAnswerSays) {
   // The price history cannot be kept there either: told once, apart from config.xml.
   EXPECT_EQ(std::erase_if(user.boxes,
                           [](const SeenBox& box) {
-                            return box.text.startsWith(U("Файл истории цен history.sqlite"));
+                            return box.text.startsWith(U("Историю цен негде записать"));
                           }),
             1u);
   // A read-only folder is told before a price is typed; a full disk only shows at the save.

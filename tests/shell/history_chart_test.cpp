@@ -56,7 +56,7 @@ TEST_F(HistoryWindowTest, AYoungHistoryRunsFromItsFirstRecordInEveryPeriod) {
   const std::int64_t first = now - 90 * 60;
   history.Record({{kPrice, 7}, {kCrystal, 110}}, first);
   history.Record({{kPrice, 8}}, now - 30 * 60);
-  settings.Prices().ElementOf(recipes[0]).Store(8);
+  settings.Prices().Store(settings.Prices().ElementOf(recipes[0]), 8);
   auto window = Open(0);
   auto* chart = Named<HistoryChart>(*window, "h_chart");
   for (const Period period : {Week, Month, Quarter, AllTime}) {

@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "../history/history_file.h"
+#include "history_file.h"
 #include "history_window.h"
 #include "shell/history/history_model.h"
 
@@ -91,6 +91,17 @@ TEST_F(HistoryRemoval, AHistoryThatRefusesTheWriteKeepsTheWindowAndSaysSo) {
       << Status(*window).toStdString();
   EXPECT_FALSE(Status(*window).contains(QLatin1Char('\n')));
   EXPECT_FALSE(Named<QPushButton>(*window, "b_remove")->isEnabled());
+}
+
+TEST_F(HistoryRemoval, AHistoryOpenedReadOnlyIsShownAndOffersNoRemoval) {
+  PriceHistory readOnly(folder.Path("history.sqlite").string(), HistoryAccess::ReadOnly);
+  ASSERT_FALSE(readOnly.Writable());
+  auto window = OpenOn(settings.Prices(), &readOnly, 0);
+  ChoosePeriod(*window, AllTime);
+  EXPECT_EQ(Named<QTableView>(*window, "h_table")->model()->rowCount(), 3);
+  EXPECT_EQ(ChartOf(*window)->series().size(), 4);
+  EXPECT_FALSE(Named<QPushButton>(*window, "b_remove")->isEnabled());
+  EXPECT_EQ(Status(*window), U("История цен открыта только для чтения: записи из неё не удалить."));
 }
 
 }  // namespace

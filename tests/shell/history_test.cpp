@@ -209,7 +209,7 @@ TEST_F(HistoryWindowTest, TheGradeViewDrawsTheProfitOfEveryRecipeOfTheGrade) {
   Settings edited;
   FakeControls controls(edited);
   edited.Load("config.xml", controls);
-  edited.Prices().ElementOf(recipes[0]).Store(8);
+  edited.Prices().Store(edited.Prices().ElementOf(recipes[0]), 8);
   auto opened = OpenOn(edited.Prices(), &history, 0);
   THistory& window = *opened;
   ChoosePeriod(window, AllTime);

@@ -29,7 +29,7 @@ void HistoryWindowTest::RecordFortyDays() {
   history.Record({{kPrice, 8}}, now - 10 * kDay);
   history.Record({{kCrystal, 110}, {"prices/crystal/c", 210}}, now - 2 * kDay);
   // The prices in force are the last recorded ones.
-  settings.Prices().ElementOf(recipes[0]).Store(8);
+  settings.Prices().Store(settings.Prices().ElementOf(recipes[0]), 8);
 }
 
 std::unique_ptr<THistory> HistoryWindowTest::OpenOn(ProductPrices& prices, PriceHistory* file,

@@ -22,6 +22,7 @@
 #include "calc/grade_history.h"
 #include "calc/pasted_prices.h"
 #include "data/catalogue.h"
+#include "data/price_keys.h"
 #include "data/product_prices.h"
 #include "history/history_removal.h"
 #include "history/price_history.h"
@@ -36,7 +37,6 @@
 #include "shell/controls/status_line.h"
 #include "shell/history/history_chart.h"
 #include "shell/history/history_choices.h"
-#include "shell/history/history_keys.h"
 #include "shell/history/history_model.h"
 #include "shell/overview/current_cell_focus.h"
 #include "shell/overview/overview_text.h"
@@ -121,7 +121,12 @@ THistory::THistory(const WindowBasis& basis, int recipe, QWidget* parent)
   recipe_->SetItems(entries);
   RestoreView();
   recipe_->SetItemIndex(recipe);
+  // A history that can be read and not written (a read-only folder, a backup) is shown as it is.
+  readOnly_ = basis_.History != nullptr && !basis_.History->Writable();
   ReadHistory();
+  if (readOnly_) {
+    status_->Announce(UiText("История цен открыта только для чтения: записи из неё не удалить."));
+  }
 
   const auto guarded = [this](auto work) { return [this, work] { RunGuarded(work); }; };
   connect(recipe_, &DropDownList::changed, this, guarded([this] { ReadHistory(); }));
@@ -217,7 +222,7 @@ std::vector<PriceChange> THistory::ChangesOf(const std::vector<std::string>& key
 void THistory::ReadRecipe(const TRecipe& recipe, std::size_t index) {
   const ProductPriceElement element = basis_.Prices.ElementOf(recipe);
   const std::optional<std::int32_t> price = element.UsedPriceIfStored();
-  const RecipePriceKeys keys = PriceKeysOf(element, recipe);
+  const RecipePriceKeys keys = PriceKeysOf(recipe);
   shown_.Keys = KeysOf(keys);
   std::vector<HistoryPoint> points = ComputeHistoryPoints(index, recipe, basis_.Entries, price,
                                                           keys, ChangesOf(shown_.Keys), fee_);
@@ -238,7 +243,7 @@ void THistory::ReadGrade(const TRecipe& chosen) {
     const TRecipe& recipe = basis_.Recipes[index];
     if (!SameGrade(recipe, chosen)) continue;
     const ProductPriceElement element = basis_.Prices.ElementOf(recipe);
-    recipes.push_back({index, &recipe, element.UsedPriceIfStored(), PriceKeysOf(element, recipe)});
+    recipes.push_back({index, &recipe, element.UsedPriceIfStored(), PriceKeysOf(recipe)});
     for (std::string& key : KeysOf(recipes.back().Keys)) {
       if (std::find(shown_.Keys.begin(), shown_.Keys.end(), key) == shown_.Keys.end())
         shown_.Keys.push_back(std::move(key));

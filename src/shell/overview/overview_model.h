@@ -25,6 +25,7 @@ namespace tessaly {
 
 class ProductPriceElement;
 class ProductPrices;
+struct PriceToStore;
 
 class OverviewModel final : public QAbstractTableModel {
   Q_OBJECT
@@ -76,8 +77,8 @@ class OverviewModel final : public QAbstractTableModel {
   // 25 → 22"), empty when there was nothing to do.
   QString Undo();
   QString Redo();
-  // Stores the prices in their order, works the rows out again and announces the step; for the
-  // undo steps.
+  // Stores the prices in their order as one step, through the owner of the prices, and works the
+  // rows out again; for the undo steps.
   void ApplyPrices(const std::vector<StoredPrice>& prices);
   // Puts back what each change replaced, in the order given, as ApplyPrices stores.
   void RestorePrices(const std::vector<PriceEdit>& changes);
@@ -87,14 +88,10 @@ class OverviewModel final : public QAbstractTableModel {
   // The row can store a price: config.xml holds its element, even one holding no number.
   bool Editable(std::size_t recipe) const;
 
- signals:
-  // A step stored selling prices in the recipes' price elements: an edit, a paste, an undo or a
-  // redo, announced once after it with every recipe it stored, in the order stored.
-  void pricesStored(const std::vector<std::size_t>& recipes);
-
  private:
   void Compute();
-  void AnnounceStored(const std::vector<std::size_t>& recipes);
+  void Store(const std::vector<PriceToStore>& step);
+  void ShowStored();
   std::vector<PriceEdit> ChangesOf(const std::vector<StoredPrice>& prices) const;
   QString StepText(const QUndoCommand* step, bool undone) const;
   std::optional<std::int32_t> PriceAsUsed(std::size_t recipe) const;
@@ -106,6 +103,7 @@ class OverviewModel final : public QAbstractTableModel {
 
   const std::vector<TRecipe>& recipes_;
   CalcEntries entries_;
+  ProductPrices& prices_;
   std::vector<ProductPriceElement> priceElements_;  // parallel to recipes_
   char decimalSeparator_;
   MarketFee fee_;
