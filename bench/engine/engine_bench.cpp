@@ -74,8 +74,8 @@ struct Startup {
       if (index < 0 || index >= static_cast<int>(recipes.size())) return;
       const TRecipe& recipe = recipes[index];
       settings.StoreRecipeIndex(index);
-      ProductPriceElement price = settings.Prices().ElementOf(recipe);
-      price.Store(price.UsedPrice());
+      const ProductPriceElement price = settings.Prices().ElementOf(recipe);
+      settings.Prices().StoreTyped(price, price.UsedPrice());
       gradeItems = GradeItemsOf(items, recipe.Grade);
     };
     settings.Load(folder + "/config.xml", boxes);

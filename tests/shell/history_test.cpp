@@ -65,7 +65,7 @@ class HistoryWindowTest : public ::testing::Test {
     history.Record({{kPrice, 8}}, now - 10 * kDay);
     history.Record({{kCrystal, 110}, {"prices/crystal/c", 210}}, now - 2 * kDay);
     // The prices in force are the last recorded ones.
-    settings.Prices().ElementOf(recipes[0]).Store(8);
+    settings.Prices().Store(settings.Prices().ElementOf(recipes[0]), 8);
   }
 
   std::unique_ptr<THistory> Open(int recipe, MarketFee fee = {}) {

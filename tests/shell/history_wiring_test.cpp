@@ -179,6 +179,26 @@ TEST_F(HistoryWiring, EachStepOfTheOverviewIsOneEventAndThePriceFieldRecordsItsP
   EXPECT_EQ(Count("event"), 5);
 }
 
+// A recipe chosen in the main window stores its price again, as the field shows it: the paste
+// that follows in the overview is still one event.
+TEST_F(HistoryWiring, APasteAfterARecipeIsChosenIsOneEvent) {
+  for (const char* file : {"config.xml", "recipes.xml", "items.xml"})
+    folder.Write(file, ReadBytes(ExamplePath(file)));
+  user.boxAnswer = ModalAnswerer::BoxAnswer::PressEnter;
+  Start();
+  ASSERT_TRUE(Activate(Main()));
+  Named<DropDownList>(Main(), "rtl")->setFocus();
+  QTest::keyClick(Named<DropDownList>(Main(), "rtl"), Qt::Key_Down);
+  ASSERT_EQ(Named<DropDownList>(Main(), "rtl")->ItemIndex(), 1);  // Spiritshot D
+  InOverview([&](TOverview& overview) {
+    Paste(overview, QStringLiteral("Soulshot\tD\t9\nSpiritshot\tD\t20"));
+    QTest::keyClick(&overview, Qt::Key_Escape);
+  });
+  Close();
+  EXPECT_EQ(Count("event"), 2);
+  EXPECT_EQ(LastEvent(), "prices/soulshot/d=9 prices/spiritshot/d=20");
+}
+
 // A price typed into the price field is stored at each keystroke, but recorded once its typing
 // is over (the field loses the focus, the history window opens, the program closes): "125" is
 // one change, not 0, 1, 12 and 125.

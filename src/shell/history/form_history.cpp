@@ -18,6 +18,7 @@
 #include "base/cp1251.h"
 #include "calc/entry_codes.h"
 #include "data/catalogue.h"
+#include "data/price_keys.h"
 #include "data/product_prices.h"
 #include "history/price_history.h"
 #include "shell/common/accessible_label.h"
@@ -29,7 +30,6 @@
 #include "shell/controls/drop_down_list.h"
 #include "shell/controls/radio_group.h"
 #include "shell/history/history_chart.h"
-#include "shell/history/history_keys.h"
 #include "shell/history/history_model.h"
 
 namespace tessaly {
@@ -172,7 +172,7 @@ void THistory::ReadPoints() {
     const TRecipe& recipe = basis_.Recipes[static_cast<std::size_t>(index)];
     const ProductPriceElement element = basis_.Prices.ElementOf(recipe);
     const std::optional<std::int32_t> price = element.UsedPriceIfStored();
-    const RecipePriceKeys keys = PriceKeysOf(element, recipe);
+    const RecipePriceKeys keys = PriceKeysOf(recipe);
     std::vector<std::string> asked;
     for (const std::string& key : {keys.SellingPrice, keys.Crystal, keys.Ore, keys.Rope}) {
       if (!key.empty()) asked.push_back(key);

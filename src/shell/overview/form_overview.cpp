@@ -72,7 +72,8 @@ TOverview::TOverview(const WindowBasis& basis, QWidget* parent)
   setTabOrder(o_grade, o_sort);
   setTabOrder(o_sort, o_descending);
   setTabOrder(o_descending, o_fee);
-  setTabOrder(o_fee, o_table);
+  setTabOrder(o_fee, o_budget);
+  setTabOrder(o_budget, o_table);
   setTabOrder(o_table, b_copy);
   setTabOrder(b_copy, b_paste);
   setTabOrder(b_paste, b_plan);
@@ -126,6 +127,7 @@ QWidget* TOverview::BuildFilterBar() {
   row->addWidget(o_sort);
   row->addWidget(o_descending);
   AddFeeField(*row, bar);
+  AddBudgetField(*row, bar);
   row->addStretch(1);
   return bar;
 }
@@ -208,8 +210,13 @@ QWidget* TOverview::BuildButtons() {
   return bar;
 }
 
+// The sort list and its order say so even where the header's indicator stood there already.
 void TOverview::SortBy(int column, Qt::SortOrder order) {
   o_table->sortByColumn(column, order);
+  const QSignalBlocker sortBlock(o_sort);
+  const QSignalBlocker orderBlock(o_descending);
+  o_sort->setCurrentIndex(o_sort->findData(column));
+  o_descending->setChecked(order == Qt::DescendingOrder);
 }
 
 void TOverview::UpdateBarScale() {

@@ -1,8 +1,10 @@
 #include "shell/windows/form_main.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFrame>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <filesystem>
 #include <stdexcept>
 
@@ -48,7 +50,11 @@ void TellWhenSettingsCannotBeSaved() {
 
 }  // namespace
 
-TMain::TMain() : QWidget(nullptr), marketFee_(new MarketFeeSetting(this)) {
+TMain::TMain()
+    : QWidget(nullptr),
+      marketFee_(new MarketFeeSetting(this)),
+      recorder_([] { return QDateTime::currentSecsSinceEpoch(); }, ShowHistoryNotice) {
+  settings_.Follow(*this);
   BuildLayout();
   ConnectHandlers();
   AddOverviewEntry();
@@ -56,7 +62,9 @@ TMain::TMain() : QWidget(nullptr), marketFee_(new MarketFeeSetting(this)) {
   AddHistoryEntry();
 }
 
-TMain::~TMain() = default;
+TMain::~TMain() {
+  settings_.Unfollow(*this);
+}
 
 void TMain::ConnectHandlers() {
   // Direct connections: each handler runs inside the change that announced it, in order, as
@@ -67,7 +75,7 @@ void TMain::ConnectHandlers() {
   on(rtl, &DropDownList::changed, [this] { rtlChange(); });
   on(s1p, &NumericField::changed, [this] { s1pChange(); });
   connect(s1p, &QLineEdit::editingFinished, this,
-          [this] { RunGuarded([this] { recorder_.RecordTypedPrice(); }); });
+          [this] { RunGuarded([this] { settings_.Prices().EndTyping(); }); });
   on(t2_i, &DropDownList::changed, [this] { t2_iChange(); });
   on(ctg, &RadioGroup::optionClicked, [this] { ctgClick(); });
   on(ptg, &RadioGroup::optionClicked, [this] { ctgClick(); });
@@ -189,11 +197,10 @@ void TMain::closeEvent(QCloseEvent* event) {
 
 void TMain::FormClose() {
   settings_.Save(kConfigFile, *this);
-  recorder_.RecordPriceSettings(settings_);
 }
 
 void TMain::OpenHistory() {
-  recorder_.Open(kHistoryFile, settings_, settings_.Prices(), Recipes);
+  recorder_.Open(kHistoryFile, settings_, Recipes);
 }
 
 void TMain::ctgClick() {
@@ -221,9 +228,21 @@ void TMain::s1pChange() {
   if (index < 0) return;
   CurrentRecipe = &RecipeAt(Recipes, index);
   if (showingStoredPrice_) return;
-  ProductPriceElement element = settings_.Prices().ElementOf(*CurrentRecipe);
-  element.Store(s1p->Value());
-  recorder_.NoteTypedPrice(element);
+  ProductPrices& prices = settings_.Prices();
+  prices.StoreTyped(prices.ElementOf(*CurrentRecipe), s1p->Value());
+}
+
+// The price is stored already, so the field's change event stores nothing.
+void TMain::PricesStored(const PriceStep& step) {
+  if (step.Typed) return;  // typed into s1p itself
+  const int chosen = rtl->ItemIndex();
+  if (chosen < 0) return;
+  const std::string shown = ProductPricePath(RecipeAt(Recipes, chosen));
+  for (const PriceValue& price : step.Prices) {
+    if (price.Key != shown) continue;
+    const QScopedValueRollback<bool> stored(showingStoredPrice_, true);
+    s1p->SetValue(price.Value);
+  }
 }
 
 void TMain::FillGradeItems() {

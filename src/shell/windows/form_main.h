@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/calculation.h"
+#include "data/price_notice.h"
 #include "data/product_prices.h"
 #include "data/settings.h"
 #include "records/records.h"
@@ -41,7 +42,7 @@ struct AddedWindow {
   std::function<void()> Show;
 };
 
-class TMain final : public QWidget, public SettingsControls {
+class TMain final : public QWidget, public SettingsControls, private PriceFollower {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(TMain)
 
@@ -130,7 +131,9 @@ class TMain final : public QWidget, public SettingsControls {
   void AddHistoryEntry();
   // history.sqlite beside config.xml, once the settings are loaded.
   void OpenHistory();
-  void ShowStoredPrice(std::size_t recipe);
+  // A price stored elsewhere (the overview) shows in s1p when the chosen recipe keeps its price
+  // in that element.
+  void PricesStored(const PriceStep& step) override;
 
   void Load();
   // The box that shows a setting: exactly one of its three pointers is set.

@@ -22,7 +22,6 @@ void TMain::AddHistoryEntry() {
 
 void TMain::ShowHistory(int recipe, QWidget* parent) {
   RecipeAt(Recipes, recipe);  // a recipe the window can open on, or the failure of the recipe box
-  recorder_.RecordTypedPrice();
   const CalcEntries entries = GatheredEntries();
   THistory history(BasisOf(entries), recipe, parent);
   history.exec();
