@@ -147,23 +147,24 @@ TEST_P(LockedFolder, StartSaysSoAndTheCloseDoesWhatTheAnswerSays) {
   RunningProgram program;
   ASSERT_TRUE(program.started);
   entries = {std::filesystem::directory_iterator(folder.Path("")), {}};
-  // The price history cannot be kept there either: told once, apart from config.xml.
-  EXPECT_EQ(std::erase_if(user.boxes,
-                          [](const SeenBox& box) {
-                            return box.text.startsWith(U("Историю цен негде записать"));
-                          }),
-            1u);
-  // A read-only folder is told before a price is typed; a full disk only shows at the save.
-  ASSERT_EQ(user.boxes.size(), c.fullDisk ? 0u : 1u);
-  if (!c.fullDisk) {
-    EXPECT_EQ(user.boxes[0].caption, "Tessaly");
-    EXPECT_EQ(user.boxes[0].icon, QMessageBox::Warning);
+  // A read-only folder is told before a price is typed, in one box with what becomes of the
+  // history there; a full disk only shows at the save, and the history that had no room tells
+  // its own.
+  ASSERT_EQ(user.boxes.size(), 1u);
+  EXPECT_EQ(user.boxes[0].caption, "Tessaly");
+  EXPECT_EQ(user.boxes[0].icon, QMessageBox::Warning);
+  EXPECT_TRUE(user.boxes[0].okIsDefaultAndEscape);
+  if (c.fullDisk) {
+    EXPECT_EQ(user.boxes[0].text,
+              U("Историю цен негде записать: на диске нет места. История цен в этот раз не "
+                "ведётся."));
+  } else {
     EXPECT_EQ(user.boxes[0].text,
               QStringLiteral("Cannot create file \"%1\". %2.")
-                  .arg(PathText(folder.Path("config.xml")), U(std::strerror(EROFS))));
+                  .arg(U(folder.Path("config.xml").c_str()), U(std::strerror(EROFS))));
     EXPECT_EQ(user.boxes[0].informative,
-              U("Цены и выбор, изменённые сейчас, не удастся сохранить при выходе."));
-    EXPECT_TRUE(user.boxes[0].okIsDefaultAndEscape);
+              U("Цены и выбор, изменённые сейчас, не удастся сохранить при выходе. История цен в "
+                "этот раз не ведётся."));
   }
   user.boxes.clear();
   Retype(Named<QLineEdit>(program.Main(), "t1p"), "654");
