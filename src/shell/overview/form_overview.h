@@ -94,7 +94,7 @@ class TOverview final : public QDialog {
   void PastePrices();
   // Shows on the status line what an undo or redo did, or that there was nothing to do.
   void Tell(const QString& done, const QString& nothing, const QString& what);
-  void ShowPasteOutcome(const PasteOutcome& outcome, const QStringList& changes);
+  void ShowPasteOutcome(const PasteOutcome& outcome);
   void RequestForRow(const QModelIndex& index, void (TOverview::*request)(int));
   void ShowRowMenu(const QPoint& at);
   void SortBy(int column, Qt::SortOrder order);

@@ -70,10 +70,9 @@ class OverviewModel final : public QAbstractTableModel {
   // nothing to undo, but is stored and announced all the same. Gives what each price replaced.
   std::vector<PriceEdit> StorePrices(const std::vector<StoredPrice>& prices);
   // Stores the prices that pasted text gives (ReadPastedPrices) for the rows whose price the
-  // table can edit, as one step; nothing when no line gives one.
-  // Each change it made is told ("Soulshot D: 7 → 9"), in the order of the lines.
-  PasteOutcome TakePastedPrices(std::string_view text, const PasteTitles& titles,
-                                QStringList& changes);
+  // table can edit, as one step; nothing when no line gives one. The outcome holds each change
+  // it made, in the order of the lines.
+  PasteOutcome TakePastedPrices(std::string_view text, const PasteTitles& titles);
   // Take back or do again the last step; what they did, in the user's words ("Soulshot D, цена
   // 25 → 22"), empty when there was nothing to do.
   QString Undo();
