@@ -62,8 +62,9 @@ class TMain final : public QWidget, public SettingsControls, private PriceFollow
   // The recipe overview, modal over the window that opened it. A recipe chosen there closes
   // the results window too, so that the user is back at the main window with that recipe.
   void ShowOverview();
-  // The purchase plan of a recipe, modal over `parent`, from this window's prices and item.
-  void ShowPlan(int recipe, QWidget* parent);
+  // The purchase plan of a recipe, modal over `parent`, from this window's prices and item; with
+  // `budget`, its target is that sum in а.
+  void ShowPlan(int recipe, QWidget* parent, std::optional<std::int64_t> budget = std::nullopt);
   // The price history of a recipe, modal over `parent`, with this window's prices as they are.
   void ShowHistory(int recipe, QWidget* parent);
 

@@ -20,10 +20,10 @@ void TMain::AddPlanEntry() {
                   [this] { ShowPlan(rtl->ItemIndex(), this); }});
 }
 
-void TMain::ShowPlan(int recipe, QWidget* parent) {
+void TMain::ShowPlan(int recipe, QWidget* parent, std::optional<std::int64_t> budget) {
   RecipeAt(Recipes, recipe);  // a recipe the plan can open on, or the failure of the recipe box
   const CalcEntries entries = GatheredEntries();
-  TPlan plan(BasisOf(entries), recipe, parent);
+  TPlan plan(BasisOf(entries), recipe, parent, budget);
   plan.exec();
 }
 
