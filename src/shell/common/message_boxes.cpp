@@ -72,9 +72,9 @@ FailedSaveAnswer AskAfterFailedSave(const std::string& message) {
   return FailedSaveAnswer::Stay;
 }
 
-void ShowSettingsCannotBeSaved(const std::string& message) {
+void ShowSettingsCannotBeSaved(const std::string& message, const std::string& consequences) {
   ShowBox(QMessageBox::Warning, QCoreApplication::applicationName(), WithFullStop(message),
-          UiText("Цены и выбор, изменённые сейчас, не удастся сохранить при выходе."));
+          ToQt(consequences));
 }
 
 void ShowHistoryNotice(const std::string& message) {

@@ -29,8 +29,8 @@ enum class FailedSaveAnswer { Retry, CloseWithoutSaving, Stay };
 // default button and Escape's, as closing the box is: a close left unanswered is abandoned.
 FailedSaveAnswer AskAfterFailedSave(const std::string& message);
 // Told once at start-up when config.xml cannot be replaced: the message of the failure that the
-// save at close would meet, and that what is changed now will not be kept.
-void ShowSettingsCannotBeSaved(const std::string& message);
+// save at close would meet, and under it `consequences` (SettingsNotKeptMessage).
+void ShowSettingsCannotBeSaved(const std::string& message, const std::string& consequences);
 
 // A box captioned with the application title, with a warning icon, that tells what became of the
 // price history: the file could not serve, and the program goes on without it.
