@@ -23,6 +23,7 @@ class HistoryFailure : public Failure {
 };
 
 class HistoryDatabase;
+struct RemovedEntry;
 
 enum class HistoryAccess {
   ReadWrite,
@@ -54,6 +55,13 @@ class PriceHistory {
   bool Empty() const;
   // The recorded changes of these keys, oldest first (by time, then in the order recorded).
   std::vector<PriceChange> ChangesOf(const std::vector<std::string>& keys) const;
+
+  // Takes the changes of these keys recorded at `time` out of the history, with the events they
+  // leave empty, in one transaction (history_removal.h). Throws HistoryFailure when the file
+  // cannot be written.
+  RemovedEntry Remove(std::int64_t time, const std::vector<std::string>& keys);
+  // Puts removed changes back where they were. Throws HistoryFailure.
+  void Restore(const RemovedEntry& entry);
 
  private:
   // Throws the HistoryFailure that `error` means. A damaged page met in use leaves the WAL

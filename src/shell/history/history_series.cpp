@@ -12,7 +12,7 @@ namespace {
 
 // A figure of the overview's row; a failed row has none, an unpriced one no price nor profit.
 template <class Figure>
-HistorySeries ShotSeries(const char* title, Figure figure, bool needsPrice) {
+HistorySeries Shot(const char* title, Figure figure, bool needsPrice) {
   return {UiText(title), [figure, needsPrice](const HistoryPoint& point) -> std::optional<double> {
             const OverviewRow& row = point.Figures;
             if (row.Failed() || (needsPrice && !row.Priced)) return std::nullopt;
@@ -21,7 +21,7 @@ HistorySeries ShotSeries(const char* title, Figure figure, bool needsPrice) {
 }
 
 template <class Price>
-HistorySeries MaterialSeries(const QString& title, Price price) {
+HistorySeries Material(const QString& title, Price price) {
   return {title,
           [price](const HistoryPoint& point) -> std::optional<double> {
             return static_cast<double>(price(point.Prices));
@@ -31,47 +31,40 @@ HistorySeries MaterialSeries(const QString& title, Price price) {
 
 }  // namespace
 
-std::vector<HistorySeries> SeriesOf(HistoryView view, const TRecipe& recipe) {
-  if (view == HistoryView::Materials) {
-    const QString grade = ToQt(UpperAscii(recipe.Grade));
-    return {
-        MaterialSeries(UiText("Кристалл ") + grade,
-                       [](const RecipePrices& p) { return p.Crystal; }),
-        MaterialSeries(ToQt(OreTitle(recipe)), [](const RecipePrices& p) { return p.Ore; }),
-        MaterialSeries(UiText("Rope of Magic ") + grade,
-                       [](const RecipePrices& p) { return p.Rope; }),
-    };
-  }
+std::vector<HistorySeries> ShotSeries() {
   std::vector<HistorySeries> series = {
-      ShotSeries(
+      Shot(
           "Цена продажи", [](const OverviewRow& row) { return row.UnitPrice; }, true),
-      ShotSeries(
+      Shot(
           "Себестоимость 1", [](const OverviewRow& row) { return row.UnitCost; }, false),
-      ShotSeries(
+      Shot(
           "Безубыточная цена", [](const OverviewRow& row) { return row.BreakEvenPrice; }, false),
-      ShotSeries(
+      Shot(
           "Прибыль с 1", [](const OverviewRow& row) { return row.UnitProfit; }, true),
   };
   series.back().Summarised = true;
   return series;
 }
 
-std::vector<HistoryStep> StepsOf(const HistorySeries& series,
-                                 const std::vector<HistoryPoint>& points, std::int64_t from) {
-  std::vector<HistoryStep> steps;
-  std::optional<HistoryStep> before;
+std::vector<HistorySeries> MaterialSeries(const TRecipe& recipe) {
+  const QString grade = ToQt(UpperAscii(recipe.Grade));
+  return {
+      Material(UiText("Кристалл ") + grade, [](const RecipePrices& p) { return p.Crystal; }),
+      Material(ToQt(OreTitle(recipe)), [](const RecipePrices& p) { return p.Ore; }),
+      Material(UiText("Rope of Magic ") + grade, [](const RecipePrices& p) { return p.Rope; }),
+  };
+}
+
+std::vector<HistoryMoment> MomentsOf(const std::vector<HistorySeries>& series,
+                                     const std::vector<HistoryPoint>& points) {
+  std::vector<HistoryMoment> moments;
+  moments.reserve(points.size());
   for (const HistoryPoint& point : points) {
-    const std::optional<double> value = series.ValueAt(point);
-    if (!value) continue;
-    if (point.Time < from) {
-      before = HistoryStep{from, *value, point.Time};
-      continue;
-    }
-    if (before) steps.push_back(*std::exchange(before, std::nullopt));
-    steps.push_back({point.Time, *value, point.Time});
+    HistoryMoment moment{point.Time, point.Time, {}, point.Figures.FailureMessage, point.Recorded};
+    for (const HistorySeries& each : series) moment.Values.push_back(each.ValueAt(point));
+    moments.push_back(std::move(moment));
   }
-  if (before) steps.push_back(*before);
-  return steps;
+  return moments;
 }
 
 QString SummaryOf(const QString& title, const std::vector<HistoryStep>& steps,
