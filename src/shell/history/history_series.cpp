@@ -7,6 +7,7 @@
 #include "calc/calculation.h"
 #include "calc/overview_columns.h"
 #include "shell/common/qt_text.h"
+#include "shell/history/history_model.h"
 
 namespace tessaly {
 namespace {
@@ -70,6 +71,11 @@ QString SummaryOf(const QString& title, const std::vector<HistoryStep>& steps,
   return title + UiText(": от ") + MoneyText(lowest->Value, decimalSeparator) + UiText(" до ") +
          MoneyText(highest->Value, decimalSeparator) + UiText(" а., сейчас ") +
          MoneyText(steps.back().Value, decimalSeparator);
+}
+
+QString StepTipText(const QString& title, const HistoryStep& step, char decimalSeparator) {
+  return title + QStringLiteral(": ") + MoneyText(step.Value, decimalSeparator) +
+         UiText(" а.\nс ") + HistoryDateText(step.Since);
 }
 
 QString MoneyText(double value, char decimalSeparator) {
