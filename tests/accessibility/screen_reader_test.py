@@ -49,6 +49,7 @@ OVERVIEW = "Обзор рецептов"
 PLAN = "План закупки"
 HISTORY = "История цен"
 FEE = "Комиссия рынка, %"
+BUDGET = "Сумма, а."
 CRYSTALS = "Цены на кристаллы"
 ROPES = "Цены на Rope of Magic"
 GRADES = ["D Grade", "C Grade", "B Grade", "A Grade", "S Grade"]
@@ -454,8 +455,9 @@ class ScreenReader(unittest.TestCase):
             self.assertEqual(
                 lists, {"Показать рецепты Grade": "D", "Сортировать по столбцу": "Прибыль с 1, а."}
             )
-            fee = self.within(overview, FEE, pyatspi.ROLE_TEXT)
-            self.assertEqual(text_of(fee), "0")
+            fields = {FEE: "0", BUDGET: ""}
+            for name, value in fields.items():
+                self.assertEqual(text_of(self.within(overview, name, pyatspi.ROLE_TEXT)), value)
             for button in ("Вставить цены", "План закупки…"):
                 self.within(overview, button, pyatspi.ROLE_PUSH_BUTTON)
             basis = [a.name for a in descendants(overview) if a.getRole() == pyatspi.ROLE_LABEL]
@@ -476,9 +478,10 @@ class ScreenReader(unittest.TestCase):
                 and text == "Все",
             )
 
-            # To the table, past the sort list, its order and the market fee; then the price of the
-            # current row, past its cost and break-even price, typed anew and stored with Enter.
-            for _ in range(4):
+            # To the table, past the sort list, its order, the market fee and the budget; then the
+            # price of the current row, past its cost and break-even price, typed anew and stored
+            # with Enter.
+            for _ in range(5):
                 press(KEY_TAB)
             wait_for("the focus on the table", lambda: has_state(table, pyatspi.STATE_FOCUSED))
             for _ in range(5):
@@ -490,7 +493,7 @@ class ScreenReader(unittest.TestCase):
                 lambda kind, role, name, focused: kind.endswith("focused")
                 and focused
                 and role == pyatspi.ROLE_TEXT
-                and name != "Комиссия рынка, %",
+                and name not in (FEE, BUDGET),
             )
             recipes = {cells.getRowHeader(row).name for row in range(cells.nRows)}
             self.assertIn(editor, {f"Цена 1, а., {recipe}" for recipe in recipes})
@@ -589,7 +592,7 @@ class ScreenReader(unittest.TestCase):
             # The prices in force were recorded as the program first started.
             self.assertGreaterEqual(table.nRows, 1)
             self.assertEqual(table.getColumnHeader(0).name, "Дата")
-            self.assertRegex(table.getAccessibleAt(0, 0).name, r"^\d\d\.\d\d\.\d{4} \d\d:\d\d$")
+            self.assertRegex(table.getAccessibleAt(0, 0).name, r"^\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d$")
             chart = next(a for a in descendants(history) if a.name == "График цен")
             self.assertTrue(chart.description.startswith("Прибыль с 1: от "), chart.description)
         finally:

@@ -134,9 +134,8 @@ TEST_F(OverviewRows, EditedPriceIsStoredInRangeAndReordersTheRows) {
 
 TEST_F(OverviewRows, APasteTakesWhatTheTableCanEditAsOneStepOfUndo) {
   const PasteTitles titles{"Recipe", "Grade", "Price"};
-  QStringList changes;
   const PasteOutcome outcome = model->TakePastedPrices(
-      "Cheap\tD\t9\nFree\tD\t9\nLoss\tC\t9,5\nDear\tB\t9\nDear\tc\t12", titles, changes);
+      "Cheap\tD\t9\nFree\tD\t9\nLoss\tC\t9,5\nDear\tB\t9\nDear\tc\t12", titles);
   EXPECT_EQ(outcome.Taken, 2);
   ASSERT_EQ(outcome.Refused.size(), 3u);
   EXPECT_NE(outcome.Refused[0].find("prices/free/d"), std::string::npos);
@@ -150,7 +149,7 @@ TEST_F(OverviewRows, APasteTakesWhatTheTableCanEditAsOneStepOfUndo) {
   model->Redo();
   EXPECT_EQ(StoredPrice(settings, recipes[0]), 12);
   // A paste of which nothing is taken stores nothing and leaves the step to undo as it was.
-  EXPECT_EQ(model->TakePastedPrices("Free\tD\t1", titles, changes).Taken, 0);
+  EXPECT_EQ(model->TakePastedPrices("Free\tD\t1", titles).Taken, 0);
   model->Undo();
   EXPECT_EQ(StoredPrice(settings, recipes[0]), 8);
 }

@@ -141,12 +141,38 @@ TEST_F(OverviewPaste, GarbageStoresNothingAndSaysWhy) {
   ASSERT_EQ(user.boxes.size(), 1u);
   EXPECT_EQ(user.boxes[0].text,
             U("Ни одной цены не взято, ничего не изменено.\n\nНе взяты строки (4):\n"
-              "строка 1 \"абв\": нет названия, Grade и цены\n"
-              "строка 3 \"Soulshot;D;семь\": нет названия, Grade и цены\n"
+              "строка 1 \"абв\": нет названия, Grade и цены (столбцы разделяются табуляцией, "
+              "«;» или пробелами)\n"
+              "строка 3 \"Soulshot;D;семь\": нет названия, Grade и цены (столбцы разделяются "
+              "табуляцией, «;» или пробелами)\n"
               "строка 4 \"Soulshot D -7 x\": цена не целое число от 0 до 1000000\n"
               "строка 5 \"Нет такого D 5\": рецепт не найден"));
   Close();
   EXPECT_EQ(folder.Read("config.xml"), before);
+}
+
+// Lines as a chat writes them, apart by spaces; a recipe given twice keeps its last line, which
+// the box names, and one undo brings back the price before the paste.
+TEST_F(OverviewPaste, ALineBySpacesIsReadAndTheLastLineOfARecipeWins) {
+  Start();
+  QString afterPaste;
+  QString afterUndo;
+  QString told;
+  Open([&](TOverview& overview) {
+    Paste(overview, U("Soulshot D 9\nSoulshot  d  11\n"));
+    afterPaste = Cell(overview, "Soulshot", OverviewModel::UnitPriceColumn);
+    QTest::keyClick(Named<QTableView>(overview, "o_table"), Qt::Key_Z, Qt::ControlModifier);
+    afterUndo = Cell(overview, "Soulshot", OverviewModel::UnitPriceColumn);
+    told = Named<QLabel>(overview, "o_status")->text();
+  });
+  ASSERT_EQ(user.boxes.size(), 1u);
+  EXPECT_EQ(user.boxes[0].text,
+            U("Взято цен: 1.\nSoulshot D: 7 → 11\n\nРецепт в нескольких строках, взята последняя "
+              "(1):\nстрока 2 \"Soulshot  d  11\" заменила строку 1 \"Soulshot D 9\""));
+  EXPECT_EQ(afterPaste, QStringLiteral("11"));
+  EXPECT_EQ(afterUndo, QStringLiteral("7"));
+  EXPECT_EQ(told, U("Отменено: Soulshot D, цена 11 → 7"));
+  Close();
 }
 
 TEST_F(OverviewPaste, UndoTakesBackAPasteOrAnEditAsOneStep) {
@@ -212,11 +238,11 @@ TEST_F(OverviewPaste, AFeeShowsItsColumnAndTitlesAndIsKeptForTheNextOpening) {
   Open([&](TOverview& overview) {
     // Without a packing the packs' profit is left out too.
     hiddenWithoutFee = Named<QTableView>(overview, "o_table")->model()->columnCount() ==
-                       OverviewModel::ColumnCount - 2;
+                       OverviewModel::PackProfitColumn;
     accessibleName = Named<FeeField>(overview, "o_fee")->accessibleName();
     Retype(Named<FeeField>(overview, "o_fee"), Localised("5,5"));
     shownWithFee = Named<QTableView>(overview, "o_table")->model()->columnCount() ==
-                   OverviewModel::ColumnCount - 1;
+                   OverviewModel::PackProfitColumn + 1;
     // The columns that appear are highlighted with the rest of the selected row.
     const auto* table = Named<QTableView>(overview, "o_table");
     wholeRowSelected = table->selectionModel()->isRowSelected(table->currentIndex().row());
@@ -242,7 +268,8 @@ TEST_F(OverviewPaste, AFeeShowsItsColumnAndTitlesAndIsKeptForTheNextOpening) {
   EXPECT_EQ(titles,
             (QStringList{U("Прибыль с 1 после комиссии, а."), U("Прибыль после комиссии, %"),
                          U("Прибыль с партии после комиссии, к."), U("Комиссия с партии, к.")}));
-  EXPECT_EQ(sortList.size(), OverviewModel::ColumnCount - 1);  // all but the packs' profit
+  // All but the packs' profit and the budget's columns.
+  EXPECT_EQ(sortList.size(), OverviewModel::PackProfitColumn + 1);
   EXPECT_TRUE(sortList.contains(U("Комиссия с партии, к.")));
   // The titles of two lines in the header are one line each in a copy.
   EXPECT_TRUE(copiedTitles.endsWith(
@@ -281,7 +308,8 @@ TEST_F(OverviewPaste, ALongLineIsQuotedShortInABoxWithinTheScreenAndAnsweredAtOn
   EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(box))
       << box.width() << "x" << box.height();
   EXPECT_TRUE(user.boxes[0].text.endsWith(U("строка 1 \"") + QString(80, QLatin1Char('x')) +
-                                          U("…\": нет названия, Grade и цены")))
+                                          U("…\": нет названия, Grade и цены (столбцы "
+                                            "разделяются табуляцией, «;» или пробелами)")))
       << user.boxes[0].text.left(300).toStdString();
   Close();
 }

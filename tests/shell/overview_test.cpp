@@ -313,8 +313,8 @@ TEST_F(Overview, AScreenReaderReadsItsListsBasisRowsPriceEditorAndCopy) {
     const int soulshot = RowOf(overview, "Soulshot");
     QAccessibleTableInterface* cells = Of(table)->tableInterface();
     ASSERT_NE(cells, nullptr);
-    EXPECT_EQ(cells->columnCount(), OverviewModel::ColumnCount - 2)
-        << "no pack column unpacked, no fee column without a fee";
+    EXPECT_EQ(cells->columnCount(), OverviewModel::PackProfitColumn)
+        << "no pack column unpacked, no fee column without a fee, no budget columns";
     const auto headers = cells->cellAt(soulshot, OverviewModel::UnitPriceColumn)
                              ->tableCellInterface()
                              ->rowHeaderCells();

@@ -41,8 +41,9 @@ void TOverview::ShowFee(MarketFee fee) {
 
 void TOverview::ShowOptionalColumns() {
   sort_->UpdateColumns();
-  // Without a fee the widths stay as the user left them; with one the longer titles fit.
-  if (!model_->Fee().IsZero()) {
+  // Without a fee or a budget the widths stay as the user left them; with one the longer titles
+  // and the budget's columns fit.
+  if (!model_->Fee().IsZero() || model_->Budget()) {
     WidenForTitles();
     WidenToColumns();
   }

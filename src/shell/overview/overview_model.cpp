@@ -39,6 +39,9 @@ OverviewModel::~OverviewModel() = default;
 void OverviewModel::Compute() {
   rows_ = ComputeOverviewRows(
       recipes_, entries_, [this](std::size_t recipe) { return PriceAsUsed(recipe); }, fee_);
+  if (budget_) {
+    AddBudgetFigures(rows_, recipes_, entries_, {*budget_, planItem_}, fee_, decimalSeparator_);
+  }
 }
 
 // The stored price as the product price field would show it, brought into the field's range,
@@ -92,6 +95,9 @@ QVariant OverviewModel::ToolTip(const OverviewRow& row, int column) const {
   }
   if (shown.ShortOf == Shortfall::Pack && row.Packed && !row.HasPackProfit()) {
     return UiText("Недостаточное количество материалов для упаковки.");
+  }
+  if (shown.ShortOf == Shortfall::Budget && row.Budget && !row.Budget->Refusal.empty()) {
+    return ToQt(row.Budget->Refusal);
   }
   return {};
 }
@@ -189,6 +195,26 @@ void OverviewModel::SetFee(MarketFee fee) {
   Compute();
   emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
   emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+void OverviewModel::SetBudget(std::optional<std::int64_t> budget,
+                              std::function<CrystallisedItem(const TRecipe&)> planItem) {
+  if (budget == budget_) return;
+  budget_ = budget;
+  planItem_ = std::move(planItem);
+  Compute();
+  emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+std::string OverviewModel::BudgetBestText() const {
+  return tessaly::BudgetBestText(budget_.value_or(0), recipes_, rows_, decimalSeparator_);
+}
+
+PlanEntries OverviewModel::BudgetPlanEntries(int row) const {
+  const OverviewRow& figures = Row(row);
+  const TRecipe& recipe = recipes_[figures.Recipe];
+  return OverviewPlanEntries(recipe, entries_, figures,
+                             planItem_ ? planItem_(recipe) : CrystallisedItem{}, fee_);
 }
 
 bool OverviewModel::Editable(std::size_t recipe) const {
