@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/whole_number_text.h"
 #include "records/field_range.h"
 
 namespace tessaly {
@@ -133,16 +134,9 @@ std::vector<PastedLine> ReadPastedLines(std::string_view text, const PasteTitles
 }
 
 std::optional<std::int32_t> ReadPastedPrice(std::string_view field) {
-  // Seven digits hold the maximum; more cannot be in range, and would overflow the sum below.
-  constexpr std::size_t kMostDigits = 7;
-  if (field.empty() || field.size() > kMostDigits) return std::nullopt;
-  std::int32_t price = 0;
-  for (const char c : field) {
-    if (c < '0' || c > '9') return std::nullopt;
-    price = price * 10 + (c - '0');
-  }
-  if (price > kFieldMaximum) return std::nullopt;
-  return price;
+  const std::optional<std::int64_t> price = ReadWholeNumber(field, kFieldMaximum).Value;
+  if (!price) return std::nullopt;
+  return static_cast<std::int32_t>(*price);
 }
 
 }  // namespace tessaly

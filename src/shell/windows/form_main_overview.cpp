@@ -4,6 +4,7 @@
 #include "shell/common/decimal_separator.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
+#include "shell/common/window_keys.h"
 #include "shell/controls/drop_down_list.h"
 #include "shell/controls/numeric_field.h"
 #include "shell/overview/form_overview.h"
@@ -11,15 +12,8 @@
 #include "shell/windows/form_output.h"
 
 namespace tessaly {
-namespace {
-
-// "O" for "Обзор" and "Overview"; no field of the window takes Ctrl+O for itself.
-const QKeySequence kOverviewKeys(Qt::CTRL | Qt::Key_O);
-
-}  // namespace
-
 void TMain::AddOverviewEntry() {
-  AddWindowEntry({kOverviewKeys, QStringLiteral("overviewShortcut"), UiText("Обзор рецептов"),
+  AddWindowEntry({OverviewKeys(), QStringLiteral("overviewShortcut"), UiText("Обзор рецептов"),
                   UiText("прибыль каждого рецепта по этим ценам"), [this] { ShowOverview(); }});
 }
 
@@ -28,7 +22,7 @@ void TMain::SetOutput(TOutput* output) {
   connect(output_, &TOutput::overviewRequested, this, Carried([this] { ShowOverview(); }),
           Qt::DirectConnection);
   output_->SetOverviewHint(ToQt("Прибыль каждого рецепта по ценам главного окна ("_cp1251) +
-                           kOverviewKeys.toString(QKeySequence::NativeText) +
+                           OverviewKeys().toString(QKeySequence::NativeText) +
                            ToQt(" в главном окне)"_cp1251));
 }
 
@@ -47,7 +41,10 @@ void TMain::ShowOverview() {
   connect(&overview, &TOverview::historyRequested, this,
           Carried([this, &overview](int recipe) { ShowHistory(recipe, &overview); }),
           Qt::DirectConnection);
-  if (overview.exec() == QDialog::Accepted && fromReport) output_->reject();
+  const bool chosen = overview.exec() == QDialog::Accepted;
+  if (!fromReport) return;
+  if (chosen) return output_->reject();
+  WorkReportOutAgain();
 }
 
 // A material price typed in the overview is this window's: its field shows it, it is saved at
