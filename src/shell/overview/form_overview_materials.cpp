@@ -24,13 +24,15 @@ namespace {
 constexpr int kPriceFieldWidth = 51;
 constexpr int kGroupSpacing = 16;
 
+bool OfAGrade(const MaterialPriceField& field) {
+  return field.Price != Setting::SoulOre && field.Price != Setting::SpiritOre &&
+         field.Price != Setting::Travel;
+}
+
 // A screen reader hears each field as the main window names it.
 QString AccessibleNameOf(const MaterialPriceField& field) {
   const QString caption = UiText(field.Caption);
-  if (field.Price == Setting::SoulOre || field.Price == Setting::SpiritOre ||
-      field.Price == Setting::Travel) {
-    return caption;
-  }
+  if (!OfAGrade(field)) return AccessibleLabel(caption);
   const QString group = UiText(field.Rope ? "Цены на Rope of Magic" : "Цены на кристаллы");
   return AccessibleLabel(group, caption + QStringLiteral(" Grade"));
 }
@@ -42,9 +44,11 @@ QWidget* TOverview::BuildMaterialPrices() {
   auto* lines = new QVBoxLayout(group);
   lines->setContentsMargins(0, 0, 0, 0);
   auto* crystals = new QHBoxLayout;
-  crystals->addWidget(new QLabel(QStringLiteral("Crystal"), group));
+  auto* crystalTitle = new QLabel(QStringLiteral("C&rystal"), group);
+  crystals->addWidget(crystalTitle);
   auto* ropes = new QHBoxLayout;
-  ropes->addWidget(new QLabel(QStringLiteral("Rope of Magic"), group));
+  auto* ropeTitle = new QLabel(QStringLiteral("Rope of &Magic"), group);
+  ropes->addWidget(ropeTitle);
   for (const MaterialPriceField& each : kMaterialPriceFields) {
     auto* field = Named(new NumericField(kFieldMaximum, group, NumericField::Untaken::IsTold),
                         each.ObjectName);
@@ -55,7 +59,9 @@ QWidget* TOverview::BuildMaterialPrices() {
         UiText("Цена главного окна: изменённая здесь, она меняется и там и сохраняется при "
                "выходе"));
     auto* label = new QLabel(UiText(each.Caption), group);
-    label->setBuddy(field);
+    if (!OfAGrade(each)) label->setBuddy(field);
+    if (each.Price == Setting::CrystalD) crystalTitle->setBuddy(field);
+    if (each.Price == Setting::RopeD) ropeTitle->setBuddy(field);
     QHBoxLayout* line = each.Rope ? ropes : crystals;
     if (each.Price == Setting::SoulOre || each.Price == Setting::Travel) {
       line->addSpacing(kGroupSpacing);

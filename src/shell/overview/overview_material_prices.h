@@ -15,21 +15,22 @@ namespace tessaly {
 struct MaterialPriceField {
   Setting Price;
   const char* ObjectName;  // the main window's field's name after "o_"
-  const char* Caption;     // beside the field, UTF-8
+  const char* Caption;     // beside the field, UTF-8; its letter with Alt goes to the field
   bool Rope;               // shown only with a packing, as ropes cost only then
 };
 
 // In the order of the overview's fields: the crystals, the ores and the travel on the first line,
-// the ropes on a second.
+// the ropes on a second. The grades' letters are captions; the line's title takes the keys to its
+// first field.
 inline constexpr std::array<MaterialPriceField, 13> kMaterialPriceFields = {{
     {Setting::CrystalD, "o_c1p", "D", false},
     {Setting::CrystalC, "o_c2p", "C", false},
     {Setting::CrystalB, "o_c3p", "B", false},
     {Setting::CrystalA, "o_c4p", "A", false},
     {Setting::CrystalS, "o_c5p", "S", false},
-    {Setting::SoulOre, "o_o1p", "Soul Ore", false},
-    {Setting::SpiritOre, "o_o2p", "Spirit Ore", false},
-    {Setting::Travel, "o_t1p", "Дорога", false},
+    {Setting::SoulOre, "o_o1p", "&Soul Ore", false},
+    {Setting::SpiritOre, "o_o2p", "S&pirit Ore", false},
+    {Setting::Travel, "o_t1p", "&Дорога", false},
     {Setting::RopeD, "o_r1p", "D", true},
     {Setting::RopeC, "o_r2p", "C", true},
     {Setting::RopeB, "o_r3p", "B", true},
