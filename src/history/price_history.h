@@ -23,6 +23,7 @@ class HistoryFailure : public Failure {
 };
 
 class HistoryDatabase;
+struct RemovedEntry;
 
 enum class HistoryAccess {
   ReadWrite,
@@ -39,7 +40,8 @@ class PriceHistory {
   // having removed what it made.
   explicit PriceHistory(const std::string& fileName,
                         HistoryAccess access = HistoryAccess::ReadWrite);
-  // Closes the file. After a failed write, what the history made and holds nothing goes with it.
+  // Closes the file. After a failed write, or read only, what the history made and holds nothing
+  // goes with it.
   ~PriceHistory();
   PriceHistory(const PriceHistory&) = delete;
   PriceHistory& operator=(const PriceHistory&) = delete;
@@ -54,6 +56,13 @@ class PriceHistory {
   bool Empty() const;
   // The recorded changes of these keys, oldest first (by time, then in the order recorded).
   std::vector<PriceChange> ChangesOf(const std::vector<std::string>& keys) const;
+
+  // Takes the changes of these keys recorded at `time` out of the history, with the events they
+  // leave empty, in one transaction (history_removal.h). Throws HistoryFailure when the file
+  // cannot be written.
+  RemovedEntry Remove(std::int64_t time, const std::vector<std::string>& keys);
+  // Puts removed changes back where they were. Throws HistoryFailure.
+  void Restore(const RemovedEntry& entry);
 
  private:
   // Throws the HistoryFailure that `error` means. A damaged page met in use leaves the WAL

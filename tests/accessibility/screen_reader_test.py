@@ -624,7 +624,7 @@ class ScreenReader(unittest.TestCase):
             # The prices in force were recorded as the program first started.
             self.assertGreaterEqual(table.nRows, 1)
             self.assertEqual(table.getColumnHeader(0).name, "Дата")
-            self.assertRegex(table.getAccessibleAt(0, 0).name, r"^\d\d\.\d\d\.\d{4} \d\d:\d\d$")
+            self.assertRegex(table.getAccessibleAt(0, 0).name, r"^\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d$")
             chart = next(a for a in descendants(history) if a.name == "График цен")
             self.assertTrue(chart.description.startswith("Прибыль с 1: от "), chart.description)
         finally:

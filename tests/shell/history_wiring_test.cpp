@@ -19,8 +19,8 @@
 #include "base/cp1251.h"
 #include "calc/overview_rows.h"
 #include "file_bytes.h"
-#include "history_file.h"
 #include "history/history_messages.h"
+#include "history_file.h"
 #include "overview_actions.h"
 #include "shell/common/decimal_separator.h"
 #include "shell/common/qt_text.h"
@@ -293,12 +293,12 @@ TEST_F(HistoryWiring, TheLastPointIsTheOverviewsRowWhenAMaterialPriceChanged) {
   QTest::keyClick(&Main(), Qt::Key_H, Qt::ControlModifier);
   ASSERT_EQ(seen.rows.size(), 2);
   const char separator = UserDecimalSeparator();
-  const QStringList now = seen.rows[1].split(QLatin1Char('\t'));
+  const QStringList now = seen.rows[0].split(QLatin1Char('\t'));  // the newest first
   EXPECT_EQ(now, (QStringList{U("сейчас"), QStringLiteral("7"),
                               MoneyText(overviewRow.UnitCost, separator),
                               QString::number(overviewRow.BreakEvenPrice),
                               MoneyText(overviewRow.UnitProfit, separator)}));
-  EXPECT_NE(seen.rows[0].split(QLatin1Char('\t')).value(4), now.value(4));
+  EXPECT_NE(seen.rows[1].split(QLatin1Char('\t')).value(4), now.value(4));
   EXPECT_EQ(Count("event"), 1);  // shown, not recorded
 }
 
@@ -406,11 +406,12 @@ TEST_F(HistoryWiring, TheNextRunShowsThePricesOfTheLastOne) {
   ASSERT_EQ(seen.size(), 1u);
   ASSERT_EQ(seen[0].rows.size(), 3);
   const char separator = UserDecimalSeparator();
-  const QString prices[] = {QStringLiteral("7"), QStringLiteral("9"), QStringLiteral("12")};
+  // The newest first.
+  const QString prices[] = {QStringLiteral("12"), QStringLiteral("9"), QStringLiteral("7")};
   for (int row = 0; row < 3; ++row) {
     EXPECT_EQ(seen[0].rows[row].split(QLatin1Char('\t')).value(1), prices[row]) << row;
   }
-  EXPECT_EQ(seen[0].rows[2].split(QLatin1Char('\t')).value(4),
+  EXPECT_EQ(seen[0].rows[0].split(QLatin1Char('\t')).value(4),
             MoneyText(today.UnitProfit, separator));
 }
 

@@ -23,7 +23,7 @@ void PriceRecorder::Open(const std::string& fileName, Settings& settings,
   if (history_->Empty()) Record(settings.PricesInForce(recipes));
 }
 
-const PriceHistory* PriceRecorder::HistoryToRead() {
+PriceHistory* PriceRecorder::HistoryToRead() {
   RecordTypedPrice();
   return history_.get();
 }

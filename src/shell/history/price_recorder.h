@@ -37,9 +37,9 @@ class PriceRecorder final : public PriceFollower {
   // every price in force (the price settings and every selling price the document holds) as one
   // event.
   void Open(const std::string& fileName, Settings& settings, const std::vector<TRecipe>& recipes);
-  // The history the windows read, the price being typed recorded first; null when the run goes
-  // on without one.
-  const PriceHistory* HistoryToRead();
+  // The history the windows read (and the history window corrects), the price being typed recorded
+  // first; null when the run goes on without one.
+  PriceHistory* HistoryToRead();
 
  private:
   // Each step is one event. A typed price is recorded once its typing is over (its field lost the

@@ -6,6 +6,8 @@
 #include <QShortcut>
 
 #include "base/cp1251.h"
+#include "shell/common/accessible_label.h"
+#include "shell/common/message_boxes.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 #include "shell/overview/form_overview.h"
@@ -28,7 +30,7 @@ QString PasteOutcomeShown(const PasteOutcome& outcome) {
 }  // namespace
 
 QPushButton* TOverview::AddPasteButton(QWidget* bar) {
-  b_paste = new QPushButton(ToQt("Вставить цены"_cp1251), bar);
+  b_paste = new QPushButton(UiText("&Вставить цены"), bar);
   b_paste->setObjectName(QStringLiteral("b_paste"));
   b_paste->setToolTip(
       ToQt("Взять цены из буфера обмена: строки с названием рецепта, Grade и ценой, как их "
@@ -68,11 +70,13 @@ void TOverview::PastePrices() {
 // A screen reader reads a message box as it opens, so its text is the announcement of the result.
 void TOverview::ShowPasteOutcome(const PasteOutcome& outcome) {
   QMessageBox box(outcome.Taken > 0 ? QMessageBox::Information : QMessageBox::Warning,
-                  ToQt("Вставить цены"_cp1251), PasteOutcomeShown(outcome), QMessageBox::Ok, this);
+                  AccessibleLabel(b_paste->text()), PasteOutcomeShown(outcome), QMessageBox::Ok,
+                  this);
   box.setObjectName(QStringLiteral("pasteOutcome"));
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
+  KeepTitleWhole(box);
   box.exec();
 }
 

@@ -7,10 +7,12 @@
 #include <QScopedValueRollback>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "base/failure.h"
 #include "data/catalogue.h"
 #include "data/startup_messages.h"
+#include "history/history_messages.h"
 #include "io/atomic_file.h"
 #include "shell/common/decimal_separator.h"
 #include "shell/common/market_fee_setting.h"
@@ -38,22 +40,13 @@ void RequireDataFiles() {
   }
 }
 
-// Said once at start-up, before a price is typed, so that no one types prices that the close
-// cannot keep.
-void TellWhenSettingsCannotBeSaved() {
-  try {
-    CheckReplaceable(kConfigFile);
-  } catch (const Failure& failure) {
-    ShowSettingsCannotBeSaved(failure.what());
-  }
-}
-
 }  // namespace
 
 TMain::TMain()
     : QWidget(nullptr),
       marketFee_(new MarketFeeSetting(this)),
-      recorder_([] { return QDateTime::currentSecsSinceEpoch(); }, ShowHistoryNotice) {
+      recorder_([] { return QDateTime::currentSecsSinceEpoch(); },
+                [this](const std::string& notice) { TellHistory(notice); }) {
   settings_.Follow(*this);
   BuildLayout();
   ConnectHandlers();
@@ -111,9 +104,35 @@ bool TMain::FormCreate() {
     }
   });
   if (fatal) return false;
-  RunGuarded(TellWhenSettingsCannotBeSaved);
+  heldNotice_.emplace();
   RunGuarded([this] { OpenHistory(); });
+  const std::string historyNotice = *std::exchange(heldNotice_, std::nullopt);
+  RunGuarded([this, &historyNotice] { TellStart(historyNotice); });
   return true;
+}
+
+void TMain::TellStart(const std::string& historyNotice) {
+  try {
+    CheckReplaceable(kConfigFile);
+  } catch (const Failure& failure) {
+    // Where config.xml cannot be saved, the history is told in the same box: the one reason
+    // stops both, and a second box would only repeat it.
+    const PriceHistory* history = recorder_.HistoryToRead();
+    const std::string historyThisRun = history == nullptr    ? NoHistoryThisRun()
+                                       : history->Writable() ? std::string()
+                                                             : ReadOnlyHistoryThisRun();
+    ShowSettingsCannotBeSaved(failure.what(), SettingsNotKeptMessage(historyThisRun));
+    if (!historyThisRun.empty()) return;
+  }
+  if (!historyNotice.empty()) ShowHistoryNotice(historyNotice);
+}
+
+void TMain::TellHistory(const std::string& notice) {
+  if (heldNotice_) {
+    *heldNotice_ = notice;
+  } else {
+    ShowHistoryNotice(notice);
+  }
 }
 
 void TMain::Load() {

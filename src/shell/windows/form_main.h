@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "calc/calculation.h"
@@ -132,6 +134,11 @@ class TMain final : public QWidget, public SettingsControls, private PriceFollow
   void AddHistoryEntry();
   // history.sqlite beside config.xml, once the settings are loaded.
   void OpenHistory();
+  // Said once at start-up, before a price is typed: that the close cannot keep the prices typed
+  // now, with what becomes of the history in the same box, or else the history's own notice.
+  void TellStart(const std::string& historyNotice);
+  // The history's notices, held while the start gathers what it has to say.
+  void TellHistory(const std::string& notice);
   // A price stored elsewhere (the overview) shows in s1p when the chosen recipe keeps its price
   // in that element.
   void PricesStored(const PriceStep& step) override;
@@ -161,6 +168,7 @@ class TMain final : public QWidget, public SettingsControls, private PriceFollow
   TOutput* output_ = nullptr;
   // The market fee of the overview and the plan, which share it.
   MarketFeeSetting* marketFee_ = nullptr;
+  std::optional<std::string> heldNotice_;
   // Records every price as it takes effect.
   PriceRecorder recorder_;
 };

@@ -2,21 +2,15 @@
 #include "base/cp1251.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
+#include "shell/common/window_keys.h"
 #include "shell/controls/drop_down_list.h"
 #include "shell/overview/form_overview.h"
 #include "shell/windows/form_main.h"
 #include "shell/windows/form_output.h"
 
 namespace tessaly {
-namespace {
-
-// "O" for "Обзор" and "Overview"; no field of the window takes Ctrl+O for itself.
-const QKeySequence kOverviewKeys(Qt::CTRL | Qt::Key_O);
-
-}  // namespace
-
 void TMain::AddOverviewEntry() {
-  AddWindowEntry({kOverviewKeys, QStringLiteral("overviewShortcut"), UiText("Обзор рецептов"),
+  AddWindowEntry({OverviewKeys(), QStringLiteral("overviewShortcut"), UiText("Обзор рецептов"),
                   UiText("прибыль каждого рецепта по этим ценам"), [this] { ShowOverview(); }});
 }
 
@@ -25,7 +19,7 @@ void TMain::SetOutput(TOutput* output) {
   connect(output_, &TOutput::overviewRequested, this, Carried([this] { ShowOverview(); }),
           Qt::DirectConnection);
   output_->SetOverviewHint(ToQt("Прибыль каждого рецепта по ценам главного окна ("_cp1251) +
-                           kOverviewKeys.toString(QKeySequence::NativeText) +
+                           OverviewKeys().toString(QKeySequence::NativeText) +
                            ToQt(" в главном окне)"_cp1251));
 }
 
