@@ -45,6 +45,7 @@ echo "| grade selection, 65,536 items | $(fig engine.grade_selection_us) µs | |
 echo "| one calculation with packing | $(fig engine.calculation_us) µs | | | < 10 µs |"
 echo "| one purchase plan | $(fig engine.plan_us) µs | one report $(fig engine.calculation_us) µs | $(awk -v a="$(fig engine.plan_us)" -v b="$(fig engine.calculation_us)" 'BEGIN{printf "%.2f", a/b}') | < 10 µs |"
 echo "| one purchase plan with its lines | $(fig engine.plan_lines_us) µs | one report $(fig engine.calculation_us) µs | $(awk -v a="$(fig engine.plan_lines_us)" -v b="$(fig engine.calculation_us)" 'BEGIN{printf "%.2f", a/b}') | |"
+echo "| one plan from a sum (500000а.) | $(fig engine.budget_plan_us) µs | one purchase plan $(fig engine.plan_us) µs | $(awk -v a="$(fig engine.budget_plan_us)" -v b="$(fig engine.plan_us)" 'BEGIN{printf "%.1f", a/b}') | < 50 µs |"
 echo "| click to report | $(fig shell.click_ms) ms | | | < 16 ms |"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 echo "| overview rows, 1,000 recipes | $(fig overview.rows_us) µs | 1,000 reports $(fig overview.reports_us) µs | $(ratio "$(fig overview.rows_us)" "$(fig overview.reports_us)") | < 1 ms |"
