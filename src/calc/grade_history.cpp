@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "calc/overview_columns.h"
+
 namespace tessaly {
 
 std::optional<double> UnitProfitOf(const HistoryPoint& point) {
-  const OverviewRow& row = point.Figures;
-  if (row.Failed() || !row.Priced) return std::nullopt;
-  return row.UnitProfit;
+  return FigureOf(OverviewColumns::UnitProfitColumn, point.Figures);
 }
 
 std::vector<HistoryMoment> GradeProfitMoments(const std::vector<GradeHistoryRecipe>& recipes,

@@ -60,6 +60,9 @@ HistoryDatabase::HistoryDatabase(const std::string& fileName, SqliteAccess acces
       throw HistoryFailure(ReadOnlyMessage(Name));
     return;
   }
+  // SQLite opens a file it may not write for reading, and would tell only at the first event.
+  if (sqlite3_db_readonly(Connection.Handle(), "main") == 1)
+    throw UnwritableHistory(ReadOnlyMessage(Name), false);
   UseWriteAheadLog(Connection, Name);
   // In WAL, NORMAL syncs at checkpoints only: a power cut may lose the latest events, never the
   // file's consistency, and the prices themselves are safe in config.xml.
@@ -82,8 +85,11 @@ PriceHistory::PriceHistory(const std::string& fileName, HistoryAccess access) : 
 }
 
 PriceHistory::~PriceHistory() {
+  const bool cleanUp = !damaged_ && (writeFailed_ || !Writable());
+  // The last connection of a file that takes writes removes its side files itself; another
+  // program's connection still open keeps them, and they are not taken from under it.
   database_.reset();
-  if (!damaged_) files_.RemoveMade(writeFailed_ && !recorded_);
+  if (cleanUp) files_.RemoveMade(writeFailed_ && !recorded_);
 }
 
 bool PriceHistory::Writable() const {

@@ -40,7 +40,8 @@ class PriceHistory {
   // having removed what it made.
   explicit PriceHistory(const std::string& fileName,
                         HistoryAccess access = HistoryAccess::ReadWrite);
-  // Closes the file. After a failed write, what the history made and holds nothing goes with it.
+  // Closes the file. After a failed write, or read only, what the history made and holds nothing
+  // goes with it.
   ~PriceHistory();
   PriceHistory(const PriceHistory&) = delete;
   PriceHistory& operator=(const PriceHistory&) = delete;

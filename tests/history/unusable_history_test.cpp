@@ -178,11 +178,16 @@ TEST_F(UnusableHistoryTest, AFileOfALaterVersionIsLeftAsItIs) {
   ExpectLeftAsItWas(bytes, {"config.xml", "history.sqlite"});
 }
 
-// Root ignores the mode bits, so the folder is mounted read-only.
-TEST_F(UnusableHistoryTest, AReadOnlyFolderShowsItsHistoryAndRecordsNothing) {
+// Root ignores the mode bits, so the folder, or the file alone, is mounted read-only. SQLite
+// reads a file beside which it can write through side files it makes there; they go with it.
+class ReadOnlyHistoryTest : public UnusableHistoryTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ReadOnlyHistoryTest, IsShownAndRecordsNothing) {
+  const bool wholeFolder = GetParam();
   WriteHistory(file_);
   const std::string bytes = test::ReadBytes(file_);
-  test::MountedFolder mount = test::MountedFolder::ReadOnly(folder_.Path());
+  test::MountedFolder mount =
+      test::MountedFolder::ReadOnly(wholeFolder ? folder_.Path() : folder_.Path("history.sqlite"));
   if (!mount.mounted()) GTEST_SKIP() << "no read-only mount: " << mount.whyNot;
 
   OpenedHistory opened = OpenPriceHistory(file_);
@@ -197,6 +202,11 @@ TEST_F(UnusableHistoryTest, AReadOnlyFolderShowsItsHistoryAndRecordsNothing) {
   opened.History.reset();
   ExpectLeftAsItWas(bytes, {"config.xml", "history.sqlite"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Mounts, ReadOnlyHistoryTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Folder" : "FileAlone";
+                         });
 
 // No file is named: there is none, and none can be made.
 TEST_F(UnusableHistoryTest, AReadOnlyFolderWithoutAHistoryHasNoneThisRun) {

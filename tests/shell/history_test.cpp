@@ -3,6 +3,7 @@
 // the copy, the CSV file and its dialog, the summary a screen reader hears, the three views and
 // a recipe or a run with no history.
 #include <gtest/gtest.h>
+#include <QAbstractAxis>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -20,6 +21,7 @@
 #include "history_window.h"
 #include "shell/controls/drop_down_list.h"
 #include "shell/history/history_model.h"
+#include "shell/history/history_series.h"
 
 namespace tessaly::test {
 namespace {
@@ -162,6 +164,13 @@ TEST_F(HistoryWindowTest, TheWindowStatesItsBasisAsTheOverviewDoes) {
   EXPECT_TRUE(basis.contains(U("Комиссия рынка 5 %"))) << basis.toStdString();
 }
 
+TEST(HistoryTip, ThePointerReadsTheValueAsTheTableWritesIt) {
+  EXPECT_EQ(StepTipText(U("Прибыль с 1"), {100, 2.5, 40}, ','),
+            U("Прибыль с 1: 2,5 а.\nс ") + HistoryDateText(40));
+  EXPECT_EQ(StepTipText(U("Цена продажи"), {100, 8, 40}, ','),
+            U("Цена продажи: 8 а.\nс ") + HistoryDateText(40));
+}
+
 TEST_F(HistoryWindowTest, TheChartsDescriptionSumsUpTheProfit) {
   RecordFortyDays();
   auto window = Open(0);
@@ -188,6 +197,7 @@ TEST_F(HistoryWindowTest, TheMaterialsAreDrawnEachAsAChangeFromItsFirstValue) {
   for (QAbstractSeries* series : ChartOf(*window)->series()) legend << series->name();
   EXPECT_EQ(legend, QStringList({U("Кристалл D, % от 100 а."), U("Soul Ore, % от 10 а."),
                                  U("Rope of Magic D, % от 2000 а.")}));
+  EXPECT_EQ(ChartOf(*window)->axes(Qt::Vertical).value(0)->titleText(), U("Изменение, %"));
   const auto crystal = qobject_cast<QLineSeries*>(ChartOf(*window)->series()[0])->points();
   EXPECT_EQ(crystal.front().y(), 0);
   EXPECT_EQ(crystal.back().y(), 10);  // 110 is 10 % above 100
@@ -199,6 +209,8 @@ TEST_F(HistoryWindowTest, TheMaterialsAreDrawnEachAsAChangeFromItsFirstValue) {
                   .startsWith(U("Кристалл D: от 100 до 110 а., сейчас 110; Soul Ore: ")));
   Click(Named<QRadioButton>(*window, "h_view_shot"));
   EXPECT_EQ(Titles(table).size(), 5);
+  // Its words, not the unit alone.
+  EXPECT_EQ(ChartOf(*window)->axes(Qt::Vertical).value(0)->titleText(), U("За единицу, а."));
 }
 
 // Both fixture shots made D: each one's profit at every moment either's prices moved.
@@ -219,6 +231,7 @@ TEST_F(HistoryWindowTest, TheGradeViewDrawsTheProfitOfEveryRecipeOfTheGrade) {
   QStringList legend;
   for (QAbstractSeries* series : ChartOf(window)->series()) legend << series->name();
   EXPECT_EQ(legend, Titles(table).mid(1));
+  EXPECT_EQ(ChartOf(window)->axes(Qt::Vertical).value(0)->titleText(), U("Прибыль с 1, а."));
   ASSERT_EQ(table->model()->rowCount(), 3);
   const std::int32_t crystals[] = {110, 100, 100};
   const std::int32_t prices[] = {8, 8, 7};

@@ -235,6 +235,7 @@ void THistory::ReadRecipe(const TRecipe& recipe, std::size_t index) {
   shown_.Moments = MomentsOf(series, points);
   // Crystal, ore and rope prices differ a hundredfold: on one scale two of them look flat.
   shown_.Relative = materials;
+  shown_.ValueTitle = materials ? UiText("Изменение, %") : UiText("За единицу, а.");
 }
 
 void THistory::ReadGrade(const TRecipe& chosen) {
@@ -250,6 +251,7 @@ void THistory::ReadGrade(const TRecipe& chosen) {
     }
     shown_.Titles.push_back({ToQt(RecipeTitle(recipe)), true});
   }
+  shown_.ValueTitle = UiText("Прибыль с 1, а.");
   shown_.Moments = GradeProfitMoments(recipes, basis_.Entries, ChangesOf(shown_.Keys),
                                       QDateTime::currentSecsSinceEpoch(), fee_);
 }
@@ -301,7 +303,8 @@ void THistory::ShowPeriod() {
   summary.removeAll(QString());
   if (nothingText_.isEmpty()) {
     chart_->Draw(std::move(drawn), now,
-                 shown_.Relative ? ChartScale::ChangeFromFirst : ChartScale::Money);
+                 shown_.Relative ? ChartScale::ChangeFromFirst : ChartScale::Money,
+                 shown_.ValueTitle);
   } else {
     chart_->ShowNothing(nothingText_);
   }

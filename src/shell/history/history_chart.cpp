@@ -14,7 +14,6 @@
 
 #include "calc/chart_decimation.h"
 #include "shell/common/qt_text.h"
-#include "shell/history/history_model.h"
 #include "shell/history/history_series.h"
 #include "shell/history/history_time_axis.h"
 
@@ -103,7 +102,8 @@ void HistoryChart::ShowNothing(const QString& why) {
   chart()->setTitle(why);
 }
 
-void HistoryChart::Draw(std::vector<DrawnSeries> series, std::int64_t now, ChartScale scale) {
+void HistoryChart::Draw(std::vector<DrawnSeries> series, std::int64_t now, ChartScale scale,
+                        const QString& valueTitle) {
   Clear();
   drawn_ = std::move(series);
   std::int64_t first = now;
@@ -116,7 +116,7 @@ void HistoryChart::Draw(std::vector<DrawnSeries> series, std::int64_t now, Chart
   chart()->legend()->setVisible(any);
   if (!any) return;
   for (std::size_t index = 0; index < drawn_.size(); ++index) AddLine(index, scale, now);
-  SetMoneyAxis(scale);
+  SetValueAxis(valueTitle);
 
   time_ = new QDateTimeAxis(chart());
   time_->setTitleText(UiText("Дата и время"));
@@ -150,7 +150,7 @@ void HistoryChart::AddLine(std::size_t index, ChartScale scale, std::int64_t now
   chart()->addSeries(line);
 }
 
-void HistoryChart::SetMoneyAxis(ChartScale scale) {
+void HistoryChart::SetValueAxis(const QString& title) {
   double lowest = 0;
   double highest = 0;
   bool first = true;
@@ -167,8 +167,7 @@ void HistoryChart::SetMoneyAxis(ChartScale scale) {
   values->setRange(lowest - margin, highest + margin);
   values->applyNiceNumbers();
   values->setLabelFormat(QStringLiteral("%.0f"));
-  values->setTitleText(scale == ChartScale::Money ? UiText("Адена за единицу, а.")
-                                                  : UiText("Изменение от первого значения"));
+  values->setTitleText(title);
   chart()->addAxis(values, Qt::AlignLeft);
   for (QAbstractSeries* line : chart()->series()) line->attachAxis(values);
 }
@@ -243,10 +242,7 @@ void HistoryChart::ShowValueAt(std::size_t series, double time) {
       [](double at, const HistoryStep& step) { return at < static_cast<double>(step.Time); });
   if (after == steps.begin()) return;
   const HistoryStep& step = *std::prev(after);
-  QToolTip::showText(QCursor::pos(),
-                     drawn_[series].Title + QStringLiteral(": ") +
-                         MoneyText(step.Value, decimalSeparator_) + UiText(" а.\nс ") +
-                         HistoryDateText(step.Since),
+  QToolTip::showText(QCursor::pos(), StepTipText(drawn_[series].Title, step, decimalSeparator_),
                      this);
 }
 

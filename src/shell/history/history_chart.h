@@ -32,8 +32,10 @@ class HistoryChart final : public QChartView {
  public:
   HistoryChart(char decimalSeparator, QWidget* parent);
 
-  // Draws the series up to `now`; the chart is left empty when none has a step.
-  void Draw(std::vector<DrawnSeries> series, std::int64_t now, ChartScale scale);
+  // Draws the series up to `now` on a value axis of that title; the chart is left empty when
+  // none has a step.
+  void Draw(std::vector<DrawnSeries> series, std::int64_t now, ChartScale scale,
+            const QString& valueTitle);
   // No series, and the one line that says why in their place.
   void ShowNothing(const QString& why);
 
@@ -48,7 +50,7 @@ class HistoryChart final : public QChartView {
  private:
   void Clear();
   void AddLine(std::size_t index, ChartScale scale, std::int64_t now);
-  void SetMoneyAxis(ChartScale scale);
+  void SetValueAxis(const QString& title);
   // Shows from `start` to `end`, within the whole time and widened to whole ticks.
   void ShowTime(std::int64_t start, std::int64_t end);
   // Zooms the time by `factor` (above 1 in) keeping the moment at `anchor` (0 .. 1 of the plot's

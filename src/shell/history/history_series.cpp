@@ -5,19 +5,23 @@
 
 #include "base/ascii_case.h"
 #include "calc/calculation.h"
+#include "calc/overview_columns.h"
 #include "shell/common/qt_text.h"
+#include "shell/history/history_model.h"
 
 namespace tessaly {
 namespace {
 
-// A figure of the overview's row; a failed row has none, an unpriced one no price nor profit.
-template <class Figure>
-HistorySeries Shot(const char* title, Figure figure, bool needsPrice) {
-  return {UiText(title), [figure, needsPrice](const HistoryPoint& point) -> std::optional<double> {
-            const OverviewRow& row = point.Figures;
-            if (row.Failed() || (needsPrice && !row.Priced)) return std::nullopt;
-            return static_cast<double>(figure(row));
-          }};
+// The shot's series are the overview's columns of these figures, in this order: the figure and
+// whether it needs a selling price come from the column table, and so does the name.
+constexpr OverviewColumns::Column kShotColumns[] = {
+    OverviewColumns::UnitPriceColumn, OverviewColumns::UnitCostColumn,
+    OverviewColumns::BreakEvenColumn, OverviewColumns::UnitProfitColumn};
+
+HistorySeries Shot(OverviewColumns::Column column) {
+  return {ToQt(SeriesTitleOf(column)),
+          [column](const HistoryPoint& point) { return FigureOf(column, point.Figures); },
+          column == OverviewColumns::UnitProfitColumn};
 }
 
 template <class Price>
@@ -32,17 +36,8 @@ HistorySeries Material(const QString& title, Price price) {
 }  // namespace
 
 std::vector<HistorySeries> ShotSeries() {
-  std::vector<HistorySeries> series = {
-      Shot(
-          "Цена продажи", [](const OverviewRow& row) { return row.UnitPrice; }, true),
-      Shot(
-          "Себестоимость 1", [](const OverviewRow& row) { return row.UnitCost; }, false),
-      Shot(
-          "Безубыточная цена", [](const OverviewRow& row) { return row.BreakEvenPrice; }, false),
-      Shot(
-          "Прибыль с 1", [](const OverviewRow& row) { return row.UnitProfit; }, true),
-  };
-  series.back().Summarised = true;
+  std::vector<HistorySeries> series;
+  for (const OverviewColumns::Column column : kShotColumns) series.push_back(Shot(column));
   return series;
 }
 
@@ -76,6 +71,11 @@ QString SummaryOf(const QString& title, const std::vector<HistoryStep>& steps,
   return title + UiText(": от ") + MoneyText(lowest->Value, decimalSeparator) + UiText(" до ") +
          MoneyText(highest->Value, decimalSeparator) + UiText(" а., сейчас ") +
          MoneyText(steps.back().Value, decimalSeparator);
+}
+
+QString StepTipText(const QString& title, const HistoryStep& step, char decimalSeparator) {
+  return title + QStringLiteral(": ") + MoneyText(step.Value, decimalSeparator) +
+         UiText(" а.\nс ") + HistoryDateText(step.Since);
 }
 
 QString MoneyText(double value, char decimalSeparator) {

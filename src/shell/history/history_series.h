@@ -44,11 +44,17 @@ struct HistoryShown {
   std::vector<HistoryMoment> Moments;
   std::vector<std::string> Keys;
   bool Relative = false;
+  // The chart's value axis: what its figures are, in what unit.
+  QString ValueTitle;
 };
 
 // "Прибыль с 1: от 3,2 до 8,6 а., сейчас 7,5"; empty for a series of no steps.
 QString SummaryOf(const QString& title, const std::vector<HistoryStep>& steps,
                   char decimalSeparator);
+
+// What the pointer on a step shows: "Цена продажи: 8 а.", the number as the table writes it,
+// and on the next line when it took effect.
+QString StepTipText(const QString& title, const HistoryStep& step, char decimalSeparator);
 
 // A value as the report writes money: "5,33".
 QString MoneyText(double value, char decimalSeparator);

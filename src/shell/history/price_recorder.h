@@ -37,8 +37,8 @@ class PriceRecorder final : public PriceFollower {
   // every price in force (the price settings and every selling price the document holds) as one
   // event.
   void Open(const std::string& fileName, Settings& settings, const std::vector<TRecipe>& recipes);
-  // The history the windows read (and the history window corrects), the price being typed recorded first; null when the run goes
-  // on without one.
+  // The history the windows read (and the history window corrects), the price being typed recorded
+  // first; null when the run goes on without one.
   PriceHistory* HistoryToRead();
 
  private:
