@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/local_time.h"
 #include "history/history_errors.h"
 #include "history/history_messages.h"
 
@@ -26,8 +27,7 @@ bool Exists(const std::string& fileName) {
 // counter is added rather than ever replacing an earlier one set aside in the same second.
 std::string AsideName(const std::string& fileName) {
   const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = LocalTime(now);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
   const std::string base = fileName + ".broken-" + stamp;
