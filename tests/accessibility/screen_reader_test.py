@@ -537,7 +537,7 @@ class ScreenReader(unittest.TestCase):
             self.activate_main()
 
     def test_the_plan_names_its_entries_reads_its_lines_and_tells_a_change(self):
-        events = Events("object:state-changed:showing")
+        events = Events("object:state-changed:showing", "object:state-changed:focused")
         self.focus("Рецепт", self.controls(FOCUS_ROLES))
         subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+p"], check=True, timeout=5)
         plan = wait_for("the purchase plan", lambda: self.find_dialog(PLAN))
@@ -546,8 +546,17 @@ class ScreenReader(unittest.TestCase):
             names = [a.name for a in entries]
             self.assertTrue(all(names), names)
             self.assertEqual(len(names), len(set(names)), names)
-            self.assertEqual(text_of(self.within(plan, FEE, pyatspi.ROLE_TEXT)), "0")
-            self.assertEqual(text_of(self.within(plan, "Цель, количество", pyatspi.ROLE_TEXT)), "1000")
+            # Each field by its name, with the value it shows.
+            shown = {
+                (FEE, pyatspi.ROLE_TEXT): "0",
+                ("Цель, количество", pyatspi.ROLE_TEXT): "1000",
+                ("Цель в штуках, упаковках, на сумму или из запаса", pyatspi.ROLE_COMBO_BOX): "шт.",
+                ("Упаковка цели на сумму или из запаса", pyatspi.ROLE_COMBO_BOX): "без упаковки",
+                ("Уже есть, Кристаллов D", pyatspi.ROLE_TEXT): "0",
+                ("Уже есть, Rope of Magic D", pyatspi.ROLE_TEXT): "0",
+            }
+            for (name, role), value in shown.items():
+                self.assertEqual(text_of(self.within(plan, name, role)), value, name)
             lines = self.within(plan, PLAN, pyatspi.ROLE_LIST)
             read = [line.name for line in lines]
             self.assertTrue(read[0].startswith("Цель: 1000 Soulshot"), read)
@@ -569,6 +578,29 @@ class ScreenReader(unittest.TestCase):
                 and name.startswith("Всего затрат: "),
             )
             self.assertTrue(lines[0].name.startswith("Цель: 5000 Soulshot"), lines[0].name)
+            # Told once the typing paused, not at each of its four keys.
+            time.sleep(1.0)
+            while GLib.MainContext.default().iteration(False):
+                pass
+            totals = [
+                name
+                for kind, role, name, shown in events.heard
+                if kind.endswith("showing") and shown and role == pyatspi.ROLE_NOTIFICATION
+            ]
+            self.assertEqual(len(totals), 1, totals)
+
+            # Tab from the fee into the plan reads its current line, the first.
+            fee = self.within(plan, FEE, pyatspi.ROLE_TEXT)
+            fee.queryComponent().grabFocus()
+            wait_for("the focus on the fee", lambda: has_state(fee, pyatspi.STATE_FOCUSED))
+            press(KEY_TAB)
+            events.wait(
+                "the focus on the plan's first line",
+                lambda kind, role, name, focused: kind.endswith("focused")
+                and focused
+                and role == pyatspi.ROLE_LIST_ITEM
+                and name.startswith("Цель: 5000 Soulshot"),
+            )
         finally:
             events.close()
             closing = [a for a in descendants(plan) if a.name == "Закрыть"]
