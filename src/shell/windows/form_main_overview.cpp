@@ -35,8 +35,10 @@ void TMain::ShowOverview() {
   connect(&overview, &TOverview::materialPriceStored, this,
           Carried([this](Setting price, std::int32_t value) { TakeMaterialPrice(price, value); }),
           Qt::DirectConnection);
-  connect(&overview, &TOverview::planRequested, this,
-          Carried([this, &overview](int recipe) { ShowPlan(recipe, &overview); }),
+  connect(&overview, &TOverview::planRequested, this, Carried([this, &overview](int recipe) {
+    // A row of an overview ranked by a sum opens its plan on that sum.
+    ShowPlan(recipe, &overview, overview.Budget());
+  }),
           Qt::DirectConnection);
   connect(&overview, &TOverview::historyRequested, this,
           Carried([this, &overview](int recipe) { ShowHistory(recipe, &overview); }),
