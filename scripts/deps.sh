@@ -16,7 +16,10 @@ case "${1:-test}" in
     # The Debian package's build and checks.
     packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db)
     # The screen reader test: a virtual display, a private D-Bus session, the AT-SPI bus and pyatspi.
-    packages+=(xvfb xauth xdotool dbus at-spi2-core python3-pyatspi) ;;
+    packages+=(xvfb xauth xdotool dbus at-spi2-core python3-pyatspi)
+    # The engine for Windows: MinGW-w64's compilers with POSIX threads, wine to run its tests, and
+    # tclsh, which SQLite's amalgamation is made with (scripts/windows-libraries.sh).
+    packages+=(g++-mingw-w64-x86-64-posix wine64 tcl) ;;
 esac
 
 missing=()

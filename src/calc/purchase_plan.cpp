@@ -15,7 +15,7 @@ namespace {
 std::int64_t Times(std::int64_t a, std::int64_t b) {
   std::int64_t product = 0;
   if (__builtin_mul_overflow(a, b, &product)) {
-    throw Failure("Числа плана слишком велики для расчета."_cp1251);
+    throw PlanOverflow();
   }
   return product;
 }
@@ -23,7 +23,7 @@ std::int64_t Times(std::int64_t a, std::int64_t b) {
 std::int64_t Plus(std::int64_t a, std::int64_t b) {
   std::int64_t sum = 0;
   if (__builtin_add_overflow(a, b, &sum)) {
-    throw Failure("Числа плана слишком велики для расчета."_cp1251);
+    throw PlanOverflow();
   }
   return sum;
 }
@@ -38,11 +38,8 @@ PlanPurchase Purchase(std::int64_t count, std::int64_t price) {
 }
 
 void CheckEntries(const TRecipe& recipe, const PlanEntries& entries) {
-  if (recipe.Product == 0) {
-    throw Failure("Рецепт не дает продукта: цель недостижима."_cp1251);
-  }
   if (recipe.Grade.empty()) {
-    throw Failure("У рецепта не указан грейд: не выбрать цены кристаллов и веревок."_cp1251);
+    throw Failure("У рецепта не указан грейд: не выбрать цены кристаллов и Rope of Magic."_cp1251);
   }
   const PlanStock& stock = entries.Stock;
   const PlanPrices& prices = entries.Prices;
@@ -69,7 +66,12 @@ void PlanCrafts(const TRecipe& recipe, const PlanEntries& entries, const PackSet
   plan.TargetUnits =
       pack.Chosen ? Times(entries.Target.Count, pack.PackSize) : entries.Target.Count;
   plan.UnitsFromStock = std::min(entries.Stock.Units, plan.TargetUnits);
-  plan.Crafts = CeilDivide(plan.TargetUnits - plan.UnitsFromStock, recipe.Product);
+  const std::int64_t toMake = plan.TargetUnits - plan.UnitsFromStock;
+  // A recipe of no product reaches only a target that the units held cover.
+  if (toMake > 0 && recipe.Product == 0) {
+    throw Failure("Рецепт не дает продукта: цель недостижима."_cp1251);
+  }
+  plan.Crafts = toMake == 0 ? 0 : CeilDivide(toMake, recipe.Product);
   plan.UnitsMade = Times(plan.Crafts, recipe.Product);
   plan.UnitsBeyondTarget = plan.UnitsMade - (plan.TargetUnits - plan.UnitsFromStock);
   plan.UnitsLeftInStock = entries.Stock.Units - plan.UnitsFromStock;
@@ -160,20 +162,40 @@ void PlanSale(const PlanEntries& entries, const SaleAgainstOutlay& sale, Purchas
   plan.Profit = plan.SaleValue - static_cast<Extended>(plan.Outlay);
 }
 
-void PlanStockValue(const PlanEntries& entries, PurchasePlan& plan) {
+// The materials held that go into the target, at the market's prices, the crystals at the price
+// of buying them.
+std::int64_t StockMaterialsValue(const PlanEntries& entries, const PurchasePlan& plan) {
   const PlanPrices& prices = entries.Prices;
-  const std::int64_t materials = Plus(
+  return Plus(
       Plus(Times(plan.CrystalsFromStock, prices.Crystal), Times(plan.OreFromStock, prices.Ore)),
       Times(plan.RopesFromStock, prices.Rope));
+}
+
+void PlanStockValue(const PlanEntries& entries, std::int64_t materials, PurchasePlan& plan) {
   const Extended units =
-      entries.Fee.Net(static_cast<Extended>(Times(plan.UnitsFromStock, prices.Product)));
+      entries.Fee.Net(static_cast<Extended>(Times(plan.UnitsFromStock, entries.Prices.Product)));
   plan.StockValue = static_cast<Extended>(materials) + units;
   plan.ProfitWithStock = plan.Profit - plan.StockValue;
 }
 
+// The units held are valued at the very price sought, so they sell themselves at any price: the
+// whole target pays for itself when the units made, the ropes' sum and the value of the
+// materials held cover the outlay.
+SaleAgainstOutlay WithStock(SaleAgainstOutlay sale, const PurchasePlan& plan,
+                            std::int64_t materials) {
+  sale.Units -= plan.UnitsFromStock;
+  sale.Outlay = Plus(sale.Outlay, materials);
+  return sale;
+}
+
 void PlanBreakEven(const TRecipe& recipe, const PlanEntries& entries, const SaleAgainstOutlay& sale,
-                   PurchasePlan& plan) {
+                   std::int64_t materials, PurchasePlan& plan) {
   plan.BreakEvenPrice = LowestCoveringPrice(sale, entries.Fee);
+  if (plan.StockValue != 0) {
+    const SaleAgainstOutlay whole = WithStock(sale, plan, materials);
+    plan.StockBreakEvenPrice = LowestCoveringPrice(whole, entries.Fee);
+    plan.StockBreakEvenNeedsUnits = whole.Units == 0;
+  }
   const std::int64_t crystal =
       plan.Crystallising ? *plan.CrystallisedCrystalPrice : plan.BoughtCrystalPrice;
   const UnitCostRatio cost = UnitCostRatioOf(recipe, crystal, entries.Prices.Ore);
@@ -181,6 +203,8 @@ void PlanBreakEven(const TRecipe& recipe, const PlanEntries& entries, const Sale
 }
 
 }  // namespace
+
+PlanOverflow::PlanOverflow() : Failure("Числа плана слишком велики для расчета."_cp1251) {}
 
 PurchasePlan ComputePurchasePlan(const TRecipe& recipe, const PlanEntries& entries) {
   CheckEntries(recipe, entries);
@@ -192,8 +216,9 @@ PurchasePlan ComputePurchasePlan(const TRecipe& recipe, const PlanEntries& entri
   PlanOutlay(entries, plan);
   const SaleAgainstOutlay sale = SaleTerms(entries, pack, plan);
   PlanSale(entries, sale, plan);
-  PlanStockValue(entries, plan);
-  PlanBreakEven(recipe, entries, sale, plan);
+  const std::int64_t materials = StockMaterialsValue(entries, plan);
+  PlanStockValue(entries, materials, plan);
+  PlanBreakEven(recipe, entries, sale, materials, plan);
   return plan;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/failure.h"
 #include "calc/entry_codes.h"
 #include "calc/extended_arithmetic.h"
 #include "calc/market_fee.h"
@@ -93,9 +94,14 @@ struct PurchasePlan {
   // buying them and the units at the selling price after the fee, and the profit less it.
   Extended StockValue = 0;
   Extended ProfitWithStock = 0;
-  // The lowest whole selling price of one unit at which this plan's profit is not negative;
-  // none when it passes 64 bits.
+  // The lowest whole selling price of one unit at which this plan's profit is not negative:
+  // the price at which the purchase pays for itself; none when it passes 64 bits.
   std::optional<std::int64_t> BreakEvenPrice;
+  // Where stock goes into the target: the lowest at which the profit with the stock is not
+  // negative, the whole target paying for itself with the stock valued as StockValue values it;
+  // none when it passes 64 bits, or when no unit is made to carry it (NeedsUnits).
+  std::optional<std::int64_t> StockBreakEvenPrice;
+  bool StockBreakEvenNeedsUnits = false;
   // The same for one unit of one craft's materials alone, crystals at the price of the way they
   // come, without travel and ropes, as the overview gives it; none when it passes 64 bits.
   std::optional<std::int64_t> UnitBreakEvenPrice;
@@ -108,9 +114,15 @@ struct PurchasePlan {
   std::int64_t Saving = 0;
 };
 
+// A count or sum of the plan that passes 64 bits: the plan ends rather than wrap.
+class PlanOverflow final : public Failure {
+ public:
+  PlanOverflow();
+};
+
 // Throws Failure with a message for the player when no craft can reach the target: a recipe of
-// no product, an empty grade, crystals to crystallise from an item that gives none or has no
-// price, a negative entry, or a figure beyond 64 bits.
+// no product (unless the units held cover the target), an empty grade, crystals to crystallise from
+// an item that gives none or has no price, a negative entry, or PlanOverflow.
 PurchasePlan ComputePurchasePlan(const TRecipe& recipe, const PlanEntries& entries);
 
 // The plan as a player reads it, top to bottom, in Windows-1251; money per piece in а., sums

@@ -5,9 +5,11 @@
 
 #include "base/cp1251.h"
 #include "base/int_text.h"
+#include "calc/plan_numbers.h"
 #include "calc/purchase_plan.h"
 #include "calc/report_lines.h"
 #include "calc/report_titles.h"
+#include "calc/russian_plural.h"
 
 namespace tessaly {
 namespace {
@@ -17,31 +19,12 @@ struct PlanTitles {
   std::string ore;
 };
 
-// The Russian number format's group separator, in Windows-1251: a no-break space, so that a
-// figure never breaks across lines and copies as the figure it reads.
-constexpr char kGroupSeparator = '\xA0';
-// Four digits read at a glance and stay whole, as Russian typesetting leaves them.
-constexpr std::size_t kFewestGroupedDigits = 5;
-
-// The figure with the thousands of its whole part set apart: "279998,44к." -> "279 998,44к.".
-std::string Grouped(std::string figure) {
-  const std::size_t first = figure.starts_with('-') ? 1 : 0;
-  std::size_t end = first;
-  while (end < figure.size() && figure[end] >= '0' && figure[end] <= '9') ++end;
-  if (end - first < kFewestGroupedDigits) return figure;
-  for (std::size_t at = end; at - first > 3;) {
-    at -= 3;
-    figure.insert(at, 1, kGroupSeparator);
-  }
-  return figure;
-}
-
 std::string Count(std::int64_t count) {
-  return Grouped(IntToStr(count));
+  return PlanCount(count);
 }
 
 std::string Thousands(Extended amount, char separator) {
-  return Grouped(ThousandsFigure(amount, separator));
+  return PlanThousands(amount, separator);
 }
 
 // "Купить: 306 Crystal: D Grade по 100а. = 30,6к."
@@ -51,16 +34,12 @@ std::string PurchaseLine(const std::string& verb, const PlanPurchase& purchase,
          Thousands(static_cast<Extended>(purchase.Cost), separator);
 }
 
-std::string UnitPrice(std::int64_t price, char separator) {
-  return Grouped(UnitsFigure(static_cast<Extended>(price), separator));
-}
-
 std::string TargetLine(const PurchasePlan& plan, const PlanEntries& entries,
                        const PlanTitles& titles) {
   std::string line = "Цель: "_cp1251;
   if (plan.PackSize != 0) {
-    line += Count(entries.Target.Count) + " упаковок по "_cp1251 + Count(plan.PackSize) +
-            " шт. = "_cp1251;
+    line += Count(entries.Target.Count) + " " + PluralCp1251(entries.Target.Count, kPacksNoun) +
+            " по "_cp1251 + Count(plan.PackSize) + " шт. = "_cp1251;
   }
   return line + Count(plan.TargetUnits) + " " + titles.report.ProductTitle;
 }
@@ -109,10 +88,11 @@ void AppendPurchaseLines(const PurchasePlan& plan, const PlanEntries& entries,
   const std::string buy = "Купить"_cp1251;
   if (plan.Crystals.Count > 0) {
     lines.push_back(PurchaseLine(buy, plan.Crystals, titles.report.CrystalTitle,
-                                 UnitPrice(plan.Crystals.Price, separator), separator));
+                                 PlanUnitPrice(plan.Crystals.Price), separator));
   }
   if (plan.Items.Count > 0) {
-    const std::string item = entries.Item.Name.empty() ? "предметов"_cp1251 : entries.Item.Name;
+    const std::string item =
+        entries.Item.Name.empty() ? PluralCp1251(plan.Items.Count, kItemsNoun) : entries.Item.Name;
     std::string line = PurchaseLine("Кристаллизовать"_cp1251, plan.Items, item,
                                     Thousands(plan.Items.Price, separator), separator);
     if (plan.CrystalsLeftOver > 0) {
@@ -123,17 +103,17 @@ void AppendPurchaseLines(const PurchasePlan& plan, const PlanEntries& entries,
   }
   if (plan.Ore.Count > 0) {
     lines.push_back(
-        PurchaseLine(buy, plan.Ore, titles.ore, UnitPrice(plan.Ore.Price, separator), separator));
+        PurchaseLine(buy, plan.Ore, titles.ore, PlanUnitPrice(plan.Ore.Price), separator));
   }
   if (plan.Ropes.Count > 0) {
     lines.push_back(PurchaseLine(buy, plan.Ropes, titles.report.RopeTitle,
-                                 UnitPrice(plan.Ropes.Price, separator), separator));
+                                 PlanUnitPrice(plan.Ropes.Price), separator));
   }
   if (plan.NothingToBuy) lines.push_back("Покупать ничего не нужно."_cp1251);
 }
 
-std::string BreakEvenFigure(const std::optional<std::int64_t>& price, char separator) {
-  return price ? UnitPrice(*price, separator) : "слишком велика для расчета."_cp1251;
+std::string BreakEvenFigure(const std::optional<std::int64_t>& price) {
+  return price ? PlanUnitPrice(*price) : "слишком велика для расчета."_cp1251;
 }
 
 void AppendMoneyLines(const PurchasePlan& plan, const PlanEntries& entries, char separator,
@@ -153,20 +133,29 @@ void AppendMoneyLines(const PurchasePlan& plan, const PlanEntries& entries, char
         "Прибыль с учётом запаса: "_cp1251 + Thousands(plan.ProfitWithStock, separator) +
         " (запас по рыночной цене "_cp1251 + Thousands(plan.StockValue, separator) + ")");
   }
-  lines.push_back("Безубыточная цена: "_cp1251 + BreakEvenFigure(plan.BreakEvenPrice, separator));
-  lines.push_back("Безубыточная цена одной единицы (без дороги и веревок): "_cp1251 +
-                  BreakEvenFigure(plan.UnitBreakEvenPrice, separator));
+  if (plan.StockValue == 0) {
+    lines.push_back("Безубыточная цена: "_cp1251 + BreakEvenFigure(plan.BreakEvenPrice));
+  } else {
+    // Each named for the profit line it keeps from going negative.
+    lines.push_back("Безубыточная цена закупки: "_cp1251 + BreakEvenFigure(plan.BreakEvenPrice));
+    lines.push_back("Безубыточная цена с учётом запаса: "_cp1251 +
+                    (plan.StockBreakEvenNeedsUnits && !plan.StockBreakEvenPrice
+                         ? "не найти: вся цель из запаса, ее цена не окупает остальное."_cp1251
+                         : BreakEvenFigure(plan.StockBreakEvenPrice)));
+  }
+  lines.push_back("Безубыточная цена одной единицы (без дороги и Rope of Magic): "_cp1251 +
+                  BreakEvenFigure(plan.UnitBreakEvenPrice));
 }
 
 void AppendCrystalSourceLines(const PurchasePlan& plan, char separator,
                               std::vector<std::string>& lines) {
-  std::string prices = "Кристалл: купить "_cp1251 + UnitPrice(plan.BoughtCrystalPrice, separator);
+  std::string prices = "Кристалл: купить "_cp1251 + PlanUnitPrice(plan.BoughtCrystalPrice);
   if (!plan.CrystallisedCrystalPrice) {
     lines.push_back(prices);
     return;
   }
   lines.push_back(prices + ", кристаллизовать "_cp1251 +
-                  UnitPrice(*plan.CrystallisedCrystalPrice, separator));
+                  PlanUnitPrice(*plan.CrystallisedCrystalPrice));
   if (plan.CrystalsNeeded == plan.CrystalsFromStock) return;  // none short: nothing to compare
   if (plan.Saving == 0) {
     lines.push_back("Купить и кристаллизовать обойдется одинаково."_cp1251);

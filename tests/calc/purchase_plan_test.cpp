@@ -175,11 +175,16 @@ TEST(PurchasePlan, MoneyOfAPlan) {
   EXPECT_EQ(ComputePurchasePlan(SoulshotRecipe(), entries).CrystallisedCrystalPrice, 188);
 }
 
-// The plan's profit at a selling price, the rest of the plan as it stands.
-Extended ProfitAt(std::int64_t price, PlanEntries entries) {
+// The plan at a selling price, the rest of the plan as it stands.
+PurchasePlan PlanAt(std::int64_t price, PlanEntries entries) {
   entries.Prices.Product = price;
-  return ComputePurchasePlan(SoulshotRecipe(), entries).Profit;
+  return ComputePurchasePlan(SoulshotRecipe(), entries);
 }
+
+// No stock line: the plan takes nothing from the stock.
+constexpr std::int64_t kNoStock = -1;
+// No price makes the whole target pay: it all comes from the stock, and its fee outweighs it.
+constexpr std::int64_t kUnreachable = -2;
 
 struct BreakEvenCase {
   const char* name;
@@ -188,37 +193,42 @@ struct BreakEvenCase {
   std::int64_t travel;
   std::int64_t fee;  // hundredths of a percent
   std::int64_t price;
+  std::int64_t withStock;
 };
 
 // The market above, 150 units a craft of 6 crystals (100) and 20 ore (10), ropes at 2000.
 // clang-format off
 const BreakEvenCase kBreakEvenCases[] = {
     // 1000 units: 7 crafts, 4200 + 1400 and the travel; the unit's own price is 6.
-    {"units, no travel, no fee",        {PackType::None, 1000}, {}, 0,      0,    6},
-    {"units, travel",                   {PackType::None, 1000}, {}, 500,    0,    7},
-    {"units, travel, 5 %",              {PackType::None, 1000}, {}, 500,    500,  7},
-    {"units, dear travel, 25 %",        {PackType::None, 1000}, {}, 100000, 2500, 141},
-    {"units, 99.99 %",                  {PackType::None, 1000}, {}, 500,    9999, 61000},
-    {"one unit, travel",                {PackType::None, 1},    {}, 500,    0,    1300},
+    {"units, no travel, no fee",        {PackType::None, 1000}, {}, 0,      0,    6, kNoStock},
+    {"units, travel",                   {PackType::None, 1000}, {}, 500,    0,    7, kNoStock},
+    {"units, travel, 5 %",              {PackType::None, 1000}, {}, 500,    500,  7, kNoStock},
+    {"units, dear travel, 25 %",        {PackType::None, 1000}, {}, 100000, 2500, 141, kNoStock},
+    {"units, 99.99 %",                  {PackType::None, 1000}, {}, 500,    9999, 61000, kNoStock},
+    {"one unit, travel",                {PackType::None, 1},    {}, 500,    0,    1300, kNoStock},
     // 2 crafts and the travel, 2100, are covered to the а. at the price found.
-    {"covered exactly, no fee",         {PackType::None, 300},  {}, 500,    0,    7},
-    {"covered exactly, 12.5 %",         {PackType::None, 300},  {}, 500,    1250, 8},
+    {"covered exactly, no fee",         {PackType::None, 300},  {}, 500,    0,    7, kNoStock},
+    {"covered exactly, 12.5 %",         {PackType::None, 300},  {}, 500,    1250, 8, kNoStock},
     // Ropes are bought and sold with the packs: 1 a pack of 300, 3 of 1000.
-    {"packs of 300, travel, 5 %",       {PackType::PacksOf300, 10}, {}, 500, 500, 7},
-    {"packs of 1000, travel, 3 %",      {PackType::PacksOf1000, 2}, {}, 500, 300, 7},
-    {"packs, ropes held, 5 %",          {PackType::PacksOf1000, 2}, {0, 0, 6, 0}, 500, 500, 1},
-    // Stock lowers what is bought now, and so the price that covers it.
-    {"units, crystals held, travel",    {PackType::None, 1000}, {42, 0, 0, 0},   500, 0,   2},
-    {"units, half the units held",      {PackType::None, 1000}, {0, 0, 0, 500},  500, 500, 4},
-    {"every unit held: no outlay",      {PackType::None, 1000}, {0, 0, 0, 1000}, 500, 500, 0},
-    {"every material held: no trip",    {PackType::None, 300},  {12, 40, 0, 0},  500, 0,   0},
-    {"nothing wanted",                  {PackType::None, 0},    {},              500, 500, 0},
+    {"packs of 300, travel, 5 %",       {PackType::PacksOf300, 10}, {}, 500, 500, 7, kNoStock},
+    {"packs of 1000, travel, 3 %",      {PackType::PacksOf1000, 2}, {}, 500, 300, 7, kNoStock},
+    // Stock lowers what is bought now, and so the price that covers the purchase; the whole
+    // target with the stock at the market's prices needs more.
+    {"packs, ropes held, 5 %",          {PackType::PacksOf1000, 2}, {0, 0, 6, 0}, 500, 500, 1, 7},
+    {"packs, ore held, rope bought, 10 %", {PackType::PacksOf300, 1}, {0, 40, 0, 0}, 500, 1000, 8, 9},
+    {"units, crystals held, travel",    {PackType::None, 1000}, {42, 0, 0, 0},   500, 0,   2, 7},
+    {"units, half the units held",      {PackType::None, 1000}, {0, 0, 0, 500},  500, 500, 4, 8},
+    {"every unit held: no outlay",      {PackType::None, 1000}, {0, 0, 0, 1000}, 500, 500, 0, 0},
+    {"every material held: no trip",    {PackType::None, 300},  {12, 40, 0, 0},  500, 0,   0, 6},
+    {"a pack held whole, 5 %",          {PackType::PacksOf300, 1}, {0, 0, 1, 300}, 500, 500, 0, kUnreachable},
+    {"nothing wanted",                  {PackType::None, 0},    {},              500, 500, 0, kNoStock},
 };
 // clang-format on
 
-// The lowest whole price at which the plan does not lose: its own profit, travel, ropes, fee and
-// stock as they are, is not negative there and is negative one below.
-TEST(PurchasePlan, BreakEvenPriceIsThePlans) {
+// The lowest whole price at which the plan does not lose, and where stock goes in, the lowest at
+// which the whole target does not, the stock valued at the market's prices: each profit, with
+// travel, ropes, fee and stock as they are, is not negative there and is negative one below.
+TEST(PurchasePlan, BreakEvenPricesAreThePlans) {
   for (const BreakEvenCase& c : kBreakEvenCases) {
     SCOPED_TRACE(c.name);
     PlanEntries entries = Market();
@@ -227,14 +237,79 @@ TEST(PurchasePlan, BreakEvenPriceIsThePlans) {
     entries.Stock = c.stock;
     entries.Prices.Travel = c.travel;
     entries.Fee = MarketFee::FromHundredths(c.fee);
-    const auto price = ComputePurchasePlan(SoulshotRecipe(), entries).BreakEvenPrice;
-    ASSERT_TRUE(price.has_value());
-    EXPECT_EQ(*price, c.price);
-    EXPECT_GE(ProfitAt(*price, entries), 0);
-    if (*price > 0) {
-      EXPECT_LT(ProfitAt(*price - 1, entries), 0);
+    const PurchasePlan plan = ComputePurchasePlan(SoulshotRecipe(), entries);
+    ASSERT_TRUE(plan.BreakEvenPrice.has_value());
+    EXPECT_EQ(*plan.BreakEvenPrice, c.price);
+    EXPECT_GE(PlanAt(c.price, entries).Profit, 0);
+    if (c.price > 0) {
+      EXPECT_LT(PlanAt(c.price - 1, entries).Profit, 0);
+    }
+    EXPECT_EQ(plan.StockValue != 0, c.withStock != kNoStock);
+    if (c.withStock == kUnreachable) {
+      EXPECT_EQ(plan.StockBreakEvenPrice, std::nullopt);
+      EXPECT_TRUE(plan.StockBreakEvenNeedsUnits);
+      EXPECT_LT(PlanAt(1000000, entries).ProfitWithStock, 0);
+    } else if (c.withStock != kNoStock) {
+      ASSERT_TRUE(plan.StockBreakEvenPrice.has_value());
+      EXPECT_EQ(*plan.StockBreakEvenPrice, c.withStock);
+      EXPECT_GE(PlanAt(c.withStock, entries).ProfitWithStock, 0);
+      if (c.withStock > 0) {
+        EXPECT_LT(PlanAt(c.withStock - 1, entries).ProfitWithStock, 0);
+      }
     }
   }
+}
+
+// The sign of price x units x (10000 - fee) + fixed x (10000 - fee) - outlay x 10000: the
+// profit's, in whole numbers wide enough for any 64-bit figure.
+int ExactProfitSign(std::int64_t price, std::int64_t units, std::int64_t fixed, std::int64_t outlay,
+                    MarketFee fee) {
+  const __int128 kept = MarketFee::kWhole - fee.Hundredths();
+  const __int128 net = (static_cast<__int128>(price) * units + fixed) * kept;
+  const __int128 spent = static_cast<__int128>(outlay) * MarketFee::kWhole;
+  return net < spent ? -1 : net > spent ? 1 : 0;
+}
+
+// From 10^15 а. up a price has more digits than a double: each break-even price is shown whole
+// and is the exact one. One unit of crystals crystallised at 10^8 thousands a crystal, 99.97 %.
+TEST(PurchasePlan, BreakEvenPricesAreExactAtAnySize) {
+  PlanEntries entries = Market();
+  entries.Target = {PackType::None, 1};
+  entries.Source = CrystalSource::Crystallise;
+  entries.Item = {"Star", 1, 100000000};
+  entries.Fee = MarketFee::FromHundredths(9997);
+  const auto lineOf = [&](const char* start) {
+    const PurchasePlan plan = ComputePurchasePlan(SoulshotRecipe(), entries);
+    for (const std::string& line : PurchasePlanLines(SoulshotRecipe(), entries, plan, ',')) {
+      if (Cp1251ToUtf8(line).starts_with(start)) return Cp1251ToUtf8(line);
+    }
+    return std::string();
+  };
+  const std::string space = "\u00A0";
+  // 6 crystals at 10^11, 200 of ore and 500 of travel: ceil(600 000 000 700 x 10000 / 3).
+  const PurchasePlan plan = ComputePurchasePlan(SoulshotRecipe(), entries);
+  EXPECT_EQ(plan.Outlay, 600000000700);
+  EXPECT_EQ(plan.BreakEvenPrice, 2000000002333334);
+  EXPECT_EQ(lineOf("Безубыточная цена: "), "Безубыточная цена: 2" + space + "000" + space + "000" +
+                                               space + "002" + space + "333" + space + "334а.");
+  EXPECT_EQ(ExactProfitSign(2000000002333334, 1, 0, plan.Outlay, entries.Fee), 1);
+  EXPECT_EQ(ExactProfitSign(2000000002333333, 1, 0, plan.Outlay, entries.Fee), -1);
+  // (600 000 000 200 / 150) x 10000 / 3 for one unit of one craft.
+  EXPECT_EQ(plan.UnitBreakEvenPrice, 13333333337778);
+
+  // With the ore held: the purchase of 600 000 000 500, the whole target of 600 000 000 700.
+  entries.Stock.Ore = 20;
+  const PurchasePlan held = ComputePurchasePlan(SoulshotRecipe(), entries);
+  EXPECT_EQ(held.BreakEvenPrice, 2000000001666667);
+  EXPECT_EQ(held.StockBreakEvenPrice, 2000000002333334);
+  EXPECT_EQ(lineOf("Безубыточная цена закупки: "), "Безубыточная цена закупки: 2" + space + "000" +
+                                                       space + "000" + space + "001" + space +
+                                                       "666" + space + "667а.");
+  EXPECT_EQ(lineOf("Безубыточная цена с учётом запаса: "),
+            "Безубыточная цена с учётом запаса: 2" + space + "000" + space + "000" + space + "002" +
+                space + "333" + space + "334а.");
+  EXPECT_EQ(ExactProfitSign(2000000001666667, 1, 0, held.Outlay, entries.Fee), 1);
+  EXPECT_EQ(ExactProfitSign(2000000001666666, 1, 0, held.Outlay, entries.Fee), -1);
 }
 
 // A break-even price past 64 bits leaves the plan whole and says so on its own line.
@@ -304,7 +379,7 @@ TEST(PurchasePlan, TargetsNoCraftCanReach) {
   TRecipe noGrade = SoulshotRecipe();
   noGrade.Grade.clear();
   EXPECT_EQ(FailureOf(noGrade, entries),
-            "У рецепта не указан грейд: не выбрать цены кристаллов и веревок.");
+            "У рецепта не указан грейд: не выбрать цены кристаллов и Rope of Magic.");
 
   entries.Source = CrystalSource::Crystallise;
   for (const CrystallisedItem& item : {CrystallisedItem{"Sword", 0, 1}, {"Sword", 16, 0}}) {
@@ -320,6 +395,17 @@ TEST(PurchasePlan, TargetsNoCraftCanReach) {
   entries.Stock.Ore = -1;
   EXPECT_EQ(FailureOf(SoulshotRecipe(), entries),
             "Количества и цены плана не могут быть отрицательными.");
+  // Units held that cover the target need no craft, whatever the recipe yields.
+  entries = Market();
+  entries.Target = {PackType::None, 300};
+  entries.Stock.Units = 300;
+  EXPECT_EQ(FailureOf(noProduct, entries), "");
+  const PurchasePlan covered = ComputePurchasePlan(noProduct, entries);
+  const std::vector<std::string> lines = PurchasePlanLines(noProduct, entries, covered, ',');
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Покупать ничего не нужно."_cp1251), lines.end());
+  entries.Stock.Units = 299;
+  EXPECT_EQ(FailureOf(noProduct, entries), "Рецепт не дает продукта: цель недостижима.");
+
   entries = Market();
   entries.Target = {PackType::PacksOf1000, 1LL << 50};
   EXPECT_EQ(FailureOf(SoulshotRecipe(), entries), "Числа плана слишком велики для расчета.");
@@ -354,8 +440,9 @@ TEST(PurchasePlan, LinesReadTopToBottom) {
       "Продажа после комиссии 5,25%: 38,85к. (комиссия 2,15к.)",
       "Прибыль от закупки: 6,35к.",
       "Прибыль с учётом запаса: 5,08к. (запас по рыночной цене 1,26к.)",
-      "Безубыточная цена: 5а.",
-      "Безубыточная цена одной единицы (без дороги и веревок): 5а.",
+      "Безубыточная цена закупки: 5а.",
+      "Безубыточная цена с учётом запаса: 6а.",
+      "Безубыточная цена одной единицы (без дороги и Rope of Magic): 5а.",
       "Кристалл: купить 100а., кристаллизовать 62а.",
       "Дешевле кристаллизовать: экономия 3,4к.",
   };
@@ -375,8 +462,9 @@ TEST(PurchasePlan, LinesReadTopToBottom) {
       "Продажа: 2,1к.",
       "Прибыль от закупки: 2,1к.",
       "Прибыль с учётом запаса: 0,5к. (запас по рыночной цене 1,6к.)",
-      "Безубыточная цена: 0а.",
-      "Безубыточная цена одной единицы (без дороги и веревок): 6а.",
+      "Безубыточная цена закупки: 0а.",
+      "Безубыточная цена с учётом запаса: 6а.",
+      "Безубыточная цена одной единицы (без дороги и Rope of Magic): 6а.",
       "Кристалл: купить 100а.",
   };
   EXPECT_EQ(Lines(entries), covered);
