@@ -23,21 +23,16 @@ timed() {
   echo "== $what: $((SECONDS - start)) s"
 }
 
-timed "Packages" scripts/deps.sh windows
+timed "Packages" scripts/deps.sh test
 timed "SQLite and GoogleTest for Windows" scripts/windows-libraries.sh
 timed "Qt for Windows" scripts/qt-windows.sh >/dev/null
 
 # wine's own settings live in the cache too; one server and a warm-up before the tests, whose
 # first starts would otherwise wait for wine to make its prefix and start its server.
 export WINEPREFIX=${WINEPREFIX:-$cache/wine} WINEDEBUG=-all
-# Qt's DLLs, and the C and C++ runtime DLLs that they and the program share.
-qt=$(realpath "$cache/qt")
-gcc_dlls=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
-export WINEPATH="Z:$qt/bin;Z:$gcc_dlls;Z:/usr/x86_64-w64-mingw32/lib"
 
 timed "Program and tests for Windows" bash -c "
-  cmake --preset windows -DTESSALY_MINGW_STATIC=OFF -DQT_HOST_PATH=/usr >/dev/null
-  cmake --build --preset windows -j$jobs"
+  cmake --preset windows >/dev/null && cmake --build --preset windows -j$jobs"
 
 # A display of its own for the run: the window tests and the zip's run share it.
 display_log=$(mktemp)
