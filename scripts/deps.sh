@@ -17,9 +17,10 @@ case "${1:-test}" in
     packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db)
     # The screen reader test: a virtual display, a private D-Bus session, the AT-SPI bus and pyatspi.
     packages+=(xvfb xauth xdotool dbus at-spi2-core python3-pyatspi)
-    # The engine for Windows: MinGW-w64's compilers with POSIX threads, wine to run its tests, and
-    # tclsh, which SQLite's amalgamation is made with (scripts/windows-libraries.sh).
-    packages+=(g++-mingw-w64-x86-64-posix wine64 tcl)
+    # The engine for Windows: MinGW-w64's compilers with POSIX threads, wine to run its tests,
+    # tclsh, which SQLite's amalgamation is made with (scripts/windows-libraries.sh), and the
+    # locale definitions a test of Russian system texts builds its locale from.
+    packages+=(g++-mingw-w64-x86-64-posix wine64 tcl locales)
     # Qt for Windows (scripts/qt-windows.sh: Ninja, and lrelease for Qt's Russian catalogue) and
     # the zip's run under wine (scripts/windows.sh: the report read from the clipboard, pictures
     # of the windows).

@@ -7,9 +7,12 @@
 #                    started and removed again (scripts/package.sh);
 #   build-sanitize/  the same suite under AddressSanitizer, UndefinedBehaviorSanitizer and
 #                    LeakSanitizer: any report fails the run;
-#   build-fuzz/      the libFuzzer targets (clang), each for a bounded time on top of its corpus.
-# Each is a preset of CMakePresets.json (default, sanitize, fuzz), which also holds the
-# sanitizers' settings.
+#   build-fuzz/      the libFuzzer targets (clang), each for a bounded time on top of its corpus;
+#   build-windows-engine/  the engine and its tests cross-built for Windows with MinGW-w64 and run
+#                    under wine, with SQLite and GoogleTest for Windows from
+#                    scripts/windows-libraries.sh (cached outside the clone).
+# Each is a preset of CMakePresets.json (default, sanitize, fuzz, windows-engine), which also holds
+# the sanitizers' settings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -21,6 +24,24 @@ echo "== Test suite"
 cmake --preset default
 cmake --build --preset default -j"$jobs"
 ctest --preset default -j"$jobs"
+
+echo "== Engine on Windows (wine)"
+scripts/windows-libraries.sh
+# A wine prefix of the suite's own, its server kept running for the whole tier and one program
+# run before the tests: a server starting while several tests start, or a first start that makes
+# the prefix, hangs or fails them. Its output goes nowhere, or it would hold this script's.
+export WINEPREFIX=$HOME/.cache/tessaly/wine-tests WINEDEBUG=-all
+mkdir -p "$WINEPREFIX"
+trap '/usr/lib/wine/wineserver -k >/dev/null 2>&1 || true' EXIT
+/usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1 ||
+  { echo "wineserver does not start: run scripts/deps.sh test" >&2; exit 1; }
+/usr/lib/wine/wine64 cmd /c exit </dev/null >/dev/null 2>&1 ||
+  { echo "wine cannot run a Windows program in $WINEPREFIX" >&2; exit 1; }
+cmake --preset windows-engine
+cmake --build --preset windows-engine -j"$jobs"
+ctest --preset windows-engine -j"$jobs"
+/usr/lib/wine/wineserver -k >/dev/null 2>&1 || true
+trap - EXIT
 
 echo "== Debian package"
 scripts/package.sh --try-install

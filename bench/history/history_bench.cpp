@@ -1,7 +1,8 @@
 // The price history at 100,000 recorded events, far more than years of daily prices, each figure
 // beside the plain alternative of a CSV file ("time;key;value" lines): recording one event beside
 // appending its line with fsync, the file's size beside the CSV text, and the changes of one
-// recipe's prices beside reading them from the CSV file with the standard library.
+// recipe's prices beside reading them from the CSV file with the standard library. Then at
+// 1,000,000 events, the opening and one recipe's changes beside a history of one event.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -109,6 +110,62 @@ void Run(const fs::path& folder) {
   Print("the same rows read from the CSV file", "csv_query_ms", csvQuery * 1e3, "ms");
 }
 
+// The main window's 13 prices of one event.
+std::vector<PriceValue> PricesOfAnEvent(const std::vector<std::string>& keys, int event) {
+  std::vector<PriceValue> prices;
+  for (std::size_t key = 0; key < 13; ++key)
+    prices.push_back({keys[key], static_cast<std::int32_t>(1000 + event % 7 + key)});
+  return prices;
+}
+
+// At 1,000,000 events, the history's share of the start (opening the file) and of the history
+// window (one recipe's changes), each beside the same on a history that holds one event.
+void RunMillion(const fs::path& folder) {
+  constexpr int kMillion = 1000000;
+  const std::vector<std::string> keys = Keys();
+  const std::string large = (folder / "million.sqlite").string();
+  const std::string small = (folder / "one-event.sqlite").string();
+  {
+    PriceHistory history(large);
+    std::vector<std::int32_t> values(keys.size(), 1000);
+    for (int event = 0; event < kMillion; ++event) {
+      const std::size_t key = event % keys.size();
+      values[key] += event % 2 == 0 ? 7 : -3;
+      history.Record({{keys[key], values[key]}}, kStart + event * 60);
+    }
+  }
+  PriceHistory(small).Record(PricesOfAnEvent(keys, 0), kStart);
+  Print("file size, 1,000,000 events", "million_file_mb",
+        static_cast<double>(fs::file_size(large)) / 1e6, "MB");
+
+  // With `unclean`, each opening finds the WAL that a run killed before its end leaves, and then
+  // checks the whole file.
+  const auto opening = [](const std::string& file, bool unclean) {
+    return MedianSeconds(11,
+                         [&](int) {
+                           if (unclean) std::ofstream(file + "-wal", std::ios::binary).flush();
+                           PriceHistory history(file);
+                         }) *
+           1e3;
+  };
+  Print("opening the history, 1,000,000 events", "million_open_ms", opening(large, false), "ms");
+  Print("opening a history of one event", "one_event_open_ms", opening(small, false), "ms");
+  Print("opening after an unclean end, 1,000,000 events", "million_unclean_open_ms",
+        opening(large, true), "ms");
+
+  const std::vector<std::string> recipe = {keys[0], keys[1], keys[2], keys[5], keys[6], keys[20]};
+  const auto reading = [&recipe](const std::string& file, std::size_t& rows) {
+    PriceHistory history(file);
+    return MedianSeconds(11, [&](int) { rows = history.ChangesOf(recipe).size(); }) * 1e3;
+  };
+  std::size_t rows = 0;
+  const double largeRead = reading(large, rows);
+  std::printf("(one recipe's changes at 1,000,000 events: %zu rows)\n", rows);
+  Print("one recipe's changes (6 keys), 1,000,000 events", "million_query_ms", largeRead, "ms");
+  Print("one recipe's changes, a history of one event", "one_event_query_ms", reading(small, rows),
+        "ms");
+}
+
 }  // namespace
 }  // namespace tessaly::bench
 
@@ -117,5 +174,6 @@ int main() {
                       ("tessaly-history-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   tessaly::bench::Run(folder);
+  tessaly::bench::RunMillion(folder);
   if (!std::getenv("KEEP")) std::filesystem::remove_all(folder);
 }

@@ -1,10 +1,5 @@
 #include "failure.h"
 
-#include <cstring>
-#include <filesystem>
-
-#include "base/system_text.h"
-
 namespace tessaly {
 
 Failure ConversionError(std::string_view text) {
@@ -31,18 +26,6 @@ Failure FloatDivisionByZero() {
 }
 Failure InvalidFloatOperation() {
   return Failure("Invalid floating point operation");
-}
-
-std::string FullPath(const std::string& fileName) {
-  std::error_code ignored;
-  auto absolute = std::filesystem::absolute(fileName, ignored);
-  return SystemTextToCp1251(ignored ? fileName : absolute.lexically_normal().string());
-}
-
-std::string SystemErrorText(int errnum) {
-  std::string text = SystemTextToCp1251(std::strerror(errnum));
-  while (!text.empty() && (text.back() == ' ' || text.back() == '.')) text.pop_back();
-  return text;
 }
 
 }  // namespace tessaly

@@ -27,7 +27,8 @@ class FatalError : public std::runtime_error {
 Failure ConversionError(std::string_view text);
 // "List index out of bounds (%d)"
 Failure ListIndexError(long long index);
-// Cannot open file "%s". %s -- full path, then the system's description of errnum.
+// Cannot open file "%s". %s -- full path, then the system's description of errnum: an errno
+// value on POSIX, a GetLastError code on Windows.
 Failure FileOpenError(const std::string& fileName, int errnum);
 // Cannot create file "%s". %s
 Failure FileCreateError(const std::string& fileName, int errnum);
@@ -36,8 +37,8 @@ Failure IntegerDivisionByZero();
 Failure FloatDivisionByZero();
 Failure InvalidFloatOperation();
 
-// The absolute form of a file name (in the system's encoding), as the file messages show it: in
-// Windows-1251.
+// The absolute form of a file name (UTF-8, or the locale's encoding on POSIX), as the file
+// messages show it: in Windows-1251, in the system's own form (C:\folder\file on Windows).
 std::string FullPath(const std::string& fileName);
 // The system's description of an error number, in Windows-1251, without trailing blanks and
 // full stops.

@@ -13,10 +13,6 @@ namespace tessaly {
 // One price field per grade, in the order D, C, B, A, S.
 using GradePriceFields = PerGrade<std::int32_t>;
 
-// The grade, counted from D, whose letter is the first character of `grade`, in either case;
-// none for any other letter and for an empty grade, which has no letter at all.
-std::optional<std::size_t> GradeIndex(const std::string& grade);
-
 // The price of the grade whose letter is the first character of `grade`, in either case;
 // 0 for any other letter and for an empty grade, which has no letter at all.
 std::int64_t GradePrice(const GradePriceFields& prices, const std::string& grade);

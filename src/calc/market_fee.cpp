@@ -29,7 +29,7 @@ std::optional<std::int64_t> Digits(std::string_view text, std::int64_t limit) {
 
 MarketFee MarketFee::FromHundredths(std::int64_t hundredths) {
   if (hundredths < 0 || hundredths > kMaximum) {
-    throw Failure("Комиссия рынка должна быть от 0 до 99,99%."_cp1251);
+    throw Failure("Комиссия рынка должна быть от 0 до 99,99 %."_cp1251);
   }
   MarketFee fee;
   fee.hundredths_ = hundredths;
@@ -65,6 +65,10 @@ std::string MarketFeeText(MarketFee fee, char decimalSeparator) {
   text += static_cast<char>('0' + fraction / 10);
   if (fraction % 10 != 0) text += static_cast<char>('0' + fraction % 10);
   return text;
+}
+
+std::string MarketFeePercentText(MarketFee fee, char decimalSeparator) {
+  return MarketFeeText(fee, decimalSeparator) + " %";
 }
 
 std::string MarketFeeText(MarketFee fee) {

@@ -44,5 +44,7 @@ std::string MarketFeeText(MarketFee fee);
 
 // The fee as the user reads it, with the given separator: "5,25".
 std::string MarketFeeText(MarketFee fee, char decimalSeparator);
+// The fee with its percent sign, as every sentence of the program writes it: "5,25 %".
+std::string MarketFeePercentText(MarketFee fee, char decimalSeparator);
 
 }  // namespace tessaly

@@ -47,6 +47,15 @@ constexpr std::array<OverviewColumn, OverviewColumns::ColumnCount> kColumns{{
     {"Комиссия с партии, к.", "Комиссия\nс партии, к.", nullptr,
      [](const Row& row) { return IfHas(row.Crafted, row.BatchFee); }, FigureFormat::Money, true,
      nullptr, ColumnShown::WithFee},
+    {"Крафтов на сумму", "Крафтов на сумму", nullptr,
+     [](const Row& row) {
+       return IfHas(row.HasBudgetCrafts(),
+                    static_cast<double>(row.Budget.value_or(OverviewBudget{}).Crafts));
+     },
+     FigureFormat::Whole, false, nullptr, ColumnShown::WithBudget},
+    {"Прибыль на сумму, к.", "Прибыль на сумму\nпосле комиссии, к.", nullptr,
+     [](const Row& row) { return row.HasBudgetProfit() ? row.Budget->Profit : std::nullopt; },
+     FigureFormat::Money, true, nullptr, ColumnShown::WithBudget},
 }};
 static_assert(kColumns.back().Title != nullptr, "a column of the model has no row here");
 
@@ -66,6 +75,8 @@ bool ColumnIsShown(int column, const ShownColumns& shown) {
       return shown.Packed;
     case ColumnShown::WithFee:
       return shown.WithFee;
+    case ColumnShown::WithBudget:
+      return shown.WithBudget;
     case ColumnShown::Always:
       break;
   }

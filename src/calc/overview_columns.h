@@ -26,20 +26,22 @@ struct OverviewColumns {
     ProfitPercentColumn,
     UnitsColumn,
     BatchProfitColumn,
-    PackProfitColumn,  // shown only with a packing
-    BatchFeeColumn,    // shown only with a market fee
+    PackProfitColumn,    // shown only with a packing
+    BatchFeeColumn,      // shown only with a market fee
+    BudgetCraftsColumn,  // shown only with a budget
+    BudgetProfitColumn,  // shown only with a budget
     ColumnCount
   };
 };
 
-enum class ColumnShown { Always, WithPacking, WithFee };
+enum class ColumnShown { Always, WithPacking, WithFee, WithBudget };
 // Money in the report's number format, or a whole number.
 enum class FigureFormat { Money, Whole };
 
 struct OverviewColumn {
   // The texts as this source writes them, in UTF-8; the functions below give them as the
   // program's Windows-1251. The titles say the unit once, so that the cells hold bare numbers
-  // that paste into a spreadsheet; money per unit is in а., money per batch or pack in
+  // that paste into a spreadsheet; money per unit is in а., money per batch, pack or budget in
   // thousands, as in the report. With a market fee the profits are what remains after it, and
   // their titles say so on a second line.
   const char* Title;
@@ -61,6 +63,7 @@ struct OverviewColumn {
 struct ShownColumns {
   bool Packed = false;
   bool WithFee = false;
+  bool WithBudget = false;
 };
 
 const OverviewColumn& OverviewColumnAt(int column);
@@ -74,7 +77,7 @@ std::string MissingFigureText(int column);
 std::string SeriesTitleOf(int column);
 
 // The row's figure in a column: none for a failed row, for a row without a selling price in a
-// column of priced rows only, and where the row has none (no craft, no pack).
+// column of priced rows only, and where the row has none (no craft, no pack, no budget).
 std::optional<double> FigureOf(int column, const OverviewRow& row);
 
 }  // namespace tessaly

@@ -12,12 +12,28 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/calculation.h"
 #include "calc/market_fee.h"
+#include "calc/plan_prices.h"
+#include "calc/purchase_plan.h"
 
 namespace tessaly {
+
+// What a sum of money makes of a recipe: the purchase plan of the largest target whose whole
+// outlay the sum pays, at the overview's entries, nothing held, the crystals from the cheaper
+// source.
+struct OverviewBudget {
+  std::int64_t Crafts = 0;
+  // Thousands of а., after the fee; none when the sum makes no craft.
+  std::optional<double> Profit;
+  // Why nothing is planned, as the plan says it; empty when the sum makes a craft.
+  std::string Refusal;
+  // The plan stopped: a target past the plan's field, or a failure of the plan alone.
+  bool Stopped = false;
+};
 
 struct OverviewRow {
   std::size_t Recipe = 0;  // index in the catalogue
@@ -52,8 +68,13 @@ struct OverviewRow {
   double PackPrice = 0;  // all whole packs, less the fee
   double PackProfit = 0;
 
+  // With a budget only.
+  std::optional<OverviewBudget> Budget;
+
   bool Failed() const { return !FailureMessage.empty(); }
   bool HasPackProfit() const { return Packed && Packs >= 1; }
+  bool HasBudgetCrafts() const { return Budget && !Budget->Stopped; }
+  bool HasBudgetProfit() const { return Budget && Budget->Profit; }
 };
 
 // One row, from the main window's entries as a crafting from an amount of material. `price` is
@@ -71,5 +92,37 @@ std::vector<OverviewRow> ComputeOverviewRows(const std::vector<TRecipe>& recipes
                                              const CalcEntries& entries,
                                              const OverviewPriceReader& priceOf,
                                              MarketFee fee = {});
+
+// The overview's budget field read: a whole sum in а., its digits together or in groups set
+// apart by spaces ("500 000"), blanks around it ignored; no budget for a field left empty, and
+// for anything else no budget and why, in the user's words.
+struct BudgetEntry {
+  std::optional<std::int64_t> Budget;
+  std::string Problem;
+};
+BudgetEntry ReadBudgetEntry(std::string_view text);
+
+// What the overview's budget figures are worked out from besides the rows' own entries.
+struct OverviewBudgetBasis {
+  std::int64_t Budget = 0;  // in а.
+  // The item that the plan of a recipe crystallises when it opens on that recipe.
+  std::function<CrystallisedItem(const TRecipe& recipe)> ItemOf;
+};
+
+// The plan's entries for a row's recipe, as the plan opens on it from the overview: the row's
+// entries and selling price, its packing as the target, nothing held, the cheaper crystals.
+PlanEntries OverviewPlanEntries(const TRecipe& recipe, const CalcEntries& entries,
+                                const OverviewRow& row, const CrystallisedItem& item,
+                                MarketFee fee);
+
+// Gives every row that did not fail its budget figures. A plan that fails stops in its row.
+void AddBudgetFigures(std::vector<OverviewRow>& rows, const std::vector<TRecipe>& recipes,
+                      const CalcEntries& entries, const OverviewBudgetBasis& basis, MarketFee fee,
+                      char decimalSeparator);
+
+// What a screen reader hears of the rows' budget figures: "На 500 000а. больше всего прибыли даёт
+// Soulshot D: 12,3к. за 40 крафтов.", or that no recipe with a selling price makes a craft of it.
+std::string BudgetBestText(std::int64_t budget, const std::vector<TRecipe>& recipes,
+                           const std::vector<OverviewRow>& rows, char decimalSeparator);
 
 }  // namespace tessaly

@@ -38,7 +38,9 @@ std::optional<std::size_t> FindRecipe(const std::vector<TRecipe>& recipes,
 // Why a line gives no price; empty when it gives one.
 std::string RefusalOf(const PastedLine& line, std::optional<std::size_t> recipe,
                       const PriceEditRefusal& editable) {
-  if (!line.Complete) return "нет названия, Grade и цены"_cp1251;
+  if (!line.Complete) {
+    return "нет названия, Grade и цены (столбцы разделяются табуляцией, «;» или пробелами)"_cp1251;
+  }
   if (!recipe) return "рецепт не найден"_cp1251;
   if (std::string refusal = editable(*recipe); !refusal.empty()) return refusal;
   if (!ReadPastedPrice(line.PriceText)) {
@@ -47,13 +49,31 @@ std::string RefusalOf(const PastedLine& line, std::optional<std::size_t> recipe,
   return {};
 }
 
-// The first lines, one a line, and a count of the rest.
+// The first lines, each after a line break, and a count of the rest.
 std::string ListedLines(const std::vector<std::string>& lines) {
   const std::size_t listed = std::min(lines.size(), kListedPasteLines);
   std::string text;
-  for (std::size_t line = 0; line < listed; ++line) text += (line > 0 ? "\n" : "") + lines[line];
+  for (std::size_t line = 0; line < listed; ++line) text += "\n" + lines[line];
   if (listed < lines.size()) text += "\n" + MoreLinesText(lines.size() - listed);
   return text;
+}
+
+std::string Counted(const std::string& title, std::size_t count) {
+  return title + " (" + IntToStr(static_cast<std::int64_t>(count)) + "):";
+}
+
+// Each change a piece of its own up to its arrow, so that the arrow can join them.
+void AddChanges(const std::vector<PastedChange>& changes, std::vector<std::string>& pieces) {
+  const std::size_t listed = std::min(changes.size(), kListedPasteLines);
+  for (std::size_t at = 0; at < listed; ++at) {
+    pieces.back() += "\n" + changes[at].Recipe + ": " + changes[at].Before;
+    pieces.push_back(IntToStr(changes[at].After));
+  }
+  if (listed < changes.size()) pieces.back() += "\n" + MoreLinesText(changes.size() - listed);
+}
+
+std::string LineName(const PastedLine& line) {
+  return IntToStr(static_cast<std::int64_t>(line.Number)) + " " + ShownLine(line.Text);
 }
 
 }  // namespace
@@ -62,16 +82,32 @@ PastedPrices ReadPastedPrices(std::string_view text, const PasteTitles& titles,
                               const std::vector<TRecipe>& recipes,
                               const PriceEditRefusal& editable) {
   PastedPrices pasted;
-  for (const PastedLine& line : ReadPastedLines(text, titles)) {
+  const std::vector<PastedLine> lines = ReadPastedLines(text, titles);
+  // Which line gave each price, by the price's place.
+  std::vector<const PastedLine*> givenBy;
+  for (const PastedLine& line : lines) {
     const std::optional<std::size_t> recipe =
         line.Complete ? FindRecipe(recipes, line.Name, line.Grade) : std::nullopt;
     const std::string refusal = RefusalOf(line, recipe, editable);
     if (!refusal.empty()) {
-      pasted.Refused.push_back("строка "_cp1251 + IntToStr(static_cast<std::int64_t>(line.Number)) +
-                               " " + ShownLine(line.Text) + ": " + refusal);
+      pasted.Refused.push_back("строка "_cp1251 + LineName(line) + ": " + refusal);
       continue;
     }
-    pasted.Prices.push_back({*recipe, *ReadPastedPrice(line.PriceText)});
+    const std::int32_t price = *ReadPastedPrice(line.PriceText);
+    const auto earlier =
+        std::find_if(pasted.Prices.begin(), pasted.Prices.end(),
+                     [&](const StoredPrice& kept) { return kept.Recipe == *recipe; });
+    if (earlier == pasted.Prices.end()) {
+      pasted.Prices.push_back({*recipe, price});
+      givenBy.push_back(&line);
+      continue;
+    }
+    // The last line for a recipe wins, as the last of two edits would.
+    const auto place = static_cast<std::size_t>(earlier - pasted.Prices.begin());
+    pasted.Replaced.push_back("строка "_cp1251 + LineName(line) + " заменила строку "_cp1251 +
+                              LineName(*givenBy[place]));
+    earlier->Price = price;
+    givenBy[place] = &line;
   }
   return pasted;
 }
@@ -81,16 +117,26 @@ std::string PriceElementRefusal(bool elementExists, const std::string& elementPa
   return "в config.xml нет элемента "_cp1251 + elementPath;
 }
 
-std::string PasteOutcomeText(const PasteOutcome& outcome) {
-  std::string text = outcome.Taken > 0 ? "Взято цен: "_cp1251 + IntToStr(outcome.Taken) + "."
-                                       : "Ни одной цены не взято, ничего не изменено."_cp1251;
+std::vector<std::string> PasteOutcomeText(const PasteOutcome& outcome) {
+  std::vector<std::string> pieces{outcome.Taken > 0
+                                      ? "Взято цен: "_cp1251 + IntToStr(outcome.Taken) + "."
+                                      : "Ни одной цены не взято, ничего не изменено."_cp1251};
   if (outcome.Taken == 0 && outcome.Refused.empty()) {
-    return text + "\n\nВ буфере обмена нет строк с названием рецепта, Grade и ценой."_cp1251;
+    pieces.back() += "\n\nВ буфере обмена нет строк с названием рецепта, Grade и ценой."_cp1251;
+    return pieces;
   }
-  if (outcome.Refused.empty()) return text;
-  return text + "\n\nНе взяты строки ("_cp1251 +
-         IntToStr(static_cast<std::int64_t>(outcome.Refused.size())) + "):\n" +
-         ListedLines(outcome.Refused);
+  AddChanges(outcome.Changes, pieces);
+  if (!outcome.Replaced.empty()) {
+    pieces.back() +=
+        "\n\n" +
+        Counted("Рецепт в нескольких строках, взята последняя"_cp1251, outcome.Replaced.size()) +
+        ListedLines(outcome.Replaced);
+  }
+  if (!outcome.Refused.empty()) {
+    pieces.back() += "\n\n" + Counted("Не взяты строки"_cp1251, outcome.Refused.size()) +
+                     ListedLines(outcome.Refused);
+  }
+  return pieces;
 }
 
 std::string RecipeTitle(const TRecipe& recipe) {

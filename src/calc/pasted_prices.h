@@ -21,10 +21,12 @@ struct StoredPrice {
   std::int32_t Price = 0;
 };
 
-// What a paste gives: the prices to store, in the order of their lines, and each line it does not
-// take, numbered and quoted, with the reason.
+// What a paste gives: the prices to store, one a recipe in the order of their first lines, each
+// the price of the recipe's last line; each line that another line of its recipe replaced, and
+// each line it does not take, numbered and quoted, with the reason.
 struct PastedPrices {
   std::vector<StoredPrice> Prices;
+  std::vector<std::string> Replaced;
   std::vector<std::string> Refused;
 };
 
@@ -42,19 +44,31 @@ PastedPrices ReadPastedPrices(std::string_view text, const PasteTitles& titles,
 // the element exists, even one that holds no number, whose text a price replaces.
 std::string PriceElementRefusal(bool elementExists, const std::string& elementPath);
 
-// What a paste did: how many prices it stored, and each line it did not take with the reason.
+// A price that a paste changed: "Soulshot D: 7 → 9".
+struct PastedChange {
+  std::string Recipe;  // as the overview names its row
+  std::string Before;  // what the element held, as the user reads it
+  std::int32_t After = 0;
+};
+
+// What a paste did: how many prices it stored, which of them changed, the lines replaced by a
+// later line of their recipe, and each line it did not take with the reason.
 struct PasteOutcome {
   int Taken = 0;
+  std::vector<PastedChange> Changes;
+  std::vector<std::string> Replaced;
   std::vector<std::string> Refused;
 };
 
-// A message box taller than the screen would hide its button: a long paste lists its first
-// changes and refused lines and counts the rest.
+// A message box taller than the screen would hide its button: a long paste lists the first lines
+// of each list and counts the rest.
 constexpr std::size_t kListedPasteLines = 15;
 
-// The outcome as the user reads it: how many prices were taken, else that nothing changed, and
-// the first refused lines with a count of the rest. Its first line is the count.
-std::string PasteOutcomeText(const PasteOutcome& outcome);
+// The outcome as the user reads it: how many prices were taken and the changes, else that
+// nothing changed; then the replaced lines and the refused ones. Its first line is the count.
+// The arrow of a change is no letter of Windows-1251: the text comes in pieces, which the arrow
+// joins where the text is shown.
+std::vector<std::string> PasteOutcomeText(const PasteOutcome& outcome);
 // "… и ещё 3", after the lines listed of a longer list.
 std::string MoreLinesText(std::size_t unlisted);
 

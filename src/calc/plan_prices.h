@@ -10,6 +10,20 @@
 
 namespace tessaly {
 
+// The prices of one piece of what a recipe's craft takes, in а.: its grade's crystal and rope and
+// the ore it takes (Soul Ore or Spirit Ore).
+struct PiecePrices {
+  std::int32_t Crystal = 0;
+  std::int32_t Ore = 0;
+  std::int32_t Rope = 0;
+};
+
+// The rule and its inverse, side by side: the recipe's prices of one piece as the entries hold
+// them, and the entries with those places set to other prices. A grade of no known letter has
+// no place: it reads 0 and takes nothing.
+PiecePrices PiecePricesFor(const TRecipe& recipe, const CalcEntries& entries);
+CalcEntries WithPiecePrices(CalcEntries entries, const TRecipe& recipe, const PiecePrices& prices);
+
 // Prices of one piece, in а.
 struct PlanPrices {
   std::int64_t Crystal = 0;  // at the market, of the recipe's grade

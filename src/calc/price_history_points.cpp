@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "calc/grade_prices.h"
+#include "calc/plan_prices.h"
 
 namespace tessaly {
 namespace {
@@ -52,13 +52,9 @@ RecipePrices FirstPrices(RecipePrices today, const RecipePriceKeys& keys,
 }
 
 // The entries with the prices of one moment in the recipe's places.
-CalcEntries EntriesAt(CalcEntries entries, const TRecipe& recipe, const RecipePrices& prices) {
-  (TakesSoulOre(recipe) ? entries.SoulOrePrice : entries.SpiritOrePrice) = prices.Ore;
-  if (const std::optional<std::size_t> grade = GradeIndex(recipe.Grade)) {
-    entries.CrystalPrices[*grade] = prices.Crystal;
-    entries.RopePrices[*grade] = prices.Rope;
-  }
-  return entries;
+CalcEntries EntriesAt(const CalcEntries& entries, const TRecipe& recipe,
+                      const RecipePrices& prices) {
+  return WithPiecePrices(entries, recipe, {prices.Crystal, prices.Ore, prices.Rope});
 }
 
 bool operator==(const RecipePrices& one, const RecipePrices& other) {
@@ -80,11 +76,12 @@ HistoryPoint PointAt(std::int64_t time, std::size_t recipeIndex, const TRecipe& 
 
 RecipePrices PricesOf(const TRecipe& recipe, const CalcEntries& entries,
                       std::optional<std::int32_t> sellingPrice) {
+  const PiecePrices pieces = PiecePricesFor(recipe, entries);
   RecipePrices prices;
   prices.SellingPrice = sellingPrice;
-  prices.Crystal = static_cast<std::int32_t>(GradePrice(entries.CrystalPrices, recipe.Grade));
-  prices.Ore = TakesSoulOre(recipe) ? entries.SoulOrePrice : entries.SpiritOrePrice;
-  prices.Rope = static_cast<std::int32_t>(GradePrice(entries.RopePrices, recipe.Grade));
+  prices.Crystal = pieces.Crystal;
+  prices.Ore = pieces.Ore;
+  prices.Rope = pieces.Rope;
   return prices;
 }
 

@@ -13,18 +13,9 @@
 #include "calc/market_fee.h"
 #include "calc/overview_rows.h"
 #include "records/price_changes.h"
+#include "records/recipe_price_keys.h"
 
 namespace tessaly {
-
-// Where the price history keeps each price that a recipe's unit figures read. Travel is a cost
-// of the batch, not of a unit, so no unit figure follows it. An empty key is a price the history
-// cannot hold (a grade of no known letter): it keeps its value of today.
-struct RecipePriceKeys {
-  std::string SellingPrice;  // the recipe's own
-  std::string Crystal;       // of its grade
-  std::string Ore;           // the ore it takes
-  std::string Rope;          // of its grade
-};
 
 // The prices of a recipe in force at one moment, in а.; no selling price where the settings
 // hold no element for it and the history recorded none.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/whole_number_text.h"
 #include "records/field_range.h"
 
 namespace tessaly {
@@ -59,6 +60,38 @@ std::optional<FieldPlaces> TitlePlaces(const std::vector<std::string_view>& fiel
   return places;
 }
 
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// The words of a line, apart at any run of blanks.
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    while (at < line.size() && IsBlank(line[at])) ++at;
+    const std::size_t start = at;
+    while (at < line.size() && !IsBlank(line[at])) ++at;
+    if (at > start) words.push_back(line.substr(start, at - start));
+  }
+  return words;
+}
+
+// A line as a chat or a text file writes it, "Soulshot D 9": the last word the price, the one
+// before it the grade, and all before that the name, blanks inside it kept.
+bool ReadWords(std::string_view line, PastedLine& pasted) {
+  const std::vector<std::string_view> words = Words(Trimmed(line));
+  if (words.size() < 3) return false;
+  const std::string_view grade = words[words.size() - 2];
+  const std::string_view before =
+      line.substr(0, static_cast<std::size_t>(grade.data() - line.data()));
+  pasted.Complete = true;
+  pasted.Name = std::string(Trimmed(before));
+  pasted.Grade = std::string(grade);
+  pasted.PriceText = std::string(words.back());
+  return true;
+}
+
 PastedLine ReadLine(std::size_t number, std::string_view line, char separator,
                     const FieldPlaces& places) {
   PastedLine pasted;
@@ -66,7 +99,10 @@ PastedLine ReadLine(std::size_t number, std::string_view line, char separator,
   pasted.Text = std::string(line);
   const std::vector<std::string_view> fields = Split(line, separator);
   const std::size_t needed = std::max({places.Name, places.Grade, places.Price}) + 1;
-  if (fields.size() < needed) return pasted;
+  if (fields.size() < needed) {
+    ReadWords(line, pasted);
+    return pasted;
+  }
   pasted.Complete = true;
   pasted.Name = std::string(Trimmed(fields[places.Name]));
   pasted.Grade = std::string(Trimmed(fields[places.Grade]));
@@ -88,7 +124,9 @@ std::vector<PastedLine> ReadPastedLines(std::string_view text, const PasteTitles
     if (!places) {
       places = TitlePlaces(Split(line, separator), titles);
       if (places) continue;
+      // Titles apart by blanks, as the lines after them are: their places say nothing.
       places = FieldPlaces{};
+      if (TitlePlaces(Words(line), titles)) continue;
     }
     lines.push_back(ReadLine(number, line, separator, *places));
   }
@@ -96,16 +134,9 @@ std::vector<PastedLine> ReadPastedLines(std::string_view text, const PasteTitles
 }
 
 std::optional<std::int32_t> ReadPastedPrice(std::string_view field) {
-  // Seven digits hold the maximum; more cannot be in range, and would overflow the sum below.
-  constexpr std::size_t kMostDigits = 7;
-  if (field.empty() || field.size() > kMostDigits) return std::nullopt;
-  std::int32_t price = 0;
-  for (const char c : field) {
-    if (c < '0' || c > '9') return std::nullopt;
-    price = price * 10 + (c - '0');
-  }
-  if (price > kFieldMaximum) return std::nullopt;
-  return price;
+  const std::optional<std::int64_t> price = ReadWholeNumber(field, kFieldMaximum).Value;
+  if (!price) return std::nullopt;
+  return static_cast<std::int32_t>(*price);
 }
 
 }  // namespace tessaly

@@ -1,6 +1,8 @@
 // Selling prices pasted as text, from a spreadsheet or from the overview's own copy: lines of
-// fields separated by tabs, or by ';' where the text holds no tab. A recipe is named by its shown
-// name and grade. Plain text in, plain lines out, so that the reading needs no window.
+// fields separated by tabs, or by ';' where the text holds no tab; a line too short for them is
+// read by its words, as a chat writes it ("Soulshot D 9": the last word the price, the one before
+// it the grade, the rest the name). A recipe is named by its shown name and grade. Plain text in,
+// plain lines out, so that the reading needs no window.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,6 @@
 #include "data/product_price_element.h"
 
+#include "base/failure.h"
 #include "data/product_prices.h"
 #include "data/settings_paths.h"
 
@@ -16,6 +17,17 @@ ProductPriceElement::ProductPriceElement(TXmlNodeList& topLevel, const TRecipe& 
 std::optional<std::int32_t> ProductPriceElement::Price() const {
   if (node_ == nullptr) return std::nullopt;
   return AsInteger(node_);
+}
+
+std::optional<PriceValue> ProductPriceElement::PriceInEffect() const {
+  std::optional<std::int32_t> value;
+  try {
+    value = UsedPriceIfStored();
+  } catch (const Failure&) {
+    return std::nullopt;
+  }
+  if (!value) return std::nullopt;
+  return PriceValue{path_, *value};
 }
 
 void ProductPriceElement::Store(std::int32_t price) {

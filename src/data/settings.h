@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/price_notice.h"
 #include "data/product_prices.h"
 #include "records/grades.h"
 #include "records/records.h"
@@ -92,22 +93,29 @@ class Settings {
   void StoreRecipeIndex(int index);
   // The selling prices, kept in this document: the one way to read and store them.
   ProductPrices& Prices() { return prices_; }
-  // The stored selling price of a recipe's product, 0 where the file has no element for it.
-  std::int32_t ProductPrice(const TRecipe& recipe) {
-    return prices_.ElementOf(recipe).Price().value_or(0);
-  }
+  // The follower is told of every price stored in this document from now on: each step of the
+  // selling prices, and the price settings as each save at close leaves them.
+  void Follow(PriceFollower& follower) { notice_.Follow(follower); }
+  void Unfollow(PriceFollower& follower) { notice_.Unfollow(follower); }
 
   // A box whose value the user changed: saved at close even if its load never reached it.
   void NoteChanged(Setting setting);
   // Copies the boxes into the document and writes the file. Only boxes that received their
   // stored value (or that the user changed) are copied, so a load that stopped half-way never
   // writes a box's initial value over a stored one. A document that was never read (the file
-  // could not be opened) is not written at all.
+  // could not be opened) is not written at all. A save that wrote the file tells its price
+  // settings as one step.
   void Save(const std::string& fileName, const SettingsControls& controls);
 
   // The value the document holds for a setting: the file's, or the one saved at close; none
   // where it has no element. Throws ConversionError for an element of no whole number.
   std::optional<std::int32_t> StoredValue(Setting setting) const;
+  // The price settings as they take effect: each stored value brought into its field's range;
+  // one whose element is missing or holds no whole number is left out.
+  std::vector<PriceValue> PriceSettingsInForce() const;
+  // Every price in force: the price settings, then the selling prices of these recipes that the
+  // document holds.
+  std::vector<PriceValue> PricesInForce(const std::vector<TRecipe>& recipes);
 
   const TXml& Document() const { return config_; }
 
@@ -115,7 +123,8 @@ class Settings {
   void Deliver(SettingsControls& controls, Setting setting, std::int32_t value);
 
   TXml config_;
-  ProductPrices prices_{config_};
+  PriceNotice notice_;
+  ProductPrices prices_{config_, notice_};
   std::bitset<kSettingCount> reached_;
 };
 

@@ -2,6 +2,7 @@
 #include "data/settings.h"
 #include "data/settings_paths.h"
 #include "data/startup_messages.h"
+#include "records/field_range.h"
 
 namespace tessaly {
 
@@ -37,6 +38,29 @@ std::optional<std::int32_t> Settings::StoredValue(Setting setting) const {
   const TXmlNode* element = FindElement(config_.Nodes, PathOf(setting));
   if (element == nullptr) return std::nullopt;
   return AsInteger(element);
+}
+
+std::vector<PriceValue> Settings::PriceSettingsInForce() const {
+  std::vector<PriceValue> prices;
+  for (const Setting setting : kPriceSettings) {
+    std::optional<std::int32_t> stored;
+    try {
+      stored = StoredValue(setting);
+    } catch (const Failure&) {
+      continue;
+    }
+    if (stored) prices.push_back({PathText(setting), InFieldRange(*stored)});
+  }
+  return prices;
+}
+
+std::vector<PriceValue> Settings::PricesInForce(const std::vector<TRecipe>& recipes) {
+  std::vector<PriceValue> prices = PriceSettingsInForce();
+  for (const TRecipe& recipe : recipes) {
+    if (std::optional<PriceValue> price = prices_.ElementOf(recipe).PriceInEffect())
+      prices.push_back(std::move(*price));
+  }
+  return prices;
 }
 
 // A box counts as holding its stored value only once the setter has returned: a value that

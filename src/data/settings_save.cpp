@@ -30,6 +30,7 @@ void Settings::Save(const std::string& fileName, const SettingsControls& control
   // leave the user with an empty config.xml.
   if (config_.Nodes.Count() == 0) return;
   config_.SaveToFile(fileName);
+  notice_.TellStored({.Prices = PriceSettingsInForce(), .Typed = false});
 }
 
 }  // namespace tessaly

@@ -14,4 +14,10 @@ std::string NoDataMessage(std::string_view fileName) {
          " не содержит в себе необходимых для работы программы данных."_cp1251;
 }
 
+std::string SettingsNotKeptMessage(const std::string& historyThisRun) {
+  std::string message = "Цены и выбор, изменённые сейчас, не удастся сохранить при выходе."_cp1251;
+  if (!historyThisRun.empty()) message += " " + historyThisRun;
+  return message;
+}
+
 }  // namespace tessaly

@@ -1,5 +1,5 @@
-// What an open PriceHistory holds: the connection and the statements of recording, prepared
-// once because an event runs them for every price it carries.
+// What an open PriceHistory holds: the connection and the statements of recording and reading,
+// prepared once because an event runs them for every price it carries.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,7 @@ struct RecordingStatements {
   std::optional<std::int64_t> LatestValue(std::int64_t keyId);
   std::int64_t AddKey(const std::string& key);
   std::int64_t AddEvent(std::int64_t time);
-  void AddChange(std::int64_t event, std::int64_t keyId, std::int64_t value);
+  void AddChange(std::int64_t event, std::int64_t keyId, std::int64_t value, std::int64_t time);
 
  private:
   const SqliteConnection& connection_;
@@ -32,12 +32,15 @@ struct RecordingStatements {
 
 class HistoryDatabase {
  public:
-  // Opens, checks and prepares the file. Throws SqliteError, HistoryFailure, DamagedHistory.
-  explicit HistoryDatabase(const std::string& fileName);
+  // Opens, checks and, when `access` writes, prepares the file. The whole file is checked only
+  // when `checkWhole` (the last run did not end cleanly): at other times a damaged page is met
+  // where it is read, so that the cost of an opening does not grow with the history. Throws
+  // SqliteError, HistoryFailure, DamagedHistory.
+  HistoryDatabase(const std::string& fileName, SqliteAccess access, bool checkWhole);
 
   SqliteConnection Connection;
-  const std::string Name;  // for the messages
-  std::optional<RecordingStatements> Recording;
+  const std::string Name;                        // for the messages
+  std::optional<RecordingStatements> Recording;  // none when read only
 };
 
 }  // namespace tessaly

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/local_time.h"
 #include "history/history_errors.h"
 #include "history/history_messages.h"
 
@@ -17,17 +18,21 @@ namespace fs = std::filesystem;
 // with its file (and the index with it, so SQLite can open the pair as it was).
 constexpr const char* kCompanions[] = {"-wal", "-shm"};
 
+bool Exists(const std::string& fileName) {
+  std::error_code error;
+  return fs::exists(fileName, error);
+}
+
 // "history.sqlite.broken-20240131-142502", in local time as the player's clock shows it; a
 // counter is added rather than ever replacing an earlier one set aside in the same second.
 std::string AsideName(const std::string& fileName) {
   const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = LocalTime(now);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
   const std::string base = fileName + ".broken-" + stamp;
   std::string name = base;
-  for (int copy = 2; fs::exists(name) || fs::exists(name + "-wal"); ++copy)
+  for (int copy = 2; Exists(name) || Exists(name + "-wal"); ++copy)
     name = base + "-" + std::to_string(copy);
   return name;
 }
@@ -39,7 +44,7 @@ bool SetAside(const std::string& fileName, const std::string& asideName) {
   fs::rename(fileName, asideName, error);
   if (error) return false;
   for (const char* companion : kCompanions) {
-    if (!fs::exists(fileName + companion, error)) continue;
+    if (!Exists(fileName + companion)) continue;
     fs::rename(fileName + companion, asideName + companion, error);
     if (error) return false;
   }
@@ -48,9 +53,21 @@ bool SetAside(const std::string& fileName, const std::string& asideName) {
 
 OpenedHistory Opened(const std::string& fileName, std::string message) {
   try {
-    return {std::make_unique<PriceHistory>(fileName), std::move(message)};
+    return {std::make_unique<PriceHistory>(fileName), std::move(message), {}};
   } catch (const HistoryFailure& failure) {
-    return {nullptr, failure.what()};
+    return {nullptr, failure.what(), {}};
+  }
+}
+
+// A file that cannot be written is still shown, when it can be read.
+OpenedHistory ReadOnly(const std::string& fileName, const UnwritableHistory& unwritable) {
+  if (!Exists(fileName)) return {nullptr, NoneMadeMessage(unwritable.DiskFull), NoHistoryThisRun()};
+  try {
+    return {std::make_unique<PriceHistory>(fileName, HistoryAccess::ReadOnly),
+            ShownReadOnlyMessage(HistoryFileName(fileName), unwritable.DiskFull),
+            ReadOnlyHistoryThisRun()};
+  } catch (const HistoryFailure& failure) {
+    return {nullptr, unwritable.what(), NoHistoryThisRun()};
   }
 }
 
@@ -58,14 +75,16 @@ OpenedHistory Opened(const std::string& fileName, std::string message) {
 
 OpenedHistory OpenPriceHistory(const std::string& fileName) {
   try {
-    return {std::make_unique<PriceHistory>(fileName), {}};
+    return {std::make_unique<PriceHistory>(fileName), {}, {}};
   } catch (const DamagedHistory&) {
     const std::string name = HistoryFileName(fileName);
     const std::string asideName = AsideName(fileName);
-    if (!SetAside(fileName, asideName)) return {nullptr, NotSetAsideMessage(name)};
+    if (!SetAside(fileName, asideName)) return {nullptr, NotSetAsideMessage(name), {}};
     return Opened(fileName, SetAsideMessage(name, HistoryFileName(asideName)));
+  } catch (const UnwritableHistory& unwritable) {
+    return ReadOnly(fileName, unwritable);
   } catch (const HistoryFailure& failure) {
-    return {nullptr, failure.what()};
+    return {nullptr, failure.what(), {}};
   }
 }
 

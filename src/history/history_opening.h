@@ -1,6 +1,7 @@
 // How a run begins its history: the file opened, or a damaged one set aside and a new one begun,
-// or no history at all for the run with one message saying so. The history never stands between
-// the player and their prices, so nothing here throws and config.xml is never touched.
+// or a file that cannot be written opened to be read, or no history at all for the run, each
+// with one message saying so. The history never stands between the player and their prices, so
+// nothing here throws and config.xml is never touched.
 #pragma once
 
 #include <memory>
@@ -11,12 +12,16 @@
 namespace tessaly {
 
 struct OpenedHistory {
-  // Null when the run goes on without history (a locked, read-only or unusable file). A file
-  // that cannot be written is not read either: its history would lack this run's prices, and a
-  // chart's last point must be the prices in force.
+  // Null when the run goes on without history (a locked or unusable file, or none where none
+  // can be made). A file that can be read and not written is opened read-only (its Writable()
+  // is false): the charts show what it holds, with the prices in force as their last point.
   std::unique_ptr<PriceHistory> History;
   // Russian, Windows-1251, to be shown once; empty when the file opened as it was.
   std::string Message;
+  // Set when nothing can be written where the history lives (a read-only folder or disk, a full
+  // disk), which config.xml is likely to meet too: what the run's history is, in one sentence,
+  // for a start that tells both in one box. Empty otherwise.
+  std::string Unwritable;
 };
 
 // Opens `fileName` (history.sqlite in the working folder). A damaged file is renamed to

@@ -11,54 +11,57 @@ RecordingStatements::RecordingStatements(const SqliteConnection& connection)
                    "SELECT value FROM price_change WHERE price_key = ? ORDER BY id DESC LIMIT 1"),
       addKey_(connection, "INSERT INTO price_key(key) VALUES (?)"),
       addEvent_(connection, "INSERT INTO event(time) VALUES (?)"),
-      addChange_(connection, "INSERT INTO price_change(event, price_key, value) VALUES (?, ?, ?)") {
-}
+      addChange_(connection,
+                 "INSERT INTO price_change(event, price_key, value, time) VALUES (?, ?, ?, ?)") {}
 
 namespace {
 
-// The first column of the statement's one row, none when it gives no row; reset either way.
-std::optional<std::int64_t> OneInteger(SqliteStatement& statement) {
-  std::optional<std::int64_t> value;
-  if (statement.Step()) value = statement.Integer(0);
-  statement.Reset();
-  return value;
+// The first column of the statement's one row, none when it gives no row.
+std::optional<std::int64_t> OneInteger(SqliteQuery& query) {
+  if (query.Step()) return query.Integer(0);
+  return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<std::int64_t> RecordingStatements::KeyId(const std::string& key) {
-  keyId_.Bind(1, key);
-  return OneInteger(keyId_);
+  SqliteQuery query(keyId_);
+  query.Bind(1, key);
+  return OneInteger(query);
 }
 
 std::optional<std::int64_t> RecordingStatements::LatestValue(std::int64_t keyId) {
-  latestValue_.Bind(1, keyId);
-  return OneInteger(latestValue_);
+  SqliteQuery query(latestValue_);
+  query.Bind(1, keyId);
+  return OneInteger(query);
 }
 
 std::int64_t RecordingStatements::AddKey(const std::string& key) {
-  addKey_.Bind(1, key);
-  addKey_.Step();
-  addKey_.Reset();
+  SqliteQuery query(addKey_);
+  query.Bind(1, key);
+  query.Step();
   return sqlite3_last_insert_rowid(connection_.Handle());
 }
 
 std::int64_t RecordingStatements::AddEvent(std::int64_t time) {
-  addEvent_.Bind(1, time);
-  addEvent_.Step();
-  addEvent_.Reset();
+  SqliteQuery query(addEvent_);
+  query.Bind(1, time);
+  query.Step();
   return sqlite3_last_insert_rowid(connection_.Handle());
 }
 
-void RecordingStatements::AddChange(std::int64_t event, std::int64_t keyId, std::int64_t value) {
-  addChange_.Bind(1, event);
-  addChange_.Bind(2, keyId);
-  addChange_.Bind(3, value);
-  addChange_.Step();
-  addChange_.Reset();
+void RecordingStatements::AddChange(std::int64_t event, std::int64_t keyId, std::int64_t value,
+                                    std::int64_t time) {
+  SqliteQuery query(addChange_);
+  query.Bind(1, event);
+  query.Bind(2, keyId);
+  query.Bind(3, value);
+  query.Bind(4, time);
+  query.Step();
 }
 
 std::size_t PriceHistory::Record(const std::vector<PriceValue>& prices, std::int64_t time) {
+  if (!Writable()) return 0;
   HistoryDatabase& database = *database_;
   RecordingStatements& statements = *database.Recording;
   try {
@@ -70,13 +73,14 @@ std::size_t PriceHistory::Record(const std::vector<PriceValue>& prices, std::int
       if (keyId && statements.LatestValue(*keyId) == price.Value) continue;
       if (!keyId) keyId = statements.AddKey(price.Key);
       if (!event) event = statements.AddEvent(time);
-      statements.AddChange(*event, *keyId, price.Value);
+      statements.AddChange(*event, *keyId, price.Value, time);
       ++recorded;
     }
     transaction.Commit();
+    recorded_ = recorded_ || recorded > 0;
     return recorded;
   } catch (const SqliteError& error) {
-    ThrowHistoryFailure(error, database.Name);
+    Fail(error);
   }
 }
 

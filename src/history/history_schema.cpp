@@ -16,10 +16,8 @@ constexpr const char* kTablesVersion2 = R"(
     event INTEGER NOT NULL REFERENCES event(id),
     price_key INTEGER NOT NULL REFERENCES price_key(id),
     value INTEGER NOT NULL);
+  CREATE INDEX price_change_by_key ON price_change(price_key, id, event, value);
 )";
-// Covering: a recipe's changes and a key's latest value are read from the index alone.
-constexpr const char* kIndexVersion2 =
-    "CREATE INDEX price_change_by_key ON price_change(price_key, id, event, value)";
 
 // Version 1 kept no events, so the rows of one second become one event: every row of an event
 // had its time, and two events merged within a second change no price's value at any second.
@@ -33,24 +31,27 @@ constexpr const char* kCopyVersion1 = R"(
   DROP TABLE price_change_1;
 )";
 
-int SchemaVersion(const SqliteConnection& connection) {
-  SqliteStatement statement(connection, "PRAGMA user_version");
-  statement.Step();
-  return static_cast<int>(statement.Integer(0));
-}
-
-bool HasTables(const SqliteConnection& connection) {
-  SqliteStatement statement(connection, "SELECT count(*) FROM sqlite_schema");
-  statement.Step();
-  return statement.Integer(0) > 0;
-}
+// The time is the event's, written beside each change as it is recorded. The index keeps the
+// order of recording per key, which the latest value needs, and covers a recipe's changes.
+constexpr const char* kTimeInChanges = R"(
+  DROP INDEX price_change_by_key;
+  ALTER TABLE price_change ADD COLUMN time INTEGER NOT NULL DEFAULT 0;
+  UPDATE price_change SET time = (SELECT event.time FROM event WHERE event.id = price_change.event);
+  CREATE INDEX price_change_by_key ON price_change(price_key, id, time, value);
+)";
 
 bool HasTable(const SqliteConnection& connection, const char* name) {
   SqliteStatement statement(connection,
                             "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?");
-  statement.Bind(1, std::string(name));
-  statement.Step();
-  return statement.Integer(0) > 0;
+  SqliteQuery query(statement);
+  query.Bind(1, std::string(name));
+  query.Step();
+  return query.Integer(0) > 0;
+}
+
+bool HasTablesOfVersion2(const SqliteConnection& connection) {
+  return HasTable(connection, "price_change") && HasTable(connection, "event") &&
+         HasTable(connection, "price_key");
 }
 
 void SetVersion(SqliteConnection& connection) {
@@ -59,31 +60,32 @@ void SetVersion(SqliteConnection& connection) {
 
 }  // namespace
 
+int HistorySchemaVersion(const SqliteConnection& connection) {
+  return static_cast<int>(SingleInteger(connection, "PRAGMA user_version"));
+}
+
 void CheckHistorySchema(const SqliteConnection& connection, const std::string& name) {
-  const int version = SchemaVersion(connection);
+  const int version = HistorySchemaVersion(connection);
   if (version > kHistorySchemaVersion) throw HistoryFailure(LaterVersionMessage(name));
   // Version 0 is SQLite's own default: tables there belong to some other program.
-  const bool ours = version == 0 ? !HasTables(connection)
-                    : version == 1
-                        ? HasTable(connection, "price_change")
-                        : HasTable(connection, "price_change") && HasTable(connection, "event") &&
-                              HasTable(connection, "price_key");
+  const bool ours = version == 0
+                        ? SingleInteger(connection, "SELECT count(*) FROM sqlite_schema") == 0
+                    : version == 1 ? HasTable(connection, "price_change")
+                                   : HasTablesOfVersion2(connection);
   if (version < 0 || !ours) throw DamagedHistory(DamagedMessage(name));
 }
 
 void PrepareHistorySchema(SqliteConnection& connection) {
   SqliteTransaction transaction(connection);
   // Read again inside the transaction: another copy may have migrated the file meanwhile.
-  const int version = SchemaVersion(connection);
+  const int version = HistorySchemaVersion(connection);
   if (version == kHistorySchemaVersion) return;  // nothing written: the rollback costs nothing
-  if (version == 1) {
-    connection.Execute("ALTER TABLE price_change RENAME TO price_change_1");
+  if (version < 2) {
+    if (version == 1) connection.Execute("ALTER TABLE price_change RENAME TO price_change_1");
     connection.Execute(kTablesVersion2);
-    connection.Execute(kCopyVersion1);
-  } else {
-    connection.Execute(kTablesVersion2);
+    if (version == 1) connection.Execute(kCopyVersion1);
   }
-  connection.Execute(kIndexVersion2);
+  if (version < 3) connection.Execute(kTimeInChanges);
   SetVersion(connection);
   transaction.Commit();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/failure.h"
+#include "history/history_files.h"
 #include "records/price_changes.h"
 
 namespace tessaly {
@@ -22,17 +23,31 @@ class HistoryFailure : public Failure {
 };
 
 class HistoryDatabase;
+struct RemovedEntry;
+
+enum class HistoryAccess {
+  ReadWrite,
+  // For a file that can be read and not written (a read-only file, folder or disk, a full
+  // disk): shown as it is, nothing recorded.
+  ReadOnly,
+};
 
 // history.sqlite: every price the player set, when it differed from the last one recorded.
 class PriceHistory {
  public:
-  // Opens the file, creating it with the current schema or migrating an older one. Throws
-  // HistoryFailure (a Failure whose message is Russian, Windows-1251) when it cannot.
-  explicit PriceHistory(const std::string& fileName);
+  // Opens the file; to write, creating it with the current schema or migrating an older one.
+  // Throws HistoryFailure (a Failure whose message is Russian, Windows-1251) when it cannot,
+  // having removed what it made.
+  explicit PriceHistory(const std::string& fileName,
+                        HistoryAccess access = HistoryAccess::ReadWrite);
+  // Closes the file. After a failed write, or read only, what the history made and holds nothing
+  // goes with it.
   ~PriceHistory();
   PriceHistory(const PriceHistory&) = delete;
   PriceHistory& operator=(const PriceHistory&) = delete;
 
+  // False for a history opened read-only: Record records nothing.
+  bool Writable() const;
   // One event, in one transaction: each price whose value differs from the latest recorded
   // value of its key (or that has none) is recorded at `time`. Returns how many were recorded.
   // Throws HistoryFailure when the file cannot be written.
@@ -42,8 +57,23 @@ class PriceHistory {
   // The recorded changes of these keys, oldest first (by time, then in the order recorded).
   std::vector<PriceChange> ChangesOf(const std::vector<std::string>& keys) const;
 
+  // Takes the changes of these keys recorded at `time` out of the history, with the events they
+  // leave empty, in one transaction (history_removal.h). Throws HistoryFailure when the file
+  // cannot be written.
+  RemovedEntry Remove(std::int64_t time, const std::vector<std::string>& keys);
+  // Puts removed changes back where they were. Throws HistoryFailure.
+  void Restore(const RemovedEntry& entry);
+
  private:
+  // Throws the HistoryFailure that `error` means. A damaged page met in use leaves the WAL
+  // behind at the close, so that the next start checks the whole file and sets it aside.
+  [[noreturn]] void Fail(const class SqliteError& error) const;
+
+  HistoryFiles files_;
   std::unique_ptr<HistoryDatabase> database_;
+  bool recorded_ = false;
+  mutable bool writeFailed_ = false;
+  mutable bool damaged_ = false;
 };
 
 }  // namespace tessaly

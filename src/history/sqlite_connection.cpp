@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "history/sqlite_handles.h"
 
 namespace tessaly {
@@ -5,17 +7,41 @@ namespace tessaly {
 namespace {
 
 // Most calls can fail for a reason the opening must tell apart, so every result carries the
-// extended code.
+// extended code and the system's error number.
 SqliteError ErrorOf(sqlite3* db, int code) {
   const char* text = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-  return SqliteError(code, text != nullptr ? text : "");
+  return SqliteError(code, db != nullptr ? sqlite3_system_errno(db) : 0,
+                     text != nullptr ? text : "");
+}
+
+// "file:" and the path with every byte a URI could read otherwise escaped, so that a folder
+// named with "?", "#", "%" or Cyrillic letters reaches SQLite as it is.
+std::string FileUri(const std::string& fileName) {
+  std::string uri = "file:";
+  for (const char byte : fileName) {
+    const auto code = static_cast<unsigned char>(byte);
+    const bool plain = (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') ||
+                       (code >= '0' && code <= '9') || code == '/' || code == '.' || code == '-' ||
+                       code == '_';
+    if (plain) {
+      uri += byte;
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", code);
+      uri += escaped;
+    }
+  }
+  return uri + "?immutable=1";
 }
 
 }  // namespace
 
-SqliteConnection::SqliteConnection(const std::string& fileName) {
-  const int code =
-      sqlite3_open_v2(fileName.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+SqliteConnection::SqliteConnection(const std::string& fileName, SqliteAccess access) {
+  const int flags = access == SqliteAccess::ReadWrite  ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                    : access == SqliteAccess::ReadOnly ? SQLITE_OPEN_READONLY
+                                                       : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+  const std::string name = access == SqliteAccess::Immutable ? FileUri(fileName) : fileName;
+  const int code = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
   if (db_ != nullptr) sqlite3_extended_result_codes(db_, 1);
   if (code != SQLITE_OK) {
     const int extended = db_ != nullptr ? sqlite3_extended_errcode(db_) : code;

@@ -11,21 +11,34 @@
 namespace tessaly {
 
 // A call into SQLite that did not succeed: its extended result code, so that the opening can
-// tell a damaged file from a busy or read-only one, and SQLite's English text for the log.
+// tell a damaged file from a busy or read-only one, the system's error number behind it (a
+// full disk and a read-only one both reach SQLite as a failed write), and SQLite's English text
+// for the log.
 class SqliteError : public std::runtime_error {
  public:
-  SqliteError(int code, const std::string& text) : std::runtime_error(text), code_(code) {}
+  SqliteError(int code, int systemError, const std::string& text)
+      : std::runtime_error(text), code_(code), systemError_(systemError) {}
   int Code() const { return code_; }
   int PrimaryCode() const { return code_ & 0xff; }
+  int SystemError() const { return systemError_; }
 
  private:
   int code_;
+  int systemError_;
+};
+
+enum class SqliteAccess {
+  ReadWrite,  // creating the file when missing
+  ReadOnly,
+  // Read-only, with no lock and no side file: for a file in a folder that cannot hold its WAL
+  // index. Only for a file no one else writes, which a folder no one can write is.
+  Immutable,
 };
 
 class SqliteConnection {
  public:
-  // Opens for reading and writing, creating the file when missing. Throws SqliteError.
-  explicit SqliteConnection(const std::string& fileName);
+  // Throws SqliteError.
+  SqliteConnection(const std::string& fileName, SqliteAccess access);
   ~SqliteConnection();
   SqliteConnection(const SqliteConnection&) = delete;
   SqliteConnection& operator=(const SqliteConnection&) = delete;
@@ -40,6 +53,7 @@ class SqliteConnection {
   sqlite3* db_ = nullptr;
 };
 
+// A statement prepared once; it is run through SqliteQuery only.
 class SqliteStatement {
  public:
   SqliteStatement(const SqliteConnection& connection, const char* sql);
@@ -47,21 +61,37 @@ class SqliteStatement {
   SqliteStatement(const SqliteStatement&) = delete;
   SqliteStatement& operator=(const SqliteStatement&) = delete;
 
+ private:
+  friend class SqliteQuery;
+  const SqliteConnection& connection_;
+  sqlite3_stmt* statement_ = nullptr;
+};
+
+// One run of a statement, from its parameters to its last row. It ends with the statement reset
+// and its parameters cleared whatever happens: a statement left mid-run after a failed step
+// would refuse every later run, so one failed event would end the recording of the whole run.
+class SqliteQuery {
+ public:
+  explicit SqliteQuery(SqliteStatement& statement);
+  ~SqliteQuery();
+  SqliteQuery(const SqliteQuery&) = delete;
+  SqliteQuery& operator=(const SqliteQuery&) = delete;
+
   // Parameters count from 1, as in SQLite.
   void Bind(int parameter, std::int64_t value);
   void Bind(int parameter, const std::string& text);
   // The next row; false when there is none. Throws SqliteError.
   bool Step();
-  // Ready to run again with new parameters.
-  void Reset();
 
   std::int64_t Integer(int column) const;
   std::string Text(int column) const;
 
  private:
-  const SqliteConnection& connection_;
-  sqlite3_stmt* statement_ = nullptr;
+  SqliteStatement& statement_;
 };
+
+// The first column of the first row of `sql`, a statement without parameters; 0 without a row.
+std::int64_t SingleInteger(const SqliteConnection& connection, const char* sql);
 
 // A transaction that rolls back unless committed, so that an exception leaves no half event.
 class SqliteTransaction {

@@ -11,35 +11,44 @@ SqliteStatement::~SqliteStatement() {
   sqlite3_finalize(statement_);
 }
 
-void SqliteStatement::Bind(int parameter, std::int64_t value) {
-  connection_.Check(sqlite3_bind_int64(statement_, parameter, value));
+SqliteQuery::SqliteQuery(SqliteStatement& statement) : statement_(statement) {}
+
+SqliteQuery::~SqliteQuery() {
+  // The error of a failed step was thrown by Step; reset only repeats it.
+  sqlite3_reset(statement_.statement_);
+  sqlite3_clear_bindings(statement_.statement_);
 }
 
-void SqliteStatement::Bind(int parameter, const std::string& text) {
-  connection_.Check(sqlite3_bind_text(statement_, parameter, text.data(),
-                                      static_cast<int>(text.size()), SQLITE_TRANSIENT));
+void SqliteQuery::Bind(int parameter, std::int64_t value) {
+  statement_.connection_.Check(sqlite3_bind_int64(statement_.statement_, parameter, value));
 }
 
-bool SqliteStatement::Step() {
-  const int code = sqlite3_step(statement_);
-  connection_.Check(code);
+void SqliteQuery::Bind(int parameter, const std::string& text) {
+  statement_.connection_.Check(sqlite3_bind_text(statement_.statement_, parameter, text.data(),
+                                                 static_cast<int>(text.size()), SQLITE_TRANSIENT));
+}
+
+bool SqliteQuery::Step() {
+  const int code = sqlite3_step(statement_.statement_);
+  statement_.connection_.Check(code);
   return code == SQLITE_ROW;
 }
 
-void SqliteStatement::Reset() {
-  // The error of a failed step was reported by Step; reset repeats it, so it is not checked.
-  sqlite3_reset(statement_);
-  sqlite3_clear_bindings(statement_);
+std::int64_t SqliteQuery::Integer(int column) const {
+  return sqlite3_column_int64(statement_.statement_, column);
 }
 
-std::int64_t SqliteStatement::Integer(int column) const {
-  return sqlite3_column_int64(statement_, column);
-}
-
-std::string SqliteStatement::Text(int column) const {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-  return text != nullptr ? std::string(text, sqlite3_column_bytes(statement_, column))
+std::string SqliteQuery::Text(int column) const {
+  const auto* text =
+      reinterpret_cast<const char*>(sqlite3_column_text(statement_.statement_, column));
+  return text != nullptr ? std::string(text, sqlite3_column_bytes(statement_.statement_, column))
                          : std::string();
+}
+
+std::int64_t SingleInteger(const SqliteConnection& connection, const char* sql) {
+  SqliteStatement statement(connection, sql);
+  SqliteQuery query(statement);
+  return query.Step() ? query.Integer(0) : 0;
 }
 
 }  // namespace tessaly

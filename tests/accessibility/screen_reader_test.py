@@ -49,6 +49,7 @@ OVERVIEW = "Обзор рецептов"
 PLAN = "План закупки"
 HISTORY = "История цен"
 FEE = "Комиссия рынка, %"
+BUDGET = "Сумма, а."
 CRYSTALS = "Цены на кристаллы"
 ROPES = "Цены на Rope of Magic"
 GRADES = ["D Grade", "C Grade", "B Grade", "A Grade", "S Grade"]
@@ -454,8 +455,9 @@ class ScreenReader(unittest.TestCase):
             self.assertEqual(
                 lists, {"Показать рецепты Grade": "D", "Сортировать по столбцу": "Прибыль с 1, а."}
             )
-            fee = self.within(overview, FEE, pyatspi.ROLE_TEXT)
-            self.assertEqual(text_of(fee), "0")
+            fields = {FEE: "0", BUDGET: ""}
+            for name, value in fields.items():
+                self.assertEqual(text_of(self.within(overview, name, pyatspi.ROLE_TEXT)), value)
             for button in ("Вставить цены", "План закупки…"):
                 self.within(overview, button, pyatspi.ROLE_PUSH_BUTTON)
             basis = [a.name for a in descendants(overview) if a.getRole() == pyatspi.ROLE_LABEL]
@@ -476,9 +478,10 @@ class ScreenReader(unittest.TestCase):
                 and text == "Все",
             )
 
-            # To the table, past the sort list, its order and the market fee; then the price of the
-            # current row, past its cost and break-even price, typed anew and stored with Enter.
-            for _ in range(4):
+            # To the table, past the sort list, its order, the market fee and the budget; then the
+            # price of the current row, past its cost and break-even price, typed anew and stored
+            # with Enter.
+            for _ in range(5):
                 press(KEY_TAB)
             wait_for("the focus on the table", lambda: has_state(table, pyatspi.STATE_FOCUSED))
             for _ in range(5):
@@ -490,7 +493,7 @@ class ScreenReader(unittest.TestCase):
                 lambda kind, role, name, focused: kind.endswith("focused")
                 and focused
                 and role == pyatspi.ROLE_TEXT
-                and name != "Комиссия рынка, %",
+                and name not in (FEE, BUDGET),
             )
             recipes = {cells.getRowHeader(row).name for row in range(cells.nRows)}
             self.assertIn(editor, {f"Цена 1, а., {recipe}" for recipe in recipes})
@@ -534,7 +537,7 @@ class ScreenReader(unittest.TestCase):
             self.activate_main()
 
     def test_the_plan_names_its_entries_reads_its_lines_and_tells_a_change(self):
-        events = Events("object:state-changed:showing")
+        events = Events("object:state-changed:showing", "object:state-changed:focused")
         self.focus("Рецепт", self.controls(FOCUS_ROLES))
         subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+p"], check=True, timeout=5)
         plan = wait_for("the purchase plan", lambda: self.find_dialog(PLAN))
@@ -543,8 +546,17 @@ class ScreenReader(unittest.TestCase):
             names = [a.name for a in entries]
             self.assertTrue(all(names), names)
             self.assertEqual(len(names), len(set(names)), names)
-            self.assertEqual(text_of(self.within(plan, FEE, pyatspi.ROLE_TEXT)), "0")
-            self.assertEqual(text_of(self.within(plan, "Цель, количество", pyatspi.ROLE_TEXT)), "1000")
+            # Each field by its name, with the value it shows.
+            shown = {
+                (FEE, pyatspi.ROLE_TEXT): "0",
+                ("Цель, количество", pyatspi.ROLE_TEXT): "1000",
+                ("Цель в штуках, упаковках, на сумму или из запаса", pyatspi.ROLE_COMBO_BOX): "шт.",
+                ("Упаковка цели на сумму или из запаса", pyatspi.ROLE_COMBO_BOX): "без упаковки",
+                ("Уже есть, Кристаллов D", pyatspi.ROLE_TEXT): "0",
+                ("Уже есть, Rope of Magic D", pyatspi.ROLE_TEXT): "0",
+            }
+            for (name, role), value in shown.items():
+                self.assertEqual(text_of(self.within(plan, name, role)), value, name)
             lines = self.within(plan, PLAN, pyatspi.ROLE_LIST)
             read = [line.name for line in lines]
             self.assertTrue(read[0].startswith("Цель: 1000 Soulshot"), read)
@@ -566,6 +578,29 @@ class ScreenReader(unittest.TestCase):
                 and name.startswith("Всего затрат: "),
             )
             self.assertTrue(lines[0].name.startswith("Цель: 5000 Soulshot"), lines[0].name)
+            # Told once the typing paused, not at each of its four keys.
+            time.sleep(1.0)
+            while GLib.MainContext.default().iteration(False):
+                pass
+            totals = [
+                name
+                for kind, role, name, shown in events.heard
+                if kind.endswith("showing") and shown and role == pyatspi.ROLE_NOTIFICATION
+            ]
+            self.assertEqual(len(totals), 1, totals)
+
+            # Tab from the fee into the plan reads its current line, the first.
+            fee = self.within(plan, FEE, pyatspi.ROLE_TEXT)
+            fee.queryComponent().grabFocus()
+            wait_for("the focus on the fee", lambda: has_state(fee, pyatspi.STATE_FOCUSED))
+            press(KEY_TAB)
+            events.wait(
+                "the focus on the plan's first line",
+                lambda kind, role, name, focused: kind.endswith("focused")
+                and focused
+                and role == pyatspi.ROLE_LIST_ITEM
+                and name.startswith("Цель: 5000 Soulshot"),
+            )
         finally:
             events.close()
             closing = [a for a in descendants(plan) if a.name == "Закрыть"]
@@ -589,7 +624,7 @@ class ScreenReader(unittest.TestCase):
             # The prices in force were recorded as the program first started.
             self.assertGreaterEqual(table.nRows, 1)
             self.assertEqual(table.getColumnHeader(0).name, "Дата")
-            self.assertRegex(table.getAccessibleAt(0, 0).name, r"^\d\d\.\d\d\.\d{4} \d\d:\d\d$")
+            self.assertRegex(table.getAccessibleAt(0, 0).name, r"^\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d$")
             chart = next(a for a in descendants(history) if a.name == "График цен")
             self.assertTrue(chart.description.startswith("Прибыль с 1: от "), chart.description)
         finally:

@@ -48,7 +48,15 @@ TEST(OverviewColumns, ARowHasTheFiguresItsPriceAndAmountAllow) {
   uncrafted.Packs = 0;
   OverviewRow noCost = FullRow();
   noCost.ProfitPercent.reset();
-  OverviewRow failed = FullRow();
+  OverviewRow budgeted = FullRow();
+  budgeted.Budget = OverviewBudget{3, 1.5, "", false};
+  OverviewRow unpricedBudget = budgeted;
+  unpricedBudget.Priced = false;
+  OverviewRow shortBudget = budgeted;
+  shortBudget.Budget = OverviewBudget{0, std::nullopt, "Суммы не хватает"_cp1251, false};
+  OverviewRow stoppedBudget = budgeted;
+  stoppedBudget.Budget = OverviewBudget{0, std::nullopt, "Слишком много"_cp1251, true};
+  OverviewRow failed = budgeted;
   failed.FailureMessage = "Деление на ноль"_cp1251;
   const struct {
     const char* what;
@@ -71,6 +79,24 @@ TEST(OverviewColumns, ARowHasTheFiguresItsPriceAndAmountAllow) {
        noCost,
        {C::UnitCostColumn, C::BreakEvenColumn, C::UnitPriceColumn, C::UnitProfitColumn,
         C::UnitsColumn, C::BatchProfitColumn, C::PackProfitColumn, C::BatchFeeColumn}},
+      {"a budget: what it makes",
+       budgeted,
+       {C::UnitCostColumn, C::BreakEvenColumn, C::UnitPriceColumn, C::UnitProfitColumn,
+        C::ProfitPercentColumn, C::UnitsColumn, C::BatchProfitColumn, C::PackProfitColumn,
+        C::BatchFeeColumn, C::BudgetCraftsColumn, C::BudgetProfitColumn}},
+      {"a budget without a selling price: its crafts alone",
+       unpricedBudget,
+       {C::UnitCostColumn, C::BreakEvenColumn, C::UnitsColumn, C::BudgetCraftsColumn}},
+      {"a budget short of one craft: no crafts and no profit to compare",
+       shortBudget,
+       {C::UnitCostColumn, C::BreakEvenColumn, C::UnitPriceColumn, C::UnitProfitColumn,
+        C::ProfitPercentColumn, C::UnitsColumn, C::BatchProfitColumn, C::PackProfitColumn,
+        C::BatchFeeColumn, C::BudgetCraftsColumn}},
+      {"a budget plan that stopped: none of it",
+       stoppedBudget,
+       {C::UnitCostColumn, C::BreakEvenColumn, C::UnitPriceColumn, C::UnitProfitColumn,
+        C::ProfitPercentColumn, C::UnitsColumn, C::BatchProfitColumn, C::PackProfitColumn,
+        C::BatchFeeColumn}},
       {"a failed row: none", failed, {}},
   };
   for (const auto& each : cases) {
@@ -85,13 +111,15 @@ TEST(OverviewColumns, ARowHasTheFiguresItsPriceAndAmountAllow) {
 TEST(OverviewColumns, AFeeLengthensTheProfitTitlesAlone) {
   EXPECT_EQ(ColumnTitle(C::UnitProfitColumn, false), "Прибыль с 1, а."_cp1251);
   EXPECT_EQ(ColumnTitle(C::UnitProfitColumn, true), "Прибыль с 1\nпосле комиссии, а."_cp1251);
+  EXPECT_EQ(ColumnTitle(C::BudgetProfitColumn, true),
+            "Прибыль на сумму\nпосле комиссии, к."_cp1251);
   EXPECT_EQ(ColumnTitle(C::UnitCostColumn, true), ColumnTitle(C::UnitCostColumn, false));
+  EXPECT_EQ(ColumnTitle(C::BudgetCraftsColumn, true), "Крафтов на сумму"_cp1251);
   const ShownColumns plain;
   for (int column = 0; column < C::ColumnCount; ++column) {
     SCOPED_TRACE(column);
-    const bool optional = column == C::PackProfitColumn || column == C::BatchFeeColumn;
-    EXPECT_EQ(ColumnIsShown(column, plain), !optional);
-    EXPECT_TRUE(ColumnIsShown(column, {true, true}));
+    EXPECT_EQ(ColumnIsShown(column, plain), column < C::PackProfitColumn);
+    EXPECT_TRUE(ColumnIsShown(column, {true, true, true}));
   }
 }
 

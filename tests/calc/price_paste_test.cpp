@@ -44,6 +44,15 @@ TEST(PricePaste, TitlesPlaceTheFieldsAndWithoutThemTheyAreNameGradePrice) {
             (std::vector<Fields>{{1, true, "Recipe", "Grade", "Pri"}}));
   // A line too short for the titled places is incomplete.
   EXPECT_EQ(Read("Price\tGrade\tRecipe\n7\tD\n"), (std::vector<Fields>{{2, false, "", "", ""}}));
+  // A line that its separator does not cut into enough fields is read by its words.
+  EXPECT_EQ(Read("Blessed  Soulshot S 9\nSoulshot\tD 8\nRecipe Grade Price\nOne two\n"),
+            (std::vector<Fields>{{1, true, "Blessed  Soulshot", "S", "9"},
+                                 {2, true, "Soulshot", "D", "8"},
+                                 {3, true, "Recipe", "Grade", "Price"},
+                                 {4, false, "", "", ""}}));
+  // Titles apart by blanks are titles.
+  EXPECT_EQ(ReadWith(longTitles, "Recipe Grade Price\nSoulshot D 7\n"),
+            (std::vector<Fields>{{2, true, "Soulshot", "D", "7"}}));
   EXPECT_TRUE(Read("").empty());
   EXPECT_TRUE(Read("\n\r\n").empty());
 }

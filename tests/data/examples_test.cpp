@@ -26,7 +26,7 @@ TEST(Examples, EveryRecipeHasAPriceAndItemsOfItsGrade) {
 
   ASSERT_FALSE(recipes.empty());
   for (const TRecipe& recipe : recipes) {
-    EXPECT_GT(settings.ProductPrice(recipe), 0) << RecipeEntry(recipe);
+    EXPECT_GT(settings.Prices().ElementOf(recipe).Price().value_or(0), 0) << RecipeEntry(recipe);
     EXPECT_FALSE(GradeItemsOf(items, recipe.Grade).empty()) << RecipeEntry(recipe);
     EXPECT_NE(recipe.Material, RecipeMaterial::Neither) << RecipeEntry(recipe);
   }

@@ -33,6 +33,11 @@ class SettingsFile : public ::testing::Test {
 class SettingsLoad : public SettingsFile {};
 class ProductPrice : public SettingsFile {};
 
+// The stored selling price of a recipe's product, 0 where the file has no element for it.
+std::int32_t StoredPrice(Settings& settings, const TRecipe& recipe) {
+  return settings.Prices().ElementOf(recipe).Price().value_or(0);
+}
+
 TEST_F(SettingsLoad, FillsTheBoxesInOrder) {
   controls.recipeCount = 2;
   settings.Load(FixturePath("data/config_full.xml"), controls);
@@ -139,7 +144,7 @@ TEST_F(ProductPrice, FoundUnderTheLowerCaseKeyAndGrade) {
       {"заряд души"_cp1251, "D", 0},
   };
   for (const PriceCase& c : cases) {
-    EXPECT_EQ(settings.ProductPrice(TRecipe{.Name = c.name, .Grade = c.grade}), c.price)
+    EXPECT_EQ(StoredPrice(settings, TRecipe{.Name = c.name, .Grade = c.grade}), c.price)
         << c.name << " " << c.grade;
   }
 }
@@ -148,10 +153,10 @@ TEST_F(ProductPrice, StoredWhereTheElementExistsOnly) {
   settings.Load(FixturePath("data/config_full.xml"), controls);
   const TRecipe alphaBeta{.Name = "Alpha Beta", .Grade = "C"};
   const TRecipe alpha{.Name = "Alpha", .Grade = "C"};
-  settings.Prices().ElementOf(alphaBeta).Store(45);
-  settings.Prices().ElementOf(alpha).Store(45);
-  EXPECT_EQ(settings.ProductPrice(alphaBeta), 45);
-  EXPECT_EQ(settings.ProductPrice(alpha), 0);
+  settings.Prices().Store(settings.Prices().ElementOf(alphaBeta), 45);
+  settings.Prices().Store(settings.Prices().ElementOf(alpha), 45);
+  EXPECT_EQ(StoredPrice(settings, alphaBeta), 45);
+  EXPECT_EQ(StoredPrice(settings, alpha), 0);
   EXPECT_EQ(alphaBeta.Name, "Alpha Beta");
 }
 
@@ -169,9 +174,8 @@ TEST_F(ProductPrice, OneElementReadsStoresNamesAndComparesThePrice) {
   EXPECT_EQ(missing.Price(), std::nullopt);
   EXPECT_THAT([&] { (void)unreadable.Price(); }, FailsWith("'abc' is not a valid integer value"));
 
-  alphaBeta.Store(45);
-  missing.Store(45);
-  EXPECT_EQ(settings.ProductPrice(TRecipe{.Name = "alpha beta", .Grade = "c"}), 45);
+  prices.Store({{alphaBeta, 45, std::nullopt}, {missing, 45, std::nullopt}});
+  EXPECT_EQ(StoredPrice(settings, TRecipe{.Name = "alpha beta", .Grade = "c"}), 45);
   EXPECT_EQ(missing.Price(), std::nullopt);
 
   EXPECT_EQ(alphaBeta.PathText(), "prices/alpha_beta/c");

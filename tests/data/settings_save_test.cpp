@@ -70,12 +70,13 @@ TEST_F(SettingsSave, WritesTheBoxesAndWhatChangedDuringTheRun) {
   // The recipe box's change: the index and the selling price go into the document at once.
   controls.onRecipeChange = [&](int index) {
     settings.StoreRecipeIndex(index);
-    settings.Prices().ElementOf(alphaBeta).Store(settings.ProductPrice(alphaBeta));
+    const ProductPriceElement price = settings.Prices().ElementOf(alphaBeta);
+    settings.Prices().StoreTyped(price, price.UsedPrice());
   };
   settings.Load(file, controls);
   settings.RestoreChoices(controls);
   controls.onRecipeChange(0);
-  settings.Prices().ElementOf(alphaBeta).Store(41);
+  settings.Prices().Store(settings.Prices().ElementOf(alphaBeta), 41);
   controls.UserSets(Setting::SoulOre, 333);
   controls.UserSets(Setting::CraftType, 0);
   settings.Save(file, controls);
@@ -117,7 +118,8 @@ TEST_F(SettingsSave, MissingElementsAreNeverAdded) {
   settings.Load(file, controls);
   settings.RestoreChoices(controls);
   EXPECT_EQ(controls.Value(Setting::Recipe), kNoChoice);
-  settings.Prices().ElementOf(TRecipe{.Name = "Soulshot", .Grade = "D"}).Store(12);
+  settings.Prices().Store(settings.Prices().ElementOf(TRecipe{.Name = "Soulshot", .Grade = "D"}),
+                          12);
   controls.UserSets(Setting::RopeD, 800);
   settings.Save(file, controls);
   EXPECT_EQ(ReadBytes(file), Crlf(text));

@@ -2,14 +2,12 @@
 // message, a reported failure or loaded data, and a save after it leaves a file that loads again.
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "base/failure.h"
-#include "calc/entry_codes.h"
 #include "data/catalogue.h"
 #include "data/settings.h"
 #include "fake_controls.h"
@@ -39,8 +37,8 @@ void ConnectRecipeBox(test::FakeControls& boxes, Settings& settings,
   boxes.onRecipeChange = [&](int index) {
     settings.StoreRecipeIndex(index);
     const TRecipe& recipe = recipes[index];
-    settings.Prices().ElementOf(recipe).Store(
-        std::clamp(settings.ProductPrice(recipe), 0, kFieldMaximum));
+    const ProductPriceElement price = settings.Prices().ElementOf(recipe);
+    settings.Prices().StoreTyped(price, price.UsedPrice());
     GradeItemsOf(items, recipe.Grade);
   };
 }

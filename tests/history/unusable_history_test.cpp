@@ -1,14 +1,10 @@
 // A history file that cannot serve gives one message and the run goes on; a damaged one is kept
-// aside and a new one begun, while a locked, read-only or newer one is left exactly as it is.
-#include <fcntl.h>
-#include <sched.h>
+// aside and a new one begun, while a locked or newer one is left exactly as it is, and one that
+// cannot be written is shown as it is. None leaves a file of its own behind.
 #include <sqlite3.h>
-#include <sys/mount.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <filesystem>
 #include <functional>
-#include <optional>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -17,33 +13,52 @@
 #include "file_bytes.h"
 #include "history/history_messages.h"
 #include "history/history_opening.h"
+#include "history/history_schema.h"
 #include "history_file.h"
+#include "mounted_folder.h"
 #include "scratch_folder.h"
 
 namespace tessaly {
 namespace {
 
+using testing::ElementsAre;
 using testing::StartsWith;
 
 const std::string kConfig = "<config><prices><soul_ore>7</soul_ore></prices></config>\n";
+constexpr int kEvents = 3000;
 
 // A history of a few thousand events: many pages, so half of it is a real loss.
 void WriteHistory(const std::string& file) {
   PriceHistory history(file);
-  for (int event = 0; event < 3000; ++event)
+  for (int event = 0; event < kEvents; ++event)
     history.Record({{"prices/soul_ore", event}, {"prices/soulshot/d", event * 2}}, event);
+}
+
+// The first page of the index that a recipe's changes are read from, overwritten.
+void SpoilIndex(const std::string& file) {
+  const int page = std::stoi(
+      test::SqlText(file, "SELECT rootpage FROM sqlite_schema WHERE name = 'price_change_by_key'"));
+  std::string bytes = test::ReadBytes(file);
+  bytes.replace(static_cast<std::size_t>(page - 1) * 4096, 4096, 4096, '\x5a');
+  test::WriteBytes(file, bytes);
 }
 
 class UnusableHistoryTest : public testing::Test {
  protected:
   UnusableHistoryTest() { test::WriteBytes(folder_.Path("config.xml"), kConfig); }
 
-  // The file and config.xml as they were, and nothing set aside.
-  void ExpectLeftAsItWas(const std::string& bytes) {
+  // The file and config.xml as they were, and nothing set aside or left beside them.
+  void ExpectLeftAsItWas(const std::string& bytes, const std::vector<std::string>& entries) {
     EXPECT_EQ(test::ReadBytes(file_), bytes);
     EXPECT_EQ(test::ReadBytes(folder_.Path("config.xml")), kConfig);
+    EXPECT_EQ(folder_.Entries(), entries);
+  }
+
+  std::vector<std::string> SetAside() const {
+    std::vector<std::string> aside;
     for (const std::string& entry : folder_.Entries())
-      EXPECT_THAT(entry, testing::Not(StartsWith("history.sqlite.broken-")));
+      if (entry.starts_with("history.sqlite.broken-")) aside.push_back(entry);
+    return aside;
   }
 
   test::ScratchFolder folder_;
@@ -64,9 +79,7 @@ TEST_P(DamagedHistoryTest, IsSetAsideAndANewHistoryBegun) {
 
   OpenedHistory opened = OpenPriceHistory(file_);
 
-  std::vector<std::string> aside;
-  for (const std::string& entry : folder_.Entries())
-    if (entry.starts_with("history.sqlite.broken-")) aside.push_back(entry);
+  const std::vector<std::string> aside = SetAside();
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(test::ReadBytes(folder_.Path(aside[0])), damaged);
   EXPECT_EQ(opened.Message, SetAsideMessage("history.sqlite", aside[0]));
@@ -91,12 +104,15 @@ INSTANTIATE_TEST_SUITE_P(
                              const std::string bytes = test::ReadBytes(file);
                              test::WriteBytes(file, bytes.substr(0, bytes.size() / 2));
                            }},
-                    Damage{"PageOverwritten",
+                    // The whole file is read only after a run that did not end cleanly, whose
+                    // WAL is still there.
+                    Damage{"PageOverwrittenAndTheLastRunKilled",
                            [](const std::string& file) {
                              WriteHistory(file);
                              std::string bytes = test::ReadBytes(file);
                              bytes.replace(bytes.size() / 2, 4096, 4096, '\x5a');
                              test::WriteBytes(file, bytes);
+                             test::WriteBytes(file + "-wal", "");
                            }},
                     Damage{"AnotherProgramsDatabase",
                            [](const std::string& file) {
@@ -106,82 +122,117 @@ INSTANTIATE_TEST_SUITE_P(
                            }}),
     [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
 
+// After a clean end the opening does not read the whole file; damage is met where a page is read,
+// and the next start sets the file aside.
+TEST_F(UnusableHistoryTest, DamageMetInUseIsSetAsideAtTheNextStart) {
+  WriteHistory(file_);
+  SpoilIndex(file_);
+  const std::string damaged = test::ReadBytes(file_);
+  {
+    OpenedHistory opened = OpenPriceHistory(file_);
+    ASSERT_NE(opened.History, nullptr);
+    EXPECT_EQ(opened.Message, "");
+    try {
+      opened.History->ChangesOf({"prices/soul_ore"});
+      ADD_FAILURE() << "the damage was not met";
+    } catch (const HistoryFailure& failure) {
+      EXPECT_EQ(failure.what(), DamagedMessage("history.sqlite"));
+    }
+  }
+  EXPECT_TRUE(SetAside().empty());
+
+  OpenedHistory next = OpenPriceHistory(file_);
+
+  const std::vector<std::string> aside = SetAside();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(next.Message, SetAsideMessage("history.sqlite", aside[0]));
+  EXPECT_EQ(test::ReadBytes(folder_.Path(aside[0])).substr(0, damaged.size()), damaged);
+  ASSERT_NE(next.History, nullptr);
+  EXPECT_TRUE(next.History->Empty());
+}
+
 TEST_F(UnusableHistoryTest, ALockedFileIsLeftAsItIs) {
   WriteHistory(file_);
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
   const std::string bytes = test::ReadBytes(file_);
+  const std::vector<std::string> entries = folder_.Entries();
 
   OpenedHistory opened = OpenPriceHistory(file_);
+  EXPECT_EQ(opened.History, nullptr);
+  EXPECT_EQ(opened.Message, LockedMessage("history.sqlite"));
+  ExpectLeftAsItWas(bytes, entries);
 
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
-  EXPECT_EQ(opened.History, nullptr);
-  EXPECT_EQ(opened.Message, LockedMessage("history.sqlite"));
-  ExpectLeftAsItWas(bytes);
 }
 
 TEST_F(UnusableHistoryTest, AFileOfALaterVersionIsLeftAsItIs) {
   WriteHistory(file_);
-  test::ExecuteSql(file_, "PRAGMA user_version = 3");
+  test::ExecuteSql(file_, "PRAGMA user_version = " + std::to_string(kHistorySchemaVersion + 1));
   const std::string bytes = test::ReadBytes(file_);
   OpenedHistory opened = OpenPriceHistory(file_);
   EXPECT_EQ(opened.History, nullptr);
   EXPECT_EQ(opened.Message, LaterVersionMessage("history.sqlite"));
-  ExpectLeftAsItWas(bytes);
+  ExpectLeftAsItWas(bytes, {"config.xml", "history.sqlite"});
 }
 
-// The message of opening the history inside `folder` made read-only by a bind mount in a mount
-// namespace of a child process (mode bits would not stop root); none where the system allows
-// no such namespace.
-std::optional<std::string> MessageInReadOnlyFolder(const std::string& folder,
-                                                   const std::string& file) {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return std::nullopt;
-  const pid_t child = fork();
-  if (child == 0) {
-    close(pipeEnds[0]);
-    const uid_t uid = getuid();
-    const gid_t gid = getgid();
-    const bool isolated =
-        uid == 0 ? unshare(CLONE_NEWNS) == 0 : unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0;
-    if (!isolated) _exit(77);
-    if (uid != 0) {
-      test::WriteBytes("/proc/self/setgroups", "deny");
-      test::WriteBytes("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
-      test::WriteBytes("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
-    }
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
-        mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
-      _exit(77);
-    const OpenedHistory opened = OpenPriceHistory(file);
-    const std::string message = opened.History == nullptr ? opened.Message : "opened";
-    const bool written =
-        write(pipeEnds[1], message.data(), message.size()) == static_cast<ssize_t>(message.size());
-    _exit(written ? 0 : 1);
-  }
-  close(pipeEnds[1]);
-  std::string message;
-  char buffer[512];
-  for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-    message.append(buffer, got);
-  close(pipeEnds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-  return message;
-}
+// Root ignores the mode bits, so the folder, or the file alone, is mounted read-only. SQLite
+// reads a file beside which it can write through side files it makes there; they go with it.
+class ReadOnlyHistoryTest : public UnusableHistoryTest, public testing::WithParamInterface<bool> {};
 
-TEST_F(UnusableHistoryTest, AReadOnlyFileIsLeftAsItIs) {
+TEST_P(ReadOnlyHistoryTest, IsShownAndRecordsNothing) {
+  const bool wholeFolder = GetParam();
   WriteHistory(file_);
   const std::string bytes = test::ReadBytes(file_);
-  const std::optional<std::string> message =
-      MessageInReadOnlyFolder(folder_.Path().string(), file_);
-  if (!message) GTEST_SKIP() << "this system allows no private read-only mount";
-  EXPECT_EQ(*message, ReadOnlyMessage("history.sqlite"));
-  ExpectLeftAsItWas(bytes);
+  test::MountedFolder mount =
+      test::MountedFolder::ReadOnly(wholeFolder ? folder_.Path() : folder_.Path("history.sqlite"));
+  if (!mount.mounted()) GTEST_SKIP() << "no read-only mount: " << mount.whyNot;
+
+  OpenedHistory opened = OpenPriceHistory(file_);
+
+  ASSERT_NE(opened.History, nullptr);
+  EXPECT_FALSE(opened.History->Writable());
+  EXPECT_EQ(opened.Message, ShownReadOnlyMessage("history.sqlite", false));
+  EXPECT_EQ(opened.Unwritable, ReadOnlyHistoryThisRun());
+  EXPECT_EQ(opened.History->ChangesOf({"prices/soulshot/d"}).size(), std::size_t{kEvents});
+  EXPECT_FALSE(opened.History->Empty());
+  EXPECT_EQ(opened.History->Record({{"prices/soul_ore", -1}}, kEvents), 0u);
+  opened.History.reset();
+  ExpectLeftAsItWas(bytes, {"config.xml", "history.sqlite"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Mounts, ReadOnlyHistoryTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Folder" : "FileAlone";
+                         });
+
+// No file is named: there is none, and none can be made.
+TEST_F(UnusableHistoryTest, AReadOnlyFolderWithoutAHistoryHasNoneThisRun) {
+  test::MountedFolder mount = test::MountedFolder::ReadOnly(folder_.Path());
+  if (!mount.mounted()) GTEST_SKIP() << "no read-only mount: " << mount.whyNot;
+  OpenedHistory opened = OpenPriceHistory(file_);
+  EXPECT_EQ(opened.History, nullptr);
+  EXPECT_EQ(opened.Message, NoneMadeMessage(false));
+  EXPECT_EQ(opened.Unwritable, NoHistoryThisRun());
+  EXPECT_THAT(folder_.Entries(), ElementsAre("config.xml"));
+}
+
+// A disk with room for config.xml and not for a history: the history that could not be made
+// takes nothing, so every byte that was free is free again.
+TEST_F(UnusableHistoryTest, AHistoryWithoutRoomGivesBackWhatItTook) {
+  test::MountedFolder mount = test::MountedFolder::Small(folder_.Path(), 24 * 1024);
+  if (!mount.mounted()) GTEST_SKIP() << "no small file system: " << mount.whyNot;
+  const std::uintmax_t free = std::filesystem::space(folder_.Path()).available;
+
+  OpenedHistory opened = OpenPriceHistory(file_);
+
+  EXPECT_EQ(opened.History, nullptr);
+  EXPECT_EQ(opened.Message, NoneMadeMessage(true));
+  EXPECT_EQ(opened.Unwritable, NoHistoryThisRun());
+  EXPECT_THAT(folder_.Entries(), ElementsAre("config.xml"));
+  EXPECT_EQ(std::filesystem::space(folder_.Path()).available, free);
 }
 
 }  // namespace

@@ -15,11 +15,11 @@ DriverLimits FileSizeLimit(rlim_t bytes) {
 const std::string kTooLarge =
     ErrorBox("Cannot create file \"{folder}/config.xml\". File too large.");
 
-// A disk with no room for the history file either: it is told once, and the run goes on.
+// A disk with no room for the history file either: it is told once, without a file named, as
+// none is left, and the run goes on.
 const std::string kNoHistory =
     Box("Tessaly",
-        "Файл истории цен history.sqlite не удаётся прочитать или записать. История цен в этот "
-        "раз не ведётся, файл оставлен как есть; цены в config.xml это не затрагивает.");
+        "Историю цен негде записать: на диске нет места. История цен в этот раз не ведётся.");
 
 const HostileCase kFullDisks[] = {
     // Room for part of the file: the write stops half-way.

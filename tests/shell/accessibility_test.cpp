@@ -192,6 +192,9 @@ void AskEveryTextQuery(QWidget* control) {
           EXPECT_EQ(start, -1);
           EXPECT_EQ(end, -1);
           EXPECT_TRUE(found.isEmpty());
+        } else if (shown.isEmpty()) {
+          EXPECT_EQ(end, 0);  // the one empty line
+          EXPECT_TRUE(found.isEmpty());
         } else {
           EXPECT_LT(start, end);
           EXPECT_LE(end, shown.size());

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QWindow>
 #include <cstring>
+#include <filesystem>
 
 #include "calc/entry_codes.h"
 #include "mounted_folder.h"
@@ -146,23 +147,24 @@ TEST_P(LockedFolder, StartSaysSoAndTheCloseDoesWhatTheAnswerSays) {
   RunningProgram program;
   ASSERT_TRUE(program.started);
   entries = {std::filesystem::directory_iterator(folder.Path("")), {}};
-  // The price history cannot be kept there either: told once, apart from config.xml.
-  EXPECT_EQ(std::erase_if(user.boxes,
-                          [](const SeenBox& box) {
-                            return box.text.startsWith(U("Файл истории цен history.sqlite"));
-                          }),
-            1u);
-  // A read-only folder is told before a price is typed; a full disk only shows at the save.
-  ASSERT_EQ(user.boxes.size(), c.fullDisk ? 0u : 1u);
-  if (!c.fullDisk) {
-    EXPECT_EQ(user.boxes[0].caption, "Tessaly");
-    EXPECT_EQ(user.boxes[0].icon, QMessageBox::Warning);
+  // A read-only folder is told before a price is typed, in one box with what becomes of the
+  // history there; a full disk only shows at the save, and the history that had no room tells
+  // its own.
+  ASSERT_EQ(user.boxes.size(), 1u);
+  EXPECT_EQ(user.boxes[0].caption, "Tessaly");
+  EXPECT_EQ(user.boxes[0].icon, QMessageBox::Warning);
+  EXPECT_TRUE(user.boxes[0].okIsDefaultAndEscape);
+  if (c.fullDisk) {
+    EXPECT_EQ(user.boxes[0].text,
+              U("Историю цен негде записать: на диске нет места. История цен в этот раз не "
+                "ведётся."));
+  } else {
     EXPECT_EQ(user.boxes[0].text,
               QStringLiteral("Cannot create file \"%1\". %2.")
-                  .arg(PathText(folder.Path("config.xml")), U(std::strerror(EROFS))));
+                  .arg(U(folder.Path("config.xml").c_str()), U(std::strerror(EROFS))));
     EXPECT_EQ(user.boxes[0].informative,
-              U("Цены и выбор, изменённые сейчас, не удастся сохранить при выходе."));
-    EXPECT_TRUE(user.boxes[0].okIsDefaultAndEscape);
+              U("Цены и выбор, изменённые сейчас, не удастся сохранить при выходе. История цен в "
+                "этот раз не ведётся."));
   }
   user.boxes.clear();
   Retype(Named<QLineEdit>(program.Main(), "t1p"), "654");
@@ -196,6 +198,33 @@ INSTANTIATE_TEST_SUITE_P(
                       LockedCase{"FullDiskStay", true, kStay, false, false},
                       LockedCase{"FullDiskRetryWithRoom", true, kRetry, true, true}),
     [](const ::testing::TestParamInfo<LockedCase>& info) { return std::string(info.param.title); });
+
+// A disk with room for the save of config.xml and not for a price history: the history that could
+// not be begun gives back what it took, and the close saves.
+TEST(FullDisk, AHistoryWithoutRoomLeavesTheRoomTheCloseNeeds) {
+  WorkingFolder folder;
+  constexpr std::uintmax_t kPage = 4096;
+  std::uintmax_t used = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path("")))
+    used += (entry.file_size() + kPage - 1) / kPage * kPage;
+  MountedFolder mount = MountedFolder::Small(folder.Path(""), used + 4 * kPage);
+  if (!mount.mounted()) GTEST_SKIP() << "no small file system: " << mount.whyNot;
+  ModalAnswerer user;
+  RunningProgram program;
+  ASSERT_TRUE(program.started);
+  ASSERT_EQ(user.boxes.size(), 1u);  // the history's notice
+  EXPECT_EQ(user.boxes[0].text,
+            U("Историю цен негде записать: на диске нет места. История цен в этот раз не "
+              "ведётся."));
+  Retype(Named<QLineEdit>(program.Main(), "t1p"), "654");
+
+  Click(Named<QPushButton>(program.Main(), "b_quit"));
+
+  EXPECT_EQ(user.boxes.size(), 1u);
+  EXPECT_FALSE(program.Main().isVisible());
+  EXPECT_EQ(folder.Stored("config.xml", {"prices", "travel"}), 654);
+  EXPECT_FALSE(std::filesystem::exists(folder.Path("history.sqlite")));
+}
 
 // A loading cut short by a bad number leaves later boxes at their initial values; the close
 // writes back only what was loaded and what the user changed, so the stored prices survive.

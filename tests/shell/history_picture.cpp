@@ -1,6 +1,8 @@
 // The history window on the sample data in the working folder, for the picture of docs/: a week
 // of made-up price changes of Soulshot D and its materials is written into history.sqlite there,
-// then the window opens on that shot until it is closed. Run by scripts/screenshots.sh.
+// then the window opens on that shot until it is closed. Run by scripts/screenshots.sh. With
+// "day" the history is a first day instead: the prices in force at a first start this morning
+// and a few changes since.
 #include <QApplication>
 #include <QDateTime>
 #include <QWidget>
@@ -40,6 +42,21 @@ void WriteWeek(PriceHistory& history, std::int64_t now) {
   }
 }
 
+// The first start five hours ago recorded every price in force; then three changes.
+void WriteFirstDay(PriceHistory& history, std::int64_t now) {
+  history.Record({{"prices/soulshot/d", 7},
+                  {"prices/spiritshot/d", 16},
+                  {"prices/blessed_spiritshot/d", 22},
+                  {"prices/crystal/d", 100},
+                  {"prices/soul_ore", 10},
+                  {"prices/spirit_ore", 12},
+                  {"prices/rope_of_magic/d", 2000}},
+                 now - 5 * kHour);
+  history.Record({{"prices/soulshot/d", 8}}, now - 3 * kHour - 20 * 60);
+  history.Record({{"prices/crystal/d", 104}, {"prices/spiritshot/d", 15}}, now - 2 * kHour);
+  history.Record({{"prices/soulshot/d", 7}, {"prices/crystal/d", 100}}, now - 40 * 60);
+}
+
 }  // namespace
 }  // namespace tessaly
 
@@ -54,7 +71,12 @@ int main(int argc, char** argv) {
   std::vector<TRecipe> recipes;
   LoadRecipes(recipesXml, "recipes.xml", recipes, [](const std::string&) {});
   PriceHistory history("history.sqlite");
-  WriteWeek(history, QDateTime::currentSecsSinceEpoch() - 2 * kHour);
+  const bool firstDay = argc > 1 && QByteArray(argv[1]) == "day";
+  if (firstDay) {
+    WriteFirstDay(history, QDateTime::currentSecsSinceEpoch());
+  } else {
+    WriteWeek(history, QDateTime::currentSecsSinceEpoch() - 2 * kHour);
+  }
   CalcEntries entries;
   entries.MaterialCount = 1000;
   entries.SoulOrePrice = 10;

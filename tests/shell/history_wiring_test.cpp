@@ -15,12 +15,12 @@
 #include <QTest>
 #include <filesystem>
 
-#include "../history/history_file.h"
 #include "added_windows_test.h"
 #include "base/cp1251.h"
 #include "calc/overview_rows.h"
 #include "file_bytes.h"
 #include "history/history_messages.h"
+#include "history_file.h"
 #include "overview_actions.h"
 #include "shell/common/decimal_separator.h"
 #include "shell/common/qt_text.h"
@@ -179,6 +179,26 @@ TEST_F(HistoryWiring, EachStepOfTheOverviewIsOneEventAndThePriceFieldRecordsItsP
   EXPECT_EQ(Count("event"), 5);
 }
 
+// A recipe chosen in the main window stores its price again, as the field shows it: the paste
+// that follows in the overview is still one event.
+TEST_F(HistoryWiring, APasteAfterARecipeIsChosenIsOneEvent) {
+  for (const char* file : {"config.xml", "recipes.xml", "items.xml"})
+    folder.Write(file, ReadBytes(ExamplePath(file)));
+  user.boxAnswer = ModalAnswerer::BoxAnswer::PressEnter;
+  Start();
+  ASSERT_TRUE(Activate(Main()));
+  Named<DropDownList>(Main(), "rtl")->setFocus();
+  QTest::keyClick(Named<DropDownList>(Main(), "rtl"), Qt::Key_Down);
+  ASSERT_EQ(Named<DropDownList>(Main(), "rtl")->ItemIndex(), 1);  // Spiritshot D
+  InOverview([&](TOverview& overview) {
+    Paste(overview, QStringLiteral("Soulshot\tD\t9\nSpiritshot\tD\t20"));
+    QTest::keyClick(&overview, Qt::Key_Escape);
+  });
+  Close();
+  EXPECT_EQ(Count("event"), 2);
+  EXPECT_EQ(LastEvent(), "prices/soulshot/d=9 prices/spiritshot/d=20");
+}
+
 // A price typed into the price field is stored at each keystroke, but recorded once its typing
 // is over (the field loses the focus, the history window opens, the program closes): "125" is
 // one change, not 0, 1, 12 and 125.
@@ -273,12 +293,12 @@ TEST_F(HistoryWiring, TheLastPointIsTheOverviewsRowWhenAMaterialPriceChanged) {
   QTest::keyClick(&Main(), Qt::Key_H, Qt::ControlModifier);
   ASSERT_EQ(seen.rows.size(), 2);
   const char separator = UserDecimalSeparator();
-  const QStringList now = seen.rows[1].split(QLatin1Char('\t'));
+  const QStringList now = seen.rows[0].split(QLatin1Char('\t'));  // the newest first
   EXPECT_EQ(now, (QStringList{U("сейчас"), QStringLiteral("7"),
                               MoneyText(overviewRow.UnitCost, separator),
                               QString::number(overviewRow.BreakEvenPrice),
                               MoneyText(overviewRow.UnitProfit, separator)}));
-  EXPECT_NE(seen.rows[0].split(QLatin1Char('\t')).value(4), now.value(4));
+  EXPECT_NE(seen.rows[1].split(QLatin1Char('\t')).value(4), now.value(4));
   EXPECT_EQ(Count("event"), 1);  // shown, not recorded
 }
 
@@ -386,11 +406,12 @@ TEST_F(HistoryWiring, TheNextRunShowsThePricesOfTheLastOne) {
   ASSERT_EQ(seen.size(), 1u);
   ASSERT_EQ(seen[0].rows.size(), 3);
   const char separator = UserDecimalSeparator();
-  const QString prices[] = {QStringLiteral("7"), QStringLiteral("9"), QStringLiteral("12")};
+  // The newest first.
+  const QString prices[] = {QStringLiteral("12"), QStringLiteral("9"), QStringLiteral("7")};
   for (int row = 0; row < 3; ++row) {
     EXPECT_EQ(seen[0].rows[row].split(QLatin1Char('\t')).value(1), prices[row]) << row;
   }
-  EXPECT_EQ(seen[0].rows[2].split(QLatin1Char('\t')).value(4),
+  EXPECT_EQ(seen[0].rows[0].split(QLatin1Char('\t')).value(4),
             MoneyText(today.UnitProfit, separator));
 }
 

@@ -58,7 +58,10 @@ const PieceCase kCases[] = {
     {" ab  c", QAccessible::NoBoundary, kAt, 6, 0, 6},
     {" ab  c", QAccessible::NoBoundary, kAfter, 0, -1, -1},
     {"", kWord, kAt, 0, -1, -1},
-    {"", kLine, kAt, -1, -1, -1},
+    {"", kLine, kAt, -1, 0, 0},
+    {"", kLine, kAt, 0, 0, 0},
+    {"", kLine, kBefore, 0, -1, -1},
+    {"", kLine, kAt, 1, -1, -1},
     {"", kChar, kBefore, 0, -1, -1},
 };
 

@@ -27,6 +27,18 @@ TRecipe Recipe(const char* name, const char* grade, std::uint16_t crystals, std:
   return recipe;
 }
 
+// The prices the owner of the prices told as stored, in the order stored.
+struct StoredKeys final : PriceFollower {
+  void PricesStored(const PriceStep& step) override {
+    for (const PriceValue& price : step.Prices) keys.push_back(price.Key);
+  }
+  std::vector<std::string> keys;
+};
+
+std::int32_t StoredPrice(Settings& settings, const TRecipe& recipe) {
+  return settings.Prices().ElementOf(recipe).Price().value_or(0);
+}
+
 // Unit costs Cheap 2, Dear 6 and Loss 11 against prices 5, 8 and 5; Free has no price element;
 // Broken makes no product.
 constexpr const char* kPrices =
@@ -43,10 +55,7 @@ class OverviewRows : public ::testing::Test {
     WriteBytes(dir.Path("config.xml"), Crlf(kPrices));
     settings.Load(dir.File("config.xml"), controls);
     model = std::make_unique<OverviewModel>(recipes, entries, prices, ',', nullptr);
-    QObject::connect(model.get(), &OverviewModel::pricesStored,
-                     [this](const std::vector<std::size_t>& recipes) {
-                       stored.insert(stored.end(), recipes.begin(), recipes.end());
-                     });
+    settings.Follow(stored);
     sort.setSourceModel(model.get());
   }
 
@@ -65,7 +74,7 @@ class OverviewRows : public ::testing::Test {
   test::FakeControls controls;
   Settings settings;
   ProductPrices& prices = settings.Prices();
-  std::vector<std::size_t> stored;  // the recipes whose price the model announced as stored
+  StoredKeys stored;
   CalcEntries entries;
   std::unique_ptr<OverviewModel> model;
   OverviewSort sort{nullptr};
@@ -108,7 +117,7 @@ TEST_F(OverviewRows, FailureAndMissingPriceReadAsSuch) {
                   .contains(QStringLiteral("prices/free/d")));
   EXPECT_FALSE(model->flags(model->index(1, OverviewModel::UnitPriceColumn)) & Qt::ItemIsEditable);
   EXPECT_FALSE(model->setData(model->index(1, OverviewModel::UnitPriceColumn), 9, Qt::EditRole));
-  EXPECT_TRUE(stored.empty());
+  EXPECT_TRUE(stored.keys.empty());
 }
 
 TEST_F(OverviewRows, EditedPriceIsStoredInRangeAndReordersTheRows) {
@@ -116,8 +125,8 @@ TEST_F(OverviewRows, EditedPriceIsStoredInRangeAndReordersTheRows) {
   const QModelIndex loss = sort.index(2, OverviewModel::UnitPriceColumn);
   ASSERT_EQ(loss.siblingAtColumn(0).data().toString(), QStringLiteral("Loss"));
   EXPECT_TRUE(sort.setData(loss, 2000000, Qt::EditRole));
-  EXPECT_EQ(stored, (std::vector<std::size_t>{4}));
-  EXPECT_EQ(settings.ProductPrice(recipes[4]), 1000000);
+  EXPECT_EQ(stored.keys, (std::vector<std::string>{"prices/loss/c"}));
+  EXPECT_EQ(StoredPrice(settings, recipes[4]), 1000000);
   EXPECT_EQ(Shown().front(), "Loss");
   EXPECT_EQ(sort.index(0, OverviewModel::UnitPriceColumn).data().toString(),
             QStringLiteral("1000000"));
@@ -125,25 +134,24 @@ TEST_F(OverviewRows, EditedPriceIsStoredInRangeAndReordersTheRows) {
 
 TEST_F(OverviewRows, APasteTakesWhatTheTableCanEditAsOneStepOfUndo) {
   const PasteTitles titles{"Recipe", "Grade", "Price"};
-  QStringList changes;
   const PasteOutcome outcome = model->TakePastedPrices(
-      "Cheap\tD\t9\nFree\tD\t9\nLoss\tC\t9,5\nDear\tB\t9\nDear\tc\t12", titles, changes);
+      "Cheap\tD\t9\nFree\tD\t9\nLoss\tC\t9,5\nDear\tB\t9\nDear\tc\t12", titles);
   EXPECT_EQ(outcome.Taken, 2);
   ASSERT_EQ(outcome.Refused.size(), 3u);
   EXPECT_NE(outcome.Refused[0].find("prices/free/d"), std::string::npos);
   EXPECT_NE(outcome.Refused[1].find("1000000"), std::string::npos);
   EXPECT_NE(outcome.Refused[2].find("не найден"_cp1251), std::string::npos);
-  EXPECT_EQ(stored, (std::vector<std::size_t>{3, 0}));
-  EXPECT_EQ(settings.ProductPrice(recipes[3]), 9);
+  EXPECT_EQ(stored.keys, (std::vector<std::string>{"prices/cheap/d", "prices/dear/c"}));
+  EXPECT_EQ(StoredPrice(settings, recipes[3]), 9);
   model->Undo();
-  EXPECT_EQ(settings.ProductPrice(recipes[3]), 5);
-  EXPECT_EQ(settings.ProductPrice(recipes[0]), 8);
+  EXPECT_EQ(StoredPrice(settings, recipes[3]), 5);
+  EXPECT_EQ(StoredPrice(settings, recipes[0]), 8);
   model->Redo();
-  EXPECT_EQ(settings.ProductPrice(recipes[0]), 12);
+  EXPECT_EQ(StoredPrice(settings, recipes[0]), 12);
   // A paste of which nothing is taken stores nothing and leaves the step to undo as it was.
-  EXPECT_EQ(model->TakePastedPrices("Free\tD\t1", titles, changes).Taken, 0);
+  EXPECT_EQ(model->TakePastedPrices("Free\tD\t1", titles).Taken, 0);
   model->Undo();
-  EXPECT_EQ(settings.ProductPrice(recipes[0]), 8);
+  EXPECT_EQ(StoredPrice(settings, recipes[0]), 8);
 }
 
 TEST_F(OverviewRows, AFeeRetitlesTheProfitsAndLeavesTheBreakEvenForEveryRow) {

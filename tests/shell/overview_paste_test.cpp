@@ -20,6 +20,9 @@
 #include <QWindow>
 
 #include "added_windows_test.h"
+#include "base/cp1251.h"
+#include "data/product_prices.h"
+#include "history_file.h"
 #include "overview_actions.h"
 #include "shell/controls/fee_field.h"
 #include "shell/controls/numeric_field.h"
@@ -79,6 +82,20 @@ class OverviewPaste : public AddedWindowsTest {
     QTest::keyClick(&program->Main(), Qt::Key_O, Qt::ControlModifier);
   }
   void Close() { program->Main().close(); }
+  // The keys of each event of the history after the first, joined by "+" in the order recorded.
+  std::vector<std::string> StepsRecorded() const {
+    const std::string file = folder.Path("history.sqlite").string();
+    const int events = std::stoi(SqlText(file, "SELECT count(*) FROM event"));
+    std::vector<std::string> steps;
+    for (int event = 2; event <= events; ++event) {
+      steps.push_back(SqlText(file,
+                              "SELECT group_concat(key, '+') FROM (SELECT k.key AS key FROM "
+                              "price_change c JOIN price_key k ON k.id = c.price_key WHERE "
+                              "c.event = " +
+                                  std::to_string(event) + " ORDER BY c.id)"));
+    }
+    return steps;
+  }
   std::int32_t MainPrice() { return Named<NumericField>(program->Main(), "s1p")->Value(); }
 };
 
@@ -124,12 +141,38 @@ TEST_F(OverviewPaste, GarbageStoresNothingAndSaysWhy) {
   ASSERT_EQ(user.boxes.size(), 1u);
   EXPECT_EQ(user.boxes[0].text,
             U("Ни одной цены не взято, ничего не изменено.\n\nНе взяты строки (4):\n"
-              "строка 1 \"абв\": нет названия, Grade и цены\n"
-              "строка 3 \"Soulshot;D;семь\": нет названия, Grade и цены\n"
+              "строка 1 \"абв\": нет названия, Grade и цены (столбцы разделяются табуляцией, "
+              "«;» или пробелами)\n"
+              "строка 3 \"Soulshot;D;семь\": нет названия, Grade и цены (столбцы разделяются "
+              "табуляцией, «;» или пробелами)\n"
               "строка 4 \"Soulshot D -7 x\": цена не целое число от 0 до 1000000\n"
               "строка 5 \"Нет такого D 5\": рецепт не найден"));
   Close();
   EXPECT_EQ(folder.Read("config.xml"), before);
+}
+
+// Lines as a chat writes them, apart by spaces; a recipe given twice keeps its last line, which
+// the box names, and one undo brings back the price before the paste.
+TEST_F(OverviewPaste, ALineBySpacesIsReadAndTheLastLineOfARecipeWins) {
+  Start();
+  QString afterPaste;
+  QString afterUndo;
+  QString told;
+  Open([&](TOverview& overview) {
+    Paste(overview, U("Soulshot D 9\nSoulshot  d  11\n"));
+    afterPaste = Cell(overview, "Soulshot", OverviewModel::UnitPriceColumn);
+    QTest::keyClick(Named<QTableView>(overview, "o_table"), Qt::Key_Z, Qt::ControlModifier);
+    afterUndo = Cell(overview, "Soulshot", OverviewModel::UnitPriceColumn);
+    told = Named<QLabel>(overview, "o_status")->text();
+  });
+  ASSERT_EQ(user.boxes.size(), 1u);
+  EXPECT_EQ(user.boxes[0].text,
+            U("Взято цен: 1.\nSoulshot D: 7 → 11\n\nРецепт в нескольких строках, взята последняя "
+              "(1):\nстрока 2 \"Soulshot  d  11\" заменила строку 1 \"Soulshot D 9\""));
+  EXPECT_EQ(afterPaste, QStringLiteral("11"));
+  EXPECT_EQ(afterUndo, QStringLiteral("7"));
+  EXPECT_EQ(told, U("Отменено: Soulshot D, цена 11 → 7"));
+  Close();
 }
 
 TEST_F(OverviewPaste, UndoTakesBackAPasteOrAnEditAsOneStep) {
@@ -140,19 +183,7 @@ TEST_F(OverviewPaste, UndoTakesBackAPasteOrAnEditAsOneStep) {
     prices << Cell(overview, "Soulshot", OverviewModel::UnitPriceColumn) + QLatin1Char('/') +
                   Cell(overview, "Заряд духа", OverviewModel::UnitPriceColumn);
   };
-  QStringList steps;  // the recipes each announced step stored
   Open([&](TOverview& overview) {
-    QObject::connect(&overview.Model(), &OverviewModel::pricesStored,
-                     [&](const std::vector<std::size_t>& recipes) {
-                       QStringList names;
-                       for (const std::size_t recipe : recipes) {
-                         names << overview.Model()
-                                      .index(static_cast<int>(recipe), OverviewModel::RecipeColumn)
-                                      .data()
-                                      .toString();
-                       }
-                       steps << names.join(QLatin1Char('+'));
-                     });
     // Without a line of titles the fields are name, grade and price; the grade in either case.
     Paste(overview, U("Soulshot\td\t12\r\nЗаряд духа\tC\t30\r\n"));
     note(overview);
@@ -180,13 +211,16 @@ TEST_F(OverviewPaste, UndoTakesBackAPasteOrAnEditAsOneStep) {
   EXPECT_EQ(prices,
             (QStringList{QStringLiteral("12/30"), QStringLiteral("12/44"), QStringLiteral("12/30"),
                          QStringLiteral("7/15"), QStringLiteral("12/30"), QStringLiteral("7/15")}));
-  // Each step is announced once, with every price it stored: the undo of the paste in reverse.
-  const QString paste = U("Soulshot+Заряд духа");
-  const QString undonePaste = U("Заряд духа+Soulshot");
-  const QString edit = U("Заряд духа");
-  EXPECT_EQ(steps, (QStringList{paste, edit, edit, undonePaste, paste, undonePaste}));
   EXPECT_EQ(MainPrice(), 7);  // the main window follows the undo
   Close();
+  // Each step is one event of the history, with every price it stored: the undo of the paste
+  // in reverse. The first event is the first start's.
+  const std::string soulshot = "prices/soulshot/d";
+  const std::string charge = ProductPricePath({.Name = "Заряд духа"_cp1251, .Grade = "C"});
+  const std::string paste = soulshot + "+" + charge;
+  const std::string undonePaste = charge + "+" + soulshot;
+  EXPECT_EQ(StepsRecorded(),
+            (std::vector<std::string>{paste, charge, charge, undonePaste, paste, undonePaste}));
   EXPECT_EQ(folder.Read("config.xml"), before);
 }
 
@@ -204,11 +238,11 @@ TEST_F(OverviewPaste, AFeeShowsItsColumnAndTitlesAndIsKeptForTheNextOpening) {
   Open([&](TOverview& overview) {
     // Without a packing the packs' profit is left out too.
     hiddenWithoutFee = Named<QTableView>(overview, "o_table")->model()->columnCount() ==
-                       OverviewModel::ColumnCount - 2;
+                       OverviewModel::PackProfitColumn;
     accessibleName = Named<FeeField>(overview, "o_fee")->accessibleName();
     Retype(Named<FeeField>(overview, "o_fee"), Localised("5,5"));
     shownWithFee = Named<QTableView>(overview, "o_table")->model()->columnCount() ==
-                   OverviewModel::ColumnCount - 1;
+                   OverviewModel::PackProfitColumn + 1;
     // The columns that appear are highlighted with the rest of the selected row.
     const auto* table = Named<QTableView>(overview, "o_table");
     wholeRowSelected = table->selectionModel()->isRowSelected(table->currentIndex().row());
@@ -234,7 +268,8 @@ TEST_F(OverviewPaste, AFeeShowsItsColumnAndTitlesAndIsKeptForTheNextOpening) {
   EXPECT_EQ(titles,
             (QStringList{U("Прибыль с 1 после комиссии, а."), U("Прибыль после комиссии, %"),
                          U("Прибыль с партии после комиссии, к."), U("Комиссия с партии, к.")}));
-  EXPECT_EQ(sortList.size(), OverviewModel::ColumnCount - 1);  // all but the packs' profit
+  // All but the packs' profit and the budget's columns.
+  EXPECT_EQ(sortList.size(), OverviewModel::PackProfitColumn + 1);
   EXPECT_TRUE(sortList.contains(U("Комиссия с партии, к.")));
   // The titles of two lines in the header are one line each in a copy.
   EXPECT_TRUE(copiedTitles.endsWith(
@@ -273,7 +308,8 @@ TEST_F(OverviewPaste, ALongLineIsQuotedShortInABoxWithinTheScreenAndAnsweredAtOn
   EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(box))
       << box.width() << "x" << box.height();
   EXPECT_TRUE(user.boxes[0].text.endsWith(U("строка 1 \"") + QString(80, QLatin1Char('x')) +
-                                          U("…\": нет названия, Grade и цены")))
+                                          U("…\": нет названия, Grade и цены (столбцы "
+                                            "разделяются табуляцией, «;» или пробелами)")))
       << user.boxes[0].text.left(300).toStdString();
   Close();
 }

@@ -51,6 +51,13 @@ QStringList Localised(std::initializer_list<const char*> lines) {
   return texts;
 }
 
+// What the status line says once the typing has paused and the plan has told its total.
+QString Told(TPlan& plan) {
+  auto* tell = plan.findChild<QTimer*>(QStringLiteral("p_tell"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !tell->isActive(); }, 3000));
+  return Named<StatusLine>(plan, "p_status")->text();
+}
+
 QRect RowRect(TOverview& overview, const char* name) {
   QTableView* table = Named<QTableView>(overview, "o_table");
   return table->visualRect(table->model()->index(RowOf(overview, name), 0));
@@ -110,8 +117,8 @@ struct SeenPlan {
   bool modal = false;
   int recipe = -1;
   int item = -1;
-  int itemCrystals = -1;
-  int itemPrice = -1;
+  std::int64_t itemCrystals = -1;
+  std::int64_t itemPrice = -1;
   QStringList lines;
 };
 
@@ -292,18 +299,24 @@ TEST_F(Plan, ARecipeOfNoProductShowsWhyAndNothingElseChanges) {
   folder.Edit("recipes.xml", "<product>200</product>", "<product>0</product>");
   Start();
   QStringList failed;
+  QStringList covered;
   QStringList after;
-  int count = -1;
+  std::int64_t count = -1;
   Visitor<TPlan> visitor([&](TPlan& plan) {
     Retype(Named<PlanNumberField>(plan, "p_count"), QStringLiteral("600"));
     PickWithKeys(Named<DropDownList>(plan, "p_recipe"), 2);
     failed = plan.Lines();
     count = Named<PlanNumberField>(plan, "p_count")->Value().value_or(-1);
+    // Units held that cover the target need no craft.
+    Retype(Named<PlanNumberField>(plan, "p_units"), QStringLiteral("600"));
+    covered = plan.Lines();
+    Retype(Named<PlanNumberField>(plan, "p_units"), QStringLiteral("0"));
     PickWithKeys(Named<DropDownList>(plan, "p_recipe"), 0);
     after = plan.Lines();
   });
   PressPlanShortcut();
   EXPECT_EQ(failed, QStringList{U("Рецепт не дает продукта: цель недостижима.")});
+  EXPECT_TRUE(covered.contains(U("Покупать ничего не нужно."))) << covered.join('\n').toStdString();
   EXPECT_EQ(count, 600);
   ASSERT_FALSE(after.isEmpty());
   EXPECT_EQ(after.front(), U("Цель: 600 Soulshot: D Grade"));
@@ -358,7 +371,7 @@ TEST_F(Plan, EntriesSelectOnFocusAndAnswerBadText) {
   QString focusedAtOpen;
   QString selectedOnTab;
   QString selectedOnMove;
-  std::optional<std::int32_t> typed;
+  std::optional<std::int64_t> typed;
   QStringList pastedLines;
   QString pastedStatus;
   QString pastedText;
@@ -383,7 +396,7 @@ TEST_F(Plan, EntriesSelectOnFocusAndAnswerBadText) {
     typed = count->Value();
     PasteInto(count, QStringLiteral("99999999999"));
     pastedLines = plan.Lines();
-    pastedStatus = Named<StatusLine>(plan, "p_status")->text();
+    pastedStatus = Told(plan);
     pastedText = count->text();
     QApplication::clipboard()->setText(QStringLiteral("kept"));
     Click(Named<QPushButton>(plan, "b_copy"));
@@ -410,12 +423,12 @@ TEST_F(Plan, EntriesSelectOnFocusAndAnswerBadText) {
   EXPECT_EQ(clipboardAfterCopy, QStringLiteral("kept"));
   EXPECT_EQ(copyStatus, U("Нечего копировать: план не составлен."));
   EXPECT_EQ(negativeLines, QStringList{U("Цель, количество: число не может быть отрицательным.")});
-  EXPECT_EQ(emptiedLines, QStringList{U("Уже есть, Руды: введите число.")});
+  EXPECT_EQ(emptiedLines, QStringList{U("Уже есть, Soul Ore: введите число.")});
   EXPECT_EQ(feeText, QStringLiteral("10"));
   EXPECT_EQ(feeStatus.toStdString(),
             QString(U("Комиссия рынка — от 0 до ") + Localised("99,99") +
-                    U("%, не больше двух знаков в дробной части: ввод не принят, "
-                      "комиссия 10%"))
+                    U(" %, не больше двух знаков в дробной части: ввод не принят, "
+                      "комиссия 10 %."))
                 .toStdString());
 }
 
@@ -434,7 +447,7 @@ TEST_F(Plan, CopyKeysStatusAndTabStops) {
   Visitor<TPlan> visitor([&](TPlan& plan) {
     auto* units = Named<PlanNumberField>(plan, "p_units");
     Retype(units, QStringLiteral("100"));
-    status = Named<StatusLine>(plan, "p_status")->text();
+    status = Told(plan);
     lines = plan.Lines();
     units->deselect();
     QApplication::clipboard()->clear();
@@ -460,6 +473,182 @@ TEST_F(Plan, CopyKeysStatusAndTabStops) {
   EXPECT_EQ(afterFee, QStringLiteral("p_lines"));
   EXPECT_EQ(currentLine, 0);
   EXPECT_TRUE(lineSelected);
+}
+
+// The entries of the target list: units, packs of 300 and 1000, a sum, the stock.
+constexpr int kUnitsGoal = 0;
+constexpr int kBudgetGoal = 3;
+constexpr int kStockGoal = 4;
+
+// A sum plans the most it buys: the lines after its first are the plan of that target typed in;
+// the stock plans the most it makes without buying; bad text is answered in Russian.
+TEST_F(Plan, BudgetAndStockTargetsAreThePlansOfTheirTargets) {
+  Start();
+  QStringList budgetLines;
+  QStringList typedLines;
+  QString budgetName;
+  QString told;
+  QStringList packLines;
+  QStringList stockLines;
+  bool countEnabledForStock = true;
+  bool packEnabledForUnits = true;
+  QStringList refused;
+  QString badStatus;
+  QString hugeStatus;
+  Visitor<TPlan> visitor([&](TPlan& plan) {
+    auto* goal = Named<DropDownList>(plan, "p_goal");
+    auto* count = Named<PlanNumberField>(plan, "p_count");
+    packEnabledForUnits = Named<DropDownList>(plan, "p_pack")->isEnabled();
+    ClickMark(Named<RadioGroup>(plan, "p_source")->Option(0));  // buy
+    PickWithKeys(goal, kBudgetGoal);
+    Retype(count, QStringLiteral("3000"));
+    budgetLines = plan.Lines();
+    budgetName = count->accessibleName();
+    told = Told(plan);
+    // 450 units, as the sum found them, typed as a target.
+    PickWithKeys(goal, kUnitsGoal);
+    Retype(count, QStringLiteral("450"));
+    typedLines = plan.Lines();
+
+    PickWithKeys(goal, kBudgetGoal);
+    Retype(count, QStringLiteral("9000"));
+    PickWithKeys(Named<DropDownList>(plan, "p_pack"), 1);  // packs of 300
+    packLines = plan.Lines();
+    PickWithKeys(Named<DropDownList>(plan, "p_pack"), 0);
+    Retype(count, QStringLiteral("300"));
+    refused = plan.Lines();
+    Retype(count, QStringLiteral("abc"));
+    badStatus = Told(plan);
+    Retype(count, QStringLiteral("99999999999999999999"));
+    hugeStatus = Told(plan);
+
+    Retype(Named<PlanNumberField>(plan, "p_crystals"), QStringLiteral("12"));
+    Retype(Named<PlanNumberField>(plan, "p_ore"), QStringLiteral("1000"));
+    PickWithKeys(goal, kStockGoal);
+    stockLines = plan.Lines();
+    countEnabledForStock = count->isEnabled();
+  });
+  PressPlanShortcut();
+  // 3 crafts of 6 crystals at 100 and 20 ore at 10, and the travel: 2900 of 3000.
+  ASSERT_GE(budgetLines.size(), 2);
+  EXPECT_EQ(budgetLines[0], Localised("Сумма 3к.: остаётся 0,1к., на крафт больше нужно 3,7к."));
+  EXPECT_EQ(budgetLines.mid(1), typedLines);
+  EXPECT_EQ(typedLines.value(0), U("Цель: 450 Soulshot: D Grade"));
+  EXPECT_EQ(budgetName, U("Цель, сумма, а."));
+  EXPECT_TRUE(told.startsWith(budgetLines[0])) << told.toStdString();
+  EXPECT_TRUE(told.contains(Localised(" Всего затрат: 2,9к."))) << told.toStdString();
+  EXPECT_FALSE(packEnabledForUnits);
+  // A pack of 300 is 2 crafts and a rope: 4100 a pack, the travel once.
+  EXPECT_EQ(packLines.value(1), U("Цель: 2 упаковки по 300 шт. = 600 Soulshot: D Grade"));
+  EXPECT_EQ(refused,
+            QStringList{Localised("Сумма 0,3к. меньше дороги 0,5к.: на неё ничего не купить.")});
+  EXPECT_EQ(badStatus, U("Цель, сумма, а.: «abc» — не целое число."));
+  EXPECT_EQ(hugeStatus, U("Цель, сумма, а.: не больше 9223372036854775807."));
+  EXPECT_FALSE(countEnabledForStock);
+  ASSERT_GE(stockLines.size(), 2);
+  EXPECT_EQ(stockLines[0], U("Из запаса, без покупок; ограничивает: Crystal: D Grade"));
+  EXPECT_EQ(stockLines[1], U("Цель: 300 Soulshot: D Grade"));
+  EXPECT_TRUE(stockLines.contains(U("Покупать ничего не нужно.")));
+}
+
+// The plan opened from a row of an overview ranked by a sum opens on that sum.
+TEST_F(Plan, OpensOnASum) {
+  Start();
+  int goal = -1;
+  QString count;
+  QString first;
+  Visitor<TPlan> visitor([&](TPlan& plan) {
+    goal = Named<DropDownList>(plan, "p_goal")->ItemIndex();
+    count = Named<PlanNumberField>(plan, "p_count")->text();
+    first = plan.Lines().value(0);
+  });
+  Main().ShowPlan(0, &Main(), 500000);
+  EXPECT_EQ(goal, kBudgetGoal);
+  EXPECT_EQ(count, QStringLiteral("500000"));
+  EXPECT_TRUE(first.startsWith(U("Сумма 500к.: остаётся "))) << first.toStdString();
+}
+
+// The total is told once the typing pauses: a screen reader hears the plan of 5000, not of 5,
+// 50 and 500 on the way; the count's packs agree with it.
+TEST_F(Plan, TellsTheTotalOnceTheTypingPauses) {
+  Start();
+  QStringList toldWhileTyping;
+  QString told;
+  QString expected;
+  QString onePack;
+  QString threePacks;
+  Visitor<TPlan> visitor([&](TPlan& plan) {
+    auto* count = Named<PlanNumberField>(plan, "p_count");
+    auto* status = Named<StatusLine>(plan, "p_status");
+    count->setFocus(Qt::TabFocusReason);
+    status->clear();
+    for (const char key : {'5', '0', '0', '0'}) {
+      QTest::keyClick(count, key);
+      toldWhileTyping << status->text();
+    }
+    expected = plan.Lines().value(0);
+    told = Told(plan);
+    auto* goal = Named<DropDownList>(plan, "p_goal");
+    Retype(count, QStringLiteral("1"));
+    onePack = goal->itemText(1);
+    Retype(count, QStringLiteral("3"));
+    threePacks = goal->itemText(2);
+  });
+  PressPlanShortcut();
+  EXPECT_EQ(toldWhileTyping, QStringList(4, QString()));
+  EXPECT_EQ(expected, U("Цель: 5000 Soulshot: D Grade"));
+  EXPECT_TRUE(told.startsWith(U("Всего затрат: "))) << told.toStdString();
+  EXPECT_EQ(onePack, U("упаковка по 300"));
+  EXPECT_EQ(threePacks, U("упаковки по 1000"));
+}
+
+// The stock fields name the recipe's grade and ore; the stock typed for one grade is not counted
+// for a recipe of another, and comes back with its grade.
+TEST_F(Plan, StockIsOfTheRecipesGrade) {
+  Start();
+  QString labelOfD;
+  QString nameOfD;
+  QString labelOfC;
+  QString crystalsOfC;
+  QString oreOfC;
+  QString crystalsBack;
+  QString copied;
+  QString copyStatus;
+  Visitor<TPlan> visitor([&](TPlan& plan) {
+    auto* crystals = Named<PlanNumberField>(plan, "p_crystals");
+    const auto labelOf = [&](QWidget* field) {
+      for (QLabel* label : plan.findChildren<QLabel*>()) {
+        if (label->buddy() == field) return label->text();
+      }
+      return QString();
+    };
+    labelOfD = labelOf(crystals);
+    nameOfD = crystals->accessibleName();
+    Retype(crystals, QStringLiteral("3000"));
+    Retype(Named<PlanNumberField>(plan, "p_ore"), QStringLiteral("40"));
+    PickWithKeys(Named<DropDownList>(plan, "p_recipe"), 1);  // grade C, Spirit Ore
+    labelOfC = labelOf(crystals);
+    crystalsOfC = crystals->text();
+    oreOfC = Named<PlanNumberField>(plan, "p_ore")->text();
+    PickWithKeys(Named<DropDownList>(plan, "p_recipe"), 0);
+    crystalsBack = crystals->text();
+    // The focus selects the field's whole number; Ctrl+C copies it and says so.
+    QApplication::clipboard()->clear();
+    Named<PlanNumberField>(plan, "p_ore")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Named<PlanNumberField>(plan, "p_ore"), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    copied = QApplication::clipboard()->text();
+    copyStatus = Named<StatusLine>(plan, "p_status")->text();
+  });
+  PressPlanShortcut();
+  EXPECT_EQ(labelOfD, U("Кристаллов D:"));
+  EXPECT_EQ(nameOfD, U("Уже есть, Кристаллов D"));
+  EXPECT_EQ(labelOfC, U("Кристаллов C:"));
+  EXPECT_EQ(crystalsOfC, QStringLiteral("0"));
+  EXPECT_EQ(oreOfC, QStringLiteral("0"));
+  EXPECT_EQ(crystalsBack, QStringLiteral("3000"));
+  EXPECT_EQ(copied, QStringLiteral("0"));  // the ropes after the ore
+  EXPECT_EQ(copyStatus, U("Скопировано из поля: 0"));
 }
 
 TEST_F(Plan, RemembersItsSize) {

@@ -21,6 +21,8 @@ class MountedFolder {
   // The folder's files on a file system of `bytes` bytes, the rest of whose room a filler file
   // takes.
   static MountedFolder Full(const std::filesystem::path& folder, std::size_t bytes);
+  // The folder's files on a file system of `bytes` bytes, the rest of it free.
+  static MountedFolder Small(const std::filesystem::path& folder, std::size_t bytes);
 
   bool mounted() const { return mounted_ && whyNot.empty(); }
   std::string whyNot;

@@ -3,6 +3,7 @@
 // through the functions below, which can be told to fail after a number of successful ones.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -19,21 +20,33 @@ void* Allocated(void* block) {
   return block;
 }
 
-void* Allocate(std::size_t size, std::size_t alignment) {
+void* Allocate(std::size_t size) {
   if (gAllocationsLeft == 0) throw std::bad_alloc();
   if (gAllocationsLeft > 0) --gAllocationsLeft;
-  if (size == 0) size = 1;
-  if (alignment <= alignof(std::max_align_t)) return Allocated(std::malloc(size));
-  return Allocated(std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment));
+  return Allocated(std::malloc(size == 0 ? 1 : size));
+}
+
+// An aligned block is cut from a larger one whose address it keeps just before itself: neither
+// aligned_alloc nor its free is in every C runtime (MinGW's has neither).
+void* AllocateAligned(std::size_t size, std::size_t alignment) {
+  char* whole = static_cast<char*>(Allocate(size + alignment + sizeof(void*)));
+  const auto start = reinterpret_cast<std::uintptr_t>(whole + sizeof(void*));
+  const std::uintptr_t aligned = (start + alignment - 1) & ~(alignment - 1);
+  reinterpret_cast<void**>(aligned)[-1] = whole;
+  return reinterpret_cast<void*>(aligned);
+}
+
+void FreeAligned(void* block) {
+  if (block != nullptr) std::free(static_cast<void**>(block)[-1]);
 }
 
 }  // namespace
 
 void* operator new(std::size_t size) {
-  return Allocate(size, 1);
+  return Allocate(size);
 }
 void* operator new(std::size_t size, std::align_val_t alignment) {
-  return Allocate(size, static_cast<std::size_t>(alignment));
+  return AllocateAligned(size, static_cast<std::size_t>(alignment));
 }
 void operator delete(void* block) noexcept {
   std::free(block);
@@ -42,10 +55,10 @@ void operator delete(void* block, std::size_t) noexcept {
   std::free(block);
 }
 void operator delete(void* block, std::align_val_t) noexcept {
-  std::free(block);
+  FreeAligned(block);
 }
 void operator delete(void* block, std::size_t, std::align_val_t) noexcept {
-  std::free(block);
+  FreeAligned(block);
 }
 
 namespace tessaly {

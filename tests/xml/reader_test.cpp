@@ -2,9 +2,11 @@
 
 #include "base/cp1251.h"
 #include "base/failure.h"
+#include "base/utf8_path.h"
 #include "failure_matcher.h"
 #include "file_bytes.h"
 #include "scratch_folder.h"
+#include "system_errors.h"
 #include "xml/XmlParser.h"
 
 namespace tessaly {
@@ -250,9 +252,10 @@ TEST(Reader, FileFailuresLeaveTheDocumentAsItWas) {
   document.LoadFromBytes("<keep>1</keep>");
   const std::string missing = folder.File("missing.xml");
   EXPECT_THAT([&] { document.LoadFromFile(missing); },
-              FailsWith("Cannot open file \"" + missing + "\". No such file or directory"));
-  EXPECT_THAT([&] { document.LoadFromFile(folder.Path().string()); },
-              FailsWith("Cannot open file \"" + folder.Path().string() + "\". Is a directory"));
+              FailsWith("Cannot open file \"" + missing + "\". " + test::NoSuchFileText()));
+  const std::string itself = Utf8FromPath(folder.Path());
+  EXPECT_THAT([&] { document.LoadFromFile(itself); },
+              FailsWith("Cannot open file \"" + itself + "\". " + test::FolderAsFileText()));
   EXPECT_EQ(Outline(document), "keep {1}\n");
 
   WriteBytes(folder.File("empty.xml"), "");

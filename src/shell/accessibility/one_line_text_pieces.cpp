@@ -49,7 +49,7 @@ TextPiece OneLineTextPiece(const QString& text, QAccessible::TextBoundaryType bo
                            PieceSide side) {
   const int length = static_cast<int>(text.size());
   if (offset == -1) offset = length;
-  if (length == 0 || offset < 0 || offset > length) return {};
+  if (offset < 0 || offset > length) return {};
   const std::vector<TextPiece> pieces = Pieces(text, boundary);
   int index = IndexAt(pieces, boundary, offset);
   if (side == PieceSide::Before) --index;

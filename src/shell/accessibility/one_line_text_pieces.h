@@ -18,8 +18,9 @@ struct TextPiece {
 enum class PieceSide { Before, At, After };
 
 // The piece before, at or after `offset`, by Qt's conventions: -1 stands for the end of the text;
-// an offset outside the text and an empty text have no pieces; the end of the text has no
-// character but lies in the last word and in the whole line.
+// an offset outside the text has no pieces; the end of the text has no character but lies in the
+// last word and in the whole line. An empty text (a field left empty) has no character and no
+// word, but is one empty line, which a screen reader reads as blank.
 TextPiece OneLineTextPiece(const QString& text, QAccessible::TextBoundaryType boundary, int offset,
                            PieceSide side);
 

@@ -1,6 +1,9 @@
 #include "shell/common/message_boxes.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <new>
@@ -69,13 +72,26 @@ FailedSaveAnswer AskAfterFailedSave(const std::string& message) {
   return FailedSaveAnswer::Stay;
 }
 
-void ShowSettingsCannotBeSaved(const std::string& message) {
+void ShowSettingsCannotBeSaved(const std::string& message, const std::string& consequences) {
   ShowBox(QMessageBox::Warning, QCoreApplication::applicationName(), WithFullStop(message),
-          UiText("Цены и выбор, изменённые сейчас, не удастся сохранить при выходе."));
+          ToQt(consequences));
 }
 
 void ShowHistoryNotice(const std::string& message) {
   ShowBox(QMessageBox::Warning, QCoreApplication::applicationName(), message);
+}
+
+void KeepTitleWhole(QMessageBox& box) {
+  // The frame's icon and its buttons (close, and the ones a window manager adds), each about as
+  // wide as the title bar is high.
+  constexpr int kFrameControls = 5;
+  const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+  const int width =
+      title.horizontalAdvance(box.windowTitle()) + kFrameControls * 2 * title.height();
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 std::string WithFullStop(std::string message) {

@@ -7,6 +7,8 @@
 #include <exception>
 #include <string>
 
+class QMessageBox;
+
 namespace tessaly {
 
 // "Error" box. The caller ends the start-up once it returns.
@@ -27,12 +29,16 @@ enum class FailedSaveAnswer { Retry, CloseWithoutSaving, Stay };
 // default button and Escape's, as closing the box is: a close left unanswered is abandoned.
 FailedSaveAnswer AskAfterFailedSave(const std::string& message);
 // Told once at start-up when config.xml cannot be replaced: the message of the failure that the
-// save at close would meet, and that what is changed now will not be kept.
-void ShowSettingsCannotBeSaved(const std::string& message);
+// save at close would meet, and under it `consequences` (SettingsNotKeptMessage).
+void ShowSettingsCannotBeSaved(const std::string& message, const std::string& consequences);
 
 // A box captioned with the application title, with a warning icon, that tells what became of the
 // price history: the file could not serve, and the program goes on without it.
 void ShowHistoryNotice(const std::string& message);
+
+// A box of a short text is as narrow as the text, and the frame elides a longer title: the box
+// is made wide enough for its whole title beside the frame's buttons.
+void KeepTitleWhole(QMessageBox& box);
 
 // The message with "." appended when it is not empty and its last byte lies above ".".
 std::string WithFullStop(std::string message);

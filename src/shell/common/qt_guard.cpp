@@ -1,6 +1,8 @@
 #include "shell/common/qt_guard.h"
 
+#include <QTimer>
 #include <exception>
+#include <string>
 
 #include "shell/common/message_boxes.h"
 
@@ -33,6 +35,21 @@ bool RunGuarded(const std::function<void()>& work) noexcept {
     return true;
   } catch (const std::exception& failure) {
     ShowDefaultError(DefaultErrorText(failure));
+  }
+  return false;
+}
+
+bool RunGuardedReportingLater(const std::function<void()>& work) noexcept {
+  try {
+    work();
+    ThrowCarriedFailure();
+    return true;
+  } catch (const std::exception& failure) {
+    try {
+      QTimer::singleShot(0, [text = DefaultErrorText(failure)] { ShowDefaultError(text); });
+    } catch (...) {
+      // No memory even for the report: the failure has ended the work all the same.
+    }
   }
   return false;
 }

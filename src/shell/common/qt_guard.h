@@ -16,6 +16,10 @@ namespace tessaly {
 
 // Runs `work`; true when it ran to its end, false when a failure ended it and was reported.
 bool RunGuarded(const std::function<void()>& work) noexcept;
+// The same for work inside a widget's own event that the report's box could end: the box takes
+// the focus, and an item view deletes the editor that loses it while its event still runs. The
+// failure is reported once the event is over.
+bool RunGuardedReportingLater(const std::function<void()>& work) noexcept;
 
 // True while a failure is carried from a slot back to its emitter.
 bool CarriesFailure() noexcept;

@@ -25,8 +25,8 @@ struct WindowBasis {
   ProductPrices& Prices;
   // The one fee of every window, which a window may edit and follows as it changes.
   MarketFeeSetting& Fee;
-  // None when the run goes on without a history.
-  const PriceHistory* History;
+  // None when the run goes on without a history; the history window may correct it.
+  PriceHistory* History;
 };
 
 }  // namespace tessaly

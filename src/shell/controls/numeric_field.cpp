@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "base/failure.h"
 #include "base/int_text.h"
+#include "calc/entry_refusals.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 
@@ -16,8 +18,8 @@ bool IsWholeNumberText(std::string_view text) {
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-NumericField::NumericField(std::int32_t maximum, QWidget* parent)
-    : QLineEdit(QStringLiteral("0"), parent), maximum_(maximum) {
+NumericField::NumericField(std::int32_t maximum, QWidget* parent, Untaken untaken)
+    : QLineEdit(QStringLiteral("0"), parent), maximum_(maximum), untaken_(untaken) {
   // Characters composed by an input method would slip past the typing filter.
   setAttribute(Qt::WA_InputMethodEnabled, false);
   connect(this, &QLineEdit::textEdited, this, [this] { RunGuarded([this] { TakeUserText(); }); });
@@ -67,7 +69,9 @@ void NumericField::keyPressEvent(QKeyEvent* event) {
 void NumericField::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   // Entering the field leaves its text unselected, so a digit typed at once adds to the number.
-  deselect();
+  // Back from its context menu the field is as the user left it, so that "Paste" replaces the
+  // text selected.
+  if (event->reason() != Qt::PopupFocusReason) deselect();
 }
 
 void NumericField::focusOutEvent(QFocusEvent* event) {
@@ -76,18 +80,33 @@ void NumericField::focusOutEvent(QFocusEvent* event) {
   if (event->reason() != Qt::PopupFocusReason) home(false);
 }
 
-// A text outside the 32-bit range throws from StrToInt: the value and the text stay as they are
-// and `changed` is not emitted for this edit.
+// A text outside the 32-bit range throws from StrToInt, or is told: the value and the text stay
+// as they are and `changed` is not emitted for this edit.
 void NumericField::TakeUserText() {
   const std::string typed = FromQt(text());
   if (IsWholeNumberText(typed)) {
-    const std::int32_t number = StrToInt(typed);
+    std::int32_t number = 0;
+    try {
+      number = StrToInt(typed);
+    } catch (const Failure&) {
+      if (untaken_ == Untaken::Fails) throw;
+      TellUntaken(typed);
+      return;
+    }
     value_ = Clamped(number);
     if (value_ != number) setText(QString::number(value_));
     emit userValueEntered();
     ThrowCarriedFailure();
+  } else if (untaken_ == Untaken::IsTold) {
+    TellUntaken(typed);
   }
   emit changed();
+  ThrowCarriedFailure();
+}
+
+void NumericField::TellUntaken(const std::string& typed) {
+  emit untaken(accessibleName() + QStringLiteral(": ") +
+               ToQt(UntakenNumberText(typed, maximum_, value_)));
   ThrowCarriedFailure();
 }
 

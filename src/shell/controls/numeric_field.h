@@ -6,6 +6,11 @@
 // A value set from code shows its digits and emits `changed` only when the shown text changes.
 // Whenever the user is not typing in it (after a value set from code and once it loses focus) a
 // number wider than the field shows from its first digit.
+//
+// A field of the main window reports a whole number beyond the 32-bit range by the default error
+// handler's box. A field of an added window tells it instead, and every other text that gives it
+// no number, by `untaken`: a box opened from inside the field's own edit takes the focus, and an
+// item view deletes the editor that loses it while the edit is still running.
 #pragma once
 
 #include <QLineEdit>
@@ -17,12 +22,16 @@ namespace tessaly {
 class NumericField : public QLineEdit {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(NumericField)
-  Q_PROPERTY(int value READ Value WRITE SetValue)
+  Q_PROPERTY(int value READ Value WRITE SetValue NOTIFY changed)
 
  public:
-  NumericField(std::int32_t maximum, QWidget* parent);
+  // Whether a text beyond the 32-bit range is the default error handler's failure or is told.
+  enum class Untaken { Fails, IsTold };
+
+  NumericField(std::int32_t maximum, QWidget* parent, Untaken untaken = Untaken::Fails);
 
   std::int32_t Value() const { return value_; }
+  std::int32_t Maximum() const { return maximum_; }
   // Brings the value into range and shows it; emits `changed` when the text changes.
   void SetValue(std::int32_t value);
 
@@ -34,6 +43,9 @@ class NumericField : public QLineEdit {
   void userValueEntered();
   // A keystroke was refused (and the beep sounded).
   void refused();
+  // A field that tells its untaken texts: the user's edit left a text that is not the number
+  // held, said in a sentence that names the field and the number kept.
+  void untaken(const QString& sentence);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -43,9 +55,11 @@ class NumericField : public QLineEdit {
  private:
   bool Refuses(const QKeyEvent& event) const;
   void TakeUserText();
+  void TellUntaken(const std::string& typed);
   std::int32_t Clamped(std::int32_t value) const;
 
   std::int32_t maximum_;
+  Untaken untaken_;
   std::int32_t value_ = 0;
 };
 

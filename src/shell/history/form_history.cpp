@@ -11,14 +11,20 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
 
+#include "base/ascii_case.h"
 #include "base/cp1251.h"
 #include "calc/entry_codes.h"
+#include "calc/grade_history.h"
+#include "calc/pasted_prices.h"
 #include "data/catalogue.h"
+#include "data/price_keys.h"
 #include "data/product_prices.h"
+#include "history/history_removal.h"
 #include "history/price_history.h"
 #include "shell/common/accessible_label.h"
 #include "shell/common/decimal_separator.h"
@@ -28,16 +34,17 @@
 #include "shell/common/qt_text.h"
 #include "shell/controls/drop_down_list.h"
 #include "shell/controls/radio_group.h"
+#include "shell/controls/status_line.h"
 #include "shell/history/history_chart.h"
-#include "shell/history/history_keys.h"
+#include "shell/history/history_choices.h"
 #include "shell/history/history_model.h"
+#include "shell/overview/current_cell_focus.h"
+#include "shell/overview/overview_text.h"
 
 namespace tessaly {
 namespace {
 
 constexpr std::int64_t kDay = 24 * 60 * 60;
-// The periods in the order of the list; 0 days is all the history.
-constexpr int kPeriodDays[] = {7, 30, 90, 0};
 
 // A labelled control in a row, named for a screen reader by its label.
 template <class Control>
@@ -50,53 +57,85 @@ Control* Labelled(QHBoxLayout& row, QWidget* parent, const char* label, Control*
   return control;
 }
 
+std::vector<std::string> KeysOf(const RecipePriceKeys& keys) {
+  std::vector<std::string> asked;
+  for (const std::string& key : {keys.SellingPrice, keys.Crystal, keys.Ore, keys.Rope}) {
+    if (!key.empty()) asked.push_back(key);
+  }
+  return asked;
+}
+
+bool SameGrade(const TRecipe& one, const TRecipe& other) {
+  return UpperAscii(one.Grade) == UpperAscii(other.Grade);
+}
+
 }  // namespace
 
 THistory::THistory(const WindowBasis& basis, int recipe, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       basis_(basis),
+      fee_(basis.Fee.Fee()),
       decimalSeparator_(UserDecimalSeparator()) {
   setObjectName(QStringLiteral("History"));
   setWindowTitle(UiText("История цен"));
   setAccessibleName(windowTitle());
 
-  empty_ = Named(new QLabel(this), "h_empty");
+  // What every figure is worked out with, as the overview says it.
+  basisLine_ = Named(new QLabel(OverviewBasisText(basis_.Entries, fee_, decimalSeparator_), this),
+                     "h_basis");
+  basisLine_->setWordWrap(true);
+  basisLine_->setAccessibleName(basisLine_->text());
   chart_ = Named(new HistoryChart(decimalSeparator_, this), "h_chart");
   chart_->setAccessibleName(UiText("График цен"));
   chart_->setFocusPolicy(Qt::StrongFocus);
+  chart_->setToolTip(UiText("Колесо, рамка мышью, + и − приближают время, 0 показывает всё время"));
   model_ = new HistoryModel(decimalSeparator_, this);
   table_ = Named(new QTableView(this), "h_table");
   table_->setAccessibleName(UiText("Таблица цен"));
   table_->setModel(model_);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // The arrows move between its cells; Tab leaves it, as it leaves the overview's table.
   table_->setTabKeyNavigation(false);
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   table_->installEventFilter(this);
+  status_ = Named(new StatusLine(this), "h_status");
+  // One line whatever it says: a long message is cut, never widens the window.
+  QSizePolicy oneLine = status_->sizePolicy();
+  oneLine.setHorizontalPolicy(QSizePolicy::Ignored);
+  status_->setSizePolicy(oneLine);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(BuildChoices());
-  layout->addWidget(empty_);
+  layout->addWidget(basisLine_);
   layout->addWidget(chart_, 3);
   layout->addWidget(table_, 2);
   layout->addWidget(BuildButtons());
+  layout->addWidget(status_);
 
   std::vector<std::string> entries;
   for (const TRecipe& each : basis_.Recipes) entries.push_back(RecipeEntry(each));
   recipe_->SetItems(entries);
   RestoreView();
   recipe_->SetItemIndex(recipe);
-  ReadPoints();
+  // A history that can be read and not written (a read-only folder, a backup) is shown as it is.
+  readOnly_ = basis_.History != nullptr && !basis_.History->Writable();
+  ReadHistory();
+  if (readOnly_) {
+    status_->Announce(UiText("История цен открыта только для чтения: записи из неё не удалить."));
+  }
 
   const auto guarded = [this](auto work) { return [this, work] { RunGuarded(work); }; };
-  connect(recipe_, &DropDownList::changed, this, guarded([this] { ReadPoints(); }));
-  connect(period_, &QComboBox::currentIndexChanged, this, guarded([this] { ShowPoints(); }));
-  connect(view_, &RadioGroup::optionClicked, this, guarded([this] { ShowPoints(); }));
+  connect(recipe_, &DropDownList::changed, this, guarded([this] { ReadHistory(); }));
+  connect(period_, &QComboBox::currentIndexChanged, this, guarded([this] { ShowPeriod(); }));
+  connect(view_, &RadioGroup::optionClicked, this, guarded([this] { ReadHistory(); }));
   auto* copy = new QShortcut(QKeySequence::Copy, this);
   connect(copy, &QShortcut::activated, this, guarded([this] { CopyTable(); }));
+  auto* undo = new QShortcut(QKeySequence::Undo, this);
+  connect(undo, &QShortcut::activated, this, guarded([this] { UndoRemoval(); }));
   SetTabOrder();
   recipe_->setFocus();
 }
@@ -110,18 +149,15 @@ QWidget* THistory::BuildChoices() {
   recipe_ = Labelled(*row, bar, "&Рецепт:", Named(new DropDownList(bar), "h_recipe"));
   row->addSpacing(12);
   period_ = Labelled(*row, bar, "&Период:", Named(new QComboBox(bar), "h_period"));
-  for (const char* period : {"7 дней", "30 дней", "90 дней", "Всё время"}) {
-    period_->addItem(UiText(period));
-  }
+  for (const HistoryPeriod& period : kHistoryPeriods) period_->addItem(UiText(period.Text));
   row->addSpacing(12);
-  // The options in the order of HistoryView.
-  view_ =
-      Named(new RadioGroup("Показать"_cp1251, {"цену и прибыль"_cp1251, "материалы"_cp1251}, bar),
-            "h_view");
+  std::vector<std::string> options;
+  for (const HistoryViewChoice& view : kHistoryViews) options.push_back(FromQt(UiText(view.Text)));
+  view_ = Named(new RadioGroup("Показать"_cp1251, options, bar), "h_view");
   view_->setAccessibleName(UiText("Что показать"));
-  const char* const optionNames[] = {"h_view_shot", "h_view_materials"};
-  for (int option = 0; option < view_->Count(); ++option) {
-    view_->Option(option)->setObjectName(QString::fromLatin1(optionNames[option]));
+  for (std::size_t option = 0; option < kHistoryViews.size(); ++option) {
+    view_->Option(static_cast<int>(option))
+        ->setObjectName(QString::fromLatin1(kHistoryViews[option].ObjectName));
   }
   row->addWidget(view_);
   row->addStretch(1);
@@ -136,17 +172,27 @@ QWidget* THistory::BuildButtons() {
   copy_->setToolTip(UiText("Скопировать таблицу как текст (Ctrl+C)"));
   export_ = Named(new QPushButton(UiText("Экспорт CSV…"), bar), "b_export");
   export_->setToolTip(UiText("Сохранить таблицу в файл для электронной таблицы"));
+  remove_ = Named(new QPushButton(UiText("Удалить запись…"), bar), "b_remove");
+  remove_->setToolTip(UiText("Убрать из истории ошибочную запись, выбранную в таблице (Delete)"));
+  undo_ = Named(new QPushButton(UiText("Вернуть запись"), bar), "b_undo");
+  undo_->setToolTip(UiText("Вернуть в историю последнюю удалённую запись (Ctrl+Z)"));
   close_ = Named(new QPushButton(UiText("Закрыть"), bar), "b_close");
-  for (QPushButton* button : {copy_, export_, close_}) {
+  for (QPushButton* button : {copy_, export_, remove_, undo_, close_}) {
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setAccessibleName(button->text());
   }
-  connect(copy_, &QPushButton::clicked, this, [this] { RunGuarded([this] { CopyTable(); }); });
-  connect(export_, &QPushButton::clicked, this, [this] { RunGuarded([this] { ExportTable(); }); });
+  const auto guarded = [this](auto work) { return [this, work] { RunGuarded(work); }; };
+  connect(copy_, &QPushButton::clicked, this, guarded([this] { CopyTable(); }));
+  connect(export_, &QPushButton::clicked, this, guarded([this] { ExportTable(); }));
+  connect(remove_, &QPushButton::clicked, this, guarded([this] { RemoveEntry(); }));
+  connect(undo_, &QPushButton::clicked, this, guarded([this] { UndoRemoval(); }));
   connect(close_, &QPushButton::clicked, this, [this] { reject(); });
   row->addWidget(copy_);
   row->addWidget(export_);
+  row->addSpacing(12);
+  row->addWidget(remove_);
+  row->addWidget(undo_);
   row->addStretch(1);
   row->addWidget(close_);
   return bar;
@@ -154,87 +200,148 @@ QWidget* THistory::BuildButtons() {
 
 void THistory::SetTabOrder() {
   QWidget* previous = recipe_;
-  QWidget* const order[] = {
-      period_, view_->Option(0), view_->Option(1), chart_, table_, copy_, export_, close_};
+  std::vector<QWidget*> order = {period_};
+  for (int option = 0; option < view_->Count(); ++option) order.push_back(view_->Option(option));
+  order.insert(order.end(), {chart_, table_, copy_, export_, remove_, undo_, close_});
   for (QWidget* next : order) {
     setTabOrder(previous, next);
     previous = next;
   }
 }
 
-void THistory::ReadPoints() {
-  points_.clear();
-  emptyText_ = basis_.History == nullptr
-                   ? UiText("История цен недоступна: файл history.sqlite не открылся.")
-                   : UiText("Для этого рецепта история цен ещё не записана.");
+std::vector<PriceChange> THistory::ChangesOf(const std::vector<std::string>& keys) {
+  try {
+    return basis_.History->ChangesOf(keys);
+  } catch (const HistoryFailure& failure) {
+    // A history that cannot be read leaves the window empty; the prices are not touched.
+    nothingText_ = ToQt(failure.what());
+    return {};
+  }
+}
+
+void THistory::ReadRecipe(const TRecipe& recipe, std::size_t index) {
+  const ProductPriceElement element = basis_.Prices.ElementOf(recipe);
+  const std::optional<std::int32_t> price = element.UsedPriceIfStored();
+  const RecipePriceKeys keys = PriceKeysOf(recipe);
+  shown_.Keys = KeysOf(keys);
+  std::vector<HistoryPoint> points = ComputeHistoryPoints(index, recipe, basis_.Entries, price,
+                                                          keys, ChangesOf(shown_.Keys), fee_);
+  AddPointOfNow(points, index, recipe, basis_.Entries, price, QDateTime::currentSecsSinceEpoch(),
+                fee_);
+  const bool materials =
+      ChoiceAt(kHistoryViews, view_->ItemIndex(), kFirstView).Value == HistoryView::Materials;
+  const std::vector<HistorySeries> series = materials ? MaterialSeries(recipe) : ShotSeries();
+  for (const HistorySeries& each : series) shown_.Titles.push_back({each.Title, each.Summarised});
+  shown_.Moments = MomentsOf(series, points);
+  // Crystal, ore and rope prices differ a hundredfold: on one scale two of them look flat.
+  shown_.Relative = materials;
+  shown_.ValueTitle = materials ? UiText("Изменение, %") : UiText("За единицу, а.");
+}
+
+void THistory::ReadGrade(const TRecipe& chosen) {
+  std::vector<GradeHistoryRecipe> recipes;
+  for (std::size_t index = 0; index < basis_.Recipes.size(); ++index) {
+    const TRecipe& recipe = basis_.Recipes[index];
+    if (!SameGrade(recipe, chosen)) continue;
+    const ProductPriceElement element = basis_.Prices.ElementOf(recipe);
+    recipes.push_back({index, &recipe, element.UsedPriceIfStored(), PriceKeysOf(recipe)});
+    for (std::string& key : KeysOf(recipes.back().Keys)) {
+      if (std::find(shown_.Keys.begin(), shown_.Keys.end(), key) == shown_.Keys.end())
+        shown_.Keys.push_back(std::move(key));
+    }
+    shown_.Titles.push_back({ToQt(RecipeTitle(recipe)), true});
+  }
+  shown_.ValueTitle = UiText("Прибыль с 1, а.");
+  shown_.Moments = GradeProfitMoments(recipes, basis_.Entries, ChangesOf(shown_.Keys),
+                                      QDateTime::currentSecsSinceEpoch(), fee_);
+}
+
+void THistory::ReadHistory() {
+  shown_ = {};
+  nothingText_ = basis_.History == nullptr
+                     ? UiText("История цен недоступна: файл history.sqlite не открылся.")
+                     : UiText("Для этого рецепта история цен ещё не записана.");
   const int index = recipe_->ItemIndex();
   if (index >= 0 && basis_.History != nullptr) {
     const TRecipe& recipe = basis_.Recipes[static_cast<std::size_t>(index)];
-    const ProductPriceElement element = basis_.Prices.ElementOf(recipe);
-    const std::optional<std::int32_t> price = element.UsedPriceIfStored();
-    const RecipePriceKeys keys = PriceKeysOf(element, recipe);
-    std::vector<std::string> asked;
-    for (const std::string& key : {keys.SellingPrice, keys.Crystal, keys.Ore, keys.Rope}) {
-      if (!key.empty()) asked.push_back(key);
+    if (ChoiceAt(kHistoryViews, view_->ItemIndex(), kFirstView).Value == HistoryView::Grade) {
+      ReadGrade(recipe);
+    } else {
+      ReadRecipe(recipe, static_cast<std::size_t>(index));
     }
-    std::vector<PriceChange> changes;
-    try {
-      changes = basis_.History->ChangesOf(asked);
-    } catch (const HistoryFailure& failure) {
-      // A history that cannot be read leaves the window empty; the prices are not touched.
-      emptyText_ = ToQt(failure.what());
-    }
-    const MarketFee fee = basis_.Fee.Fee();
-    points_ = ComputeHistoryPoints(static_cast<std::size_t>(index), recipe, basis_.Entries, price,
-                                   keys, changes, fee);
-    AddPointOfNow(points_, static_cast<std::size_t>(index), recipe, basis_.Entries, price,
-                  QDateTime::currentSecsSinceEpoch(), fee);
   }
-  ShowPoints();
+  if (!shown_.Moments.empty()) nothingText_.clear();
+  ShowPeriod();
 }
 
 std::int64_t THistory::PeriodStart(std::int64_t now) const {
-  const int days = kPeriodDays[std::clamp(period_->currentIndex(), 0, 3)];
-  if (days == 0) return points_.empty() ? now : std::min(points_.front().Time, now);
+  const int days = ChoiceAt(kHistoryPeriods, period_->currentIndex(), kFirstPeriod).Days;
+  if (days == 0) return shown_.Moments.empty() ? now : std::min(shown_.Moments.front().Time, now);
   return now - days * kDay;
 }
 
-void THistory::ShowPoints() {
-  const bool none = points_.empty();
-  empty_->setVisible(none);
-  chart_->setVisible(!none);
-  table_->setVisible(!none);
-  copy_->setEnabled(!none);
-  export_->setEnabled(!none);
-  empty_->setText(emptyText_);
-  const int index = recipe_->ItemIndex();
-  const auto view = static_cast<HistoryView>(std::max(view_->ItemIndex(), 0));
-  std::vector<HistorySeries> series =
-      index < 0 ? std::vector<HistorySeries>{}
-                : SeriesOf(view, basis_.Recipes[static_cast<std::size_t>(index)]);
+void THistory::ShowPeriod() {
   // A point recorded ahead of this clock still ends on the chart.
-  const std::int64_t now =
-      std::max<std::int64_t>(QDateTime::currentSecsSinceEpoch(), none ? 0 : points_.back().Time);
-  const std::int64_t from = PeriodStart(now);
-
+  const std::int64_t now = std::max<std::int64_t>(
+      QDateTime::currentSecsSinceEpoch(), shown_.Moments.empty() ? 0 : shown_.Moments.back().Time);
+  std::vector<HistoryMoment> moments = MomentsFrom(shown_.Moments, PeriodStart(now));
+  // The time runs from the period's start, or from the first record of a younger history.
+  if (!moments.empty() && moments.front().Carried() &&
+      ChoiceAt(kHistoryPeriods, period_->currentIndex(), kFirstPeriod).Days == 0) {
+    moments.front().Time = moments.front().Since;
+  }
   std::vector<DrawnSeries> drawn;
+  std::vector<QString> titles;
   QStringList summary;
-  for (const HistorySeries& each : series) {
-    drawn.push_back({each.Title, StepsOf(each, points_, from)});
-    if (each.Summarised) summary << SummaryOf(each.Title, drawn.back().Steps, decimalSeparator_);
+  for (std::size_t series = 0; series < shown_.Titles.size(); ++series) {
+    titles.push_back(shown_.Titles[series].Title);
+    drawn.push_back({titles.back(), StepsOf(moments, series)});
+    if (shown_.Titles[series].Summarised) {
+      summary << SummaryOf(titles.back(), drawn.back().Steps, decimalSeparator_);
+    }
   }
   summary.removeAll(QString());
-  chart_->Draw(none ? std::vector<DrawnSeries>{} : std::move(drawn), from, now);
-  chart_->setAccessibleDescription(none ? empty_->text() : summary.join(QStringLiteral("; ")));
-  model_->Show(points_, std::move(series), from);
+  if (nothingText_.isEmpty()) {
+    chart_->Draw(std::move(drawn), now,
+                 shown_.Relative ? ChartScale::ChangeFromFirst : ChartScale::Money,
+                 shown_.ValueTitle);
+  } else {
+    chart_->ShowNothing(nothingText_);
+  }
+  chart_->setAccessibleDescription(nothingText_.isEmpty() ? summary.join(QStringLiteral("; "))
+                                                          : nothingText_);
+  model_->Show(std::move(moments), std::move(titles));
+  EnableCommands();
+}
+
+void THistory::EnableCommands() {
+  const bool any = model_->rowCount() > 0;
+  copy_->setEnabled(any);
+  export_->setEnabled(any);
+  remove_->setEnabled(any && !readOnly_);
+  undo_->setEnabled(!removed_.empty() && !readOnly_);
 }
 
 bool THistory::eventFilter(QObject* watched, QEvent* event) {
-  // The table would copy its current cell alone; the window copies the whole table.
-  if (watched == table_ && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-    RunGuarded([this] { CopyTable(); });
-    return true;
+  if (watched == table_ && event->type() == QEvent::FocusIn) {
+    // Tabbing in lands on a row, the newest, and a screen reader hears it after the table.
+    if (!table_->currentIndex().isValid() && model_->rowCount() > 0) {
+      table_->setCurrentIndex(model_->index(0, 0));
+    }
+    QTimer::singleShot(0, table_, [this] { AnnounceCurrentCellFocus(*table_); });
+  }
+  if (watched == table_ && event->type() == QEvent::KeyPress) {
+    const auto* keys = static_cast<QKeyEvent*>(event);
+    // The table would copy its current cell alone; the window copies the whole table.
+    if (keys->matches(QKeySequence::Copy)) {
+      RunGuarded([this] { CopyTable(); });
+      return true;
+    }
+    if (keys->matches(QKeySequence::Delete) && remove_->isEnabled()) {
+      // After the key's own handling: the box's focus change must not come inside it.
+      QTimer::singleShot(0, this, [this] { RunGuarded([this] { RemoveEntry(); }); });
+      return true;
+    }
   }
   return QDialog::eventFilter(watched, event);
 }

@@ -3,73 +3,57 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QKeyEvent>
 #include <QLineSeries>
 #include <QToolTip>
 #include <QValueAxis>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
-#include "base/cp1251.h"
+#include "calc/chart_decimation.h"
 #include "shell/common/qt_text.h"
-#include "shell/history/history_model.h"
+#include "shell/history/history_series.h"
+#include "shell/history/history_time_axis.h"
 
 namespace tessaly {
 namespace {
 
 constexpr qreal kMsPerSecond = 1000;
-constexpr std::int64_t kDay = 24 * 60 * 60;
-// A chart of less than this shows hours beside the days.
-constexpr std::int64_t kHoursBelow = 3 * kDay;
-// The date axis's labels: as many as fit under a chart of the window's first width.
-constexpr int kDateTicks = 8;
+// One key press or wheel notch zooms the time by this much.
+constexpr double kZoomStep = 1.5;
+// A wheel notch, in the eighths of a degree QWheelEvent counts.
+constexpr int kWheelNotch = 120;
 
 qreal AxisTime(std::int64_t time) {
   return static_cast<qreal>(time) * kMsPerSecond;
 }
 
-// A chart is some hundreds of pixels wide: more steps than this are drawn by the first, lowest,
-// highest and last step of each of this many slices of the time, which looks the same; the table
-// and the tooltip keep every step.
-constexpr std::size_t kSlices = 600;
+std::int64_t SecondsOf(const QDateTime& time) {
+  return time.toSecsSinceEpoch();
+}
 
-std::vector<HistoryStep> DrawnSteps(const std::vector<HistoryStep>& steps, std::int64_t now) {
-  if (steps.size() <= kSlices * 4) return steps;
-  const std::int64_t start = steps.front().Time;
-  const double width = static_cast<double>(std::max<std::int64_t>(now - start, 1)) / kSlices;
-  std::vector<HistoryStep> drawn;
-  for (std::size_t first = 0; first < steps.size();) {
-    const auto slice = static_cast<std::int64_t>((steps[first].Time - start) / width);
-    std::size_t end = first;
-    std::size_t lowest = first;
-    std::size_t highest = first;
-    for (; end < steps.size() &&
-           static_cast<std::int64_t>((steps[end].Time - start) / width) == slice;
-         ++end) {
-      if (steps[end].Value < steps[lowest].Value) lowest = end;
-      if (steps[end].Value > steps[highest].Value) highest = end;
-    }
-    std::size_t kept[] = {first, std::min(lowest, highest), std::max(lowest, highest), end - 1};
-    for (std::size_t k = 0; k < 4; ++k) {
-      if (k == 0 || kept[k] != kept[k - 1]) drawn.push_back(steps[kept[k]]);
-    }
-    first = end;
-  }
-  return drawn;
+// The value drawn of a step: itself, or its change from the first value, in percent where the
+// first is not 0, else in а.
+double DrawnValue(double value, double first, ChartScale scale) {
+  if (scale == ChartScale::Money) return value;
+  return first != 0 ? (value - first) / std::abs(first) * 100 : value - first;
 }
 
 // A step line: each value held from its time up to the next one's, the last up to now.
-QList<QPointF> StepPoints(const std::vector<HistoryStep>& all, std::int64_t now) {
-  const std::vector<HistoryStep> steps = DrawnSteps(all, now);
+QList<QPointF> StepPoints(const std::vector<HistoryStep>& all, std::int64_t now, ChartScale scale) {
+  const std::vector<HistoryStep> steps = DecimatedSteps(all, now);
   QList<QPointF> points;
+  if (steps.empty()) return points;
+  const double first = steps.front().Value;
   points.reserve(static_cast<qsizetype>(steps.size() * 2 + 1));
   for (const HistoryStep& step : steps) {
     const qreal x = AxisTime(step.Time);
     if (!points.isEmpty()) points.append(QPointF(x, points.back().y()));
-    points.append(QPointF(x, step.Value));
+    points.append(QPointF(x, DrawnValue(step.Value, first, scale)));
   }
-  if (!steps.empty() && steps.back().Time < now) {
-    points.append(QPointF(AxisTime(now), steps.back().Value));
-  }
+  if (steps.back().Time < now) points.append(QPointF(AxisTime(now), points.back().y()));
   return points;
 }
 
@@ -79,80 +63,178 @@ bool Flat(const std::vector<HistoryStep>& steps) {
          }) == steps.end();
 }
 
+// The legend says what a line of changes is measured from.
+QString LegendTitle(const DrawnSeries& series, ChartScale scale, char decimalSeparator) {
+  if (scale == ChartScale::Money || series.Steps.empty()) return series.Title;
+  const double first = series.Steps.front().Value;
+  return series.Title + (first != 0 ? UiText(", % от ") : UiText(", а. от ")) +
+         MoneyText(first, decimalSeparator) + UiText(" а.");
+}
+
 }  // namespace
 
 HistoryChart::HistoryChart(char decimalSeparator, QWidget* parent)
     : QChartView(parent), decimalSeparator_(decimalSeparator) {
   setRenderHint(QPainter::Antialiasing);
+  setRubberBand(QChartView::HorizontalRubberBand);
+  // The frame is drawn in the highlight colour while the chart has the keyboard focus.
+  setStyleSheet(
+      QStringLiteral("QGraphicsView { border: 2px solid transparent; }"
+                     "QGraphicsView:focus { border: 2px solid palette(highlight); }"));
   chart()->legend()->setAlignment(Qt::AlignBottom);
   chart()->setMargins(QMargins(4, 4, 4, 4));
 }
 
-void HistoryChart::Draw(std::vector<DrawnSeries> series, std::int64_t from, std::int64_t now) {
+void HistoryChart::Clear() {
   chart()->removeAllSeries();
   for (QAbstractAxis* axis : chart()->axes()) {
     chart()->removeAxis(axis);
     delete axis;
   }
-  drawn_ = std::move(series);
-  const bool any = std::any_of(drawn_.begin(), drawn_.end(),
-                               [](const DrawnSeries& each) { return !each.Steps.empty(); });
-  chart()->legend()->setVisible(any);
-  if (!any) return;
-  for (std::size_t index = 0; index < drawn_.size(); ++index) {
-    auto* line = new QLineSeries(chart());
-    line->setName(drawn_[index].Title);
-    line->replace(StepPoints(drawn_[index].Steps, now));
-    // A price that never moved in view may be a moment long (a history begun today): its
-    // moments are marked, so that it is seen.
-    line->setPointsVisible(Flat(drawn_[index].Steps));
-    connect(line, &QLineSeries::hovered, this, [this, index](const QPointF& at, bool entered) {
-      if (entered)
-        ShowValueAt(index, at.x() / kMsPerSecond);
-      else
-        QToolTip::hideText();
-    });
-    chart()->addSeries(line);
-  }
-  SetAxes(from, now);
+  time_ = nullptr;
+  drawn_.clear();
+  chart()->setTitle(QString());
 }
 
-void HistoryChart::SetAxes(std::int64_t from, std::int64_t now) {
+void HistoryChart::ShowNothing(const QString& why) {
+  Clear();
+  chart()->legend()->setVisible(false);
+  chart()->setTitle(why);
+}
+
+void HistoryChart::Draw(std::vector<DrawnSeries> series, std::int64_t now, ChartScale scale,
+                        const QString& valueTitle) {
+  Clear();
+  drawn_ = std::move(series);
+  std::int64_t first = now;
+  bool any = false;
+  for (const DrawnSeries& each : drawn_) {
+    if (each.Steps.empty()) continue;
+    first = std::min(first, each.Steps.front().Time);
+    any = true;
+  }
+  chart()->legend()->setVisible(any);
+  if (!any) return;
+  for (std::size_t index = 0; index < drawn_.size(); ++index) AddLine(index, scale, now);
+  SetValueAxis(valueTitle);
+
+  time_ = new QDateTimeAxis(chart());
+  time_->setTitleText(UiText("Дата и время"));
+  chart()->addAxis(time_, Qt::AlignBottom);
+  for (QAbstractSeries* line : chart()->series()) line->attachAxis(time_);
+  // The whole time runs from the first step: a history begun today fills the chart.
+  const TimeAxisRange whole = WholeTickRange(first, now);
+  wholeStart_ = whole.Start;
+  wholeEnd_ = whole.End;
+  ShowTime(wholeStart_, wholeEnd_);
+  // A band dragged with the mouse (or a right click, which zooms out) sets the axis's range.
+  connect(time_, &QDateTimeAxis::rangeChanged, this, [this](QDateTime min, QDateTime max) {
+    if (!fitting_) ShowTime(SecondsOf(min), SecondsOf(max));
+  });
+}
+
+void HistoryChart::AddLine(std::size_t index, ChartScale scale, std::int64_t now) {
+  const DrawnSeries& drawn = drawn_[index];
+  auto* line = new QLineSeries(chart());
+  line->setName(LegendTitle(drawn, scale, decimalSeparator_));
+  line->replace(StepPoints(drawn.Steps, now, scale));
+  // A price that never moved in view may be a moment long (a history begun today): its
+  // moments are marked, so that it is seen.
+  line->setPointsVisible(Flat(drawn.Steps));
+  connect(line, &QLineSeries::hovered, this, [this, index](const QPointF& at, bool entered) {
+    if (entered)
+      ShowValueAt(index, at.x() / kMsPerSecond);
+    else
+      QToolTip::hideText();
+  });
+  chart()->addSeries(line);
+}
+
+void HistoryChart::SetValueAxis(const QString& title) {
   double lowest = 0;
   double highest = 0;
   bool first = true;
-  for (const DrawnSeries& each : drawn_) {
-    for (const HistoryStep& step : each.Steps) {
-      lowest = first ? step.Value : std::min(lowest, step.Value);
-      highest = first ? step.Value : std::max(highest, step.Value);
+  for (QAbstractSeries* each : chart()->series()) {
+    for (const QPointF& point : static_cast<QLineSeries*>(each)->points()) {
+      lowest = first ? point.y() : std::min(lowest, point.y());
+      highest = first ? point.y() : std::max(highest, point.y());
       first = false;
     }
   }
   // A flat line sits inside the axis, not on its edge.
   const double margin = std::max((highest - lowest) * 0.05, 1.0);
-  auto* money = new QValueAxis(chart());
-  money->setRange(lowest - margin, highest + margin);
-  money->applyNiceNumbers();
-  money->setLabelFormat(QStringLiteral("%.0f"));
-  money->setTitleText(ToQt("а."_cp1251));
+  auto* values = new QValueAxis(chart());
+  values->setRange(lowest - margin, highest + margin);
+  values->applyNiceNumbers();
+  values->setLabelFormat(QStringLiteral("%.0f"));
+  values->setTitleText(title);
+  chart()->addAxis(values, Qt::AlignLeft);
+  for (QAbstractSeries* line : chart()->series()) line->attachAxis(values);
+}
 
-  auto* days = new QDateTimeAxis(chart());
-  const std::int64_t start = std::min(from, now - kDay);
-  days->setRange(QDateTime::fromSecsSinceEpoch(start), QDateTime::fromSecsSinceEpoch(now));
-  days->setFormat(now - start < kHoursBelow ? QStringLiteral("dd.MM HH:mm")
-                                            : QStringLiteral("dd.MM"));
-  days->setTickCount(kDateTicks);
-  days->setTitleText(ToQt("Дата"_cp1251));
+void HistoryChart::ShowTime(std::int64_t start, std::int64_t end) {
+  if (time_ == nullptr) return;
+  start = std::max(start, wholeStart_);
+  end = std::min(end, wholeEnd_);
+  const TimeAxisRange range = WholeTickRange(start, std::max(end, start));
+  fitting_ = true;
+  time_->setRange(QDateTime::fromSecsSinceEpoch(std::max(range.Start, wholeStart_)),
+                  QDateTime::fromSecsSinceEpoch(std::min(range.End, wholeEnd_)));
+  time_->setTickCount(range.Ticks);
+  time_->setFormat(range.Hours ? QStringLiteral("dd.MM HH:mm") : QStringLiteral("dd.MM"));
+  fitting_ = false;
+}
 
-  chart()->addAxis(days, Qt::AlignBottom);
-  chart()->addAxis(money, Qt::AlignLeft);
-  for (QAbstractSeries* series : chart()->series()) {
-    series->attachAxis(days);
-    series->attachAxis(money);
+std::int64_t HistoryChart::ShownStart() const {
+  return time_ == nullptr ? 0 : SecondsOf(time_->min());
+}
+
+std::int64_t HistoryChart::ShownEnd() const {
+  return time_ == nullptr ? 0 : SecondsOf(time_->max());
+}
+
+void HistoryChart::Zoom(double factor, double anchor) {
+  if (time_ == nullptr) return;
+  const double start = static_cast<double>(ShownStart());
+  const double span = static_cast<double>(ShownEnd()) - start;
+  const double at = start + span * std::clamp(anchor, 0.0, 1.0);
+  const double shown = span / factor;
+  const double from = at - shown * anchor;
+  ShowTime(static_cast<std::int64_t>(std::floor(from)),
+           static_cast<std::int64_t>(std::ceil(from + shown)));
+}
+
+void HistoryChart::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      Zoom(kZoomStep, 0.5);
+      return;
+    case Qt::Key_Minus:
+      Zoom(1 / kZoomStep, 0.5);
+      return;
+    case Qt::Key_0:
+      ShowTime(wholeStart_, wholeEnd_);
+      return;
+    default:
+      QChartView::keyPressEvent(event);
   }
 }
 
-// The step in force at the pointer: the value and the moment it took effect.
+void HistoryChart::wheelEvent(QWheelEvent* event) {
+  const int notches = event->angleDelta().y() / kWheelNotch;
+  if (notches == 0 || time_ == nullptr) {
+    QChartView::wheelEvent(event);
+    return;
+  }
+  const QRectF plot = chart()->plotArea();
+  const QPointF at = chart()->mapFromScene(mapToScene(event->position().toPoint()));
+  Zoom(std::pow(kZoomStep, notches), (at.x() - plot.left()) / plot.width());
+  event->accept();
+}
+
+// The step in force at the pointer: the value as the table writes it and the moment it took
+// effect.
 void HistoryChart::ShowValueAt(std::size_t series, double time) {
   const std::vector<HistoryStep>& steps = drawn_[series].Steps;
   auto after = std::upper_bound(
@@ -160,10 +242,7 @@ void HistoryChart::ShowValueAt(std::size_t series, double time) {
       [](double at, const HistoryStep& step) { return at < static_cast<double>(step.Time); });
   if (after == steps.begin()) return;
   const HistoryStep& step = *std::prev(after);
-  QToolTip::showText(QCursor::pos(),
-                     drawn_[series].Title + QStringLiteral(": ") +
-                         MoneyText(step.Value, decimalSeparator_) + ToQt(" а., "_cp1251) +
-                         HistoryDateText(step.Since),
+  QToolTip::showText(QCursor::pos(), StepTipText(drawn_[series].Title, step, decimalSeparator_),
                      this);
 }
 

@@ -1,46 +1,47 @@
 #include "shell/history/history_model.h"
 
 #include <QDateTime>
-#include <QStringList>
-#include <algorithm>
 #include <utility>
 
 #include "base/cp1251.h"
 #include "shell/common/qt_text.h"
+#include "shell/history/history_series.h"
 
 namespace tessaly {
 
 HistoryModel::HistoryModel(char decimalSeparator, QObject* parent)
     : QAbstractTableModel(parent), decimalSeparator_(decimalSeparator) {}
 
-void HistoryModel::Show(const std::vector<HistoryPoint>& points, std::vector<HistorySeries> series,
-                        std::int64_t from) {
+void HistoryModel::Show(std::vector<HistoryMoment> moments, std::vector<QString> titles) {
   beginResetModel();
-  const auto first = std::lower_bound(
-      points.begin(), points.end(), from,
-      [](const HistoryPoint& point, std::int64_t time) { return point.Time < time; });
-  points_.assign(first, points.end());
-  series_ = std::move(series);
+  moments_ = std::move(moments);
+  titles_ = std::move(titles);
   endResetModel();
 }
 
 int HistoryModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(points_.size());
+  return parent.isValid() ? 0 : static_cast<int>(moments_.size());
 }
 
 int HistoryModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(series_.size()) + 1;
+  return parent.isValid() ? 0 : static_cast<int>(titles_.size()) + 1;
+}
+
+const HistoryMoment* HistoryModel::MomentAt(int row) const {
+  if (row < 0 || row >= rowCount()) return nullptr;
+  // The newest first: the latest price is seen without scrolling.
+  return &moments_[moments_.size() - 1 - static_cast<std::size_t>(row)];
 }
 
 QString HistoryModel::Cell(int row, int column) const {
-  const HistoryPoint& point = points_[static_cast<std::size_t>(row)];
-  if (column == 0) return point.Recorded ? HistoryDateText(point.Time) : ToQt("сейчас"_cp1251);
-  const HistorySeries& series = series_[static_cast<std::size_t>(column - 1)];
-  if (const std::optional<double> value = series.ValueAt(point)) {
-    return MoneyText(*value, decimalSeparator_);
+  const HistoryMoment& moment = *MomentAt(row);
+  if (column == 0) return moment.Recorded ? HistoryDateText(moment.Since) : ToQt("сейчас"_cp1251);
+  const auto series = static_cast<std::size_t>(column - 1);
+  if (series < moment.Values.size() && moment.Values[series]) {
+    return MoneyText(*moment.Values[series], decimalSeparator_);
   }
   // As in the overview, a failed row says why in its first figure.
-  return column == 1 && point.Figures.Failed() ? ToQt(point.Figures.FailureMessage) : QString();
+  return column == 1 ? ToQt(moment.Failure) : QString();
 }
 
 QVariant HistoryModel::data(const QModelIndex& index, int role) const {
@@ -53,29 +54,30 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole || orientation != Qt::Horizontal) {
-    return QAbstractTableModel::headerData(section, orientation, role);
-  }
+  if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+  // A row is named by its date, which a screen reader reads before a cell of it.
+  if (orientation == Qt::Vertical) return section < rowCount() ? Cell(section, 0) : QVariant();
   if (section == 0) return ToQt("Дата"_cp1251);
-  return series_[static_cast<std::size_t>(section - 1)].Title;
+  return titles_[static_cast<std::size_t>(section - 1)];
 }
 
-QString HistoryModel::Text(QChar separator, const QString& lineEnd) const {
-  QStringList fields;
+std::vector<std::vector<std::string>> HistoryModel::Lines() const {
+  std::vector<std::vector<std::string>> lines(1);
   for (int column = 0; column < columnCount(); ++column) {
-    fields << headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    lines[0].push_back(
+        headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
   }
-  QString text = fields.join(separator) + lineEnd;
   for (int row = 0; row < rowCount(); ++row) {
-    fields.clear();
-    for (int column = 0; column < columnCount(); ++column) fields << Cell(row, column);
-    text += fields.join(separator) + lineEnd;
+    std::vector<std::string>& fields = lines.emplace_back();
+    for (int column = 0; column < columnCount(); ++column) {
+      fields.push_back(Cell(row, column).toStdString());
+    }
   }
-  return text;
+  return lines;
 }
 
 QString HistoryDateText(std::int64_t time) {
-  return QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+  return QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
 }
 
 }  // namespace tessaly

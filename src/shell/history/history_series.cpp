@@ -5,23 +5,27 @@
 
 #include "base/ascii_case.h"
 #include "calc/calculation.h"
+#include "calc/overview_columns.h"
 #include "shell/common/qt_text.h"
+#include "shell/history/history_model.h"
 
 namespace tessaly {
 namespace {
 
-// A figure of the overview's row; a failed row has none, an unpriced one no price nor profit.
-template <class Figure>
-HistorySeries ShotSeries(const char* title, Figure figure, bool needsPrice) {
-  return {UiText(title), [figure, needsPrice](const HistoryPoint& point) -> std::optional<double> {
-            const OverviewRow& row = point.Figures;
-            if (row.Failed() || (needsPrice && !row.Priced)) return std::nullopt;
-            return static_cast<double>(figure(row));
-          }};
+// The shot's series are the overview's columns of these figures, in this order: the figure and
+// whether it needs a selling price come from the column table, and so does the name.
+constexpr OverviewColumns::Column kShotColumns[] = {
+    OverviewColumns::UnitPriceColumn, OverviewColumns::UnitCostColumn,
+    OverviewColumns::BreakEvenColumn, OverviewColumns::UnitProfitColumn};
+
+HistorySeries Shot(OverviewColumns::Column column) {
+  return {ToQt(SeriesTitleOf(column)),
+          [column](const HistoryPoint& point) { return FigureOf(column, point.Figures); },
+          column == OverviewColumns::UnitProfitColumn};
 }
 
 template <class Price>
-HistorySeries MaterialSeries(const QString& title, Price price) {
+HistorySeries Material(const QString& title, Price price) {
   return {title,
           [price](const HistoryPoint& point) -> std::optional<double> {
             return static_cast<double>(price(point.Prices));
@@ -31,47 +35,31 @@ HistorySeries MaterialSeries(const QString& title, Price price) {
 
 }  // namespace
 
-std::vector<HistorySeries> SeriesOf(HistoryView view, const TRecipe& recipe) {
-  if (view == HistoryView::Materials) {
-    const QString grade = ToQt(UpperAscii(recipe.Grade));
-    return {
-        MaterialSeries(UiText("Кристалл ") + grade,
-                       [](const RecipePrices& p) { return p.Crystal; }),
-        MaterialSeries(ToQt(OreTitle(recipe)), [](const RecipePrices& p) { return p.Ore; }),
-        MaterialSeries(UiText("Rope of Magic ") + grade,
-                       [](const RecipePrices& p) { return p.Rope; }),
-    };
-  }
-  std::vector<HistorySeries> series = {
-      ShotSeries(
-          "Цена продажи", [](const OverviewRow& row) { return row.UnitPrice; }, true),
-      ShotSeries(
-          "Себестоимость 1", [](const OverviewRow& row) { return row.UnitCost; }, false),
-      ShotSeries(
-          "Безубыточная цена", [](const OverviewRow& row) { return row.BreakEvenPrice; }, false),
-      ShotSeries(
-          "Прибыль с 1", [](const OverviewRow& row) { return row.UnitProfit; }, true),
-  };
-  series.back().Summarised = true;
+std::vector<HistorySeries> ShotSeries() {
+  std::vector<HistorySeries> series;
+  for (const OverviewColumns::Column column : kShotColumns) series.push_back(Shot(column));
   return series;
 }
 
-std::vector<HistoryStep> StepsOf(const HistorySeries& series,
-                                 const std::vector<HistoryPoint>& points, std::int64_t from) {
-  std::vector<HistoryStep> steps;
-  std::optional<HistoryStep> before;
+std::vector<HistorySeries> MaterialSeries(const TRecipe& recipe) {
+  const QString grade = ToQt(UpperAscii(recipe.Grade));
+  return {
+      Material(UiText("Кристалл ") + grade, [](const RecipePrices& p) { return p.Crystal; }),
+      Material(ToQt(OreTitle(recipe)), [](const RecipePrices& p) { return p.Ore; }),
+      Material(UiText("Rope of Magic ") + grade, [](const RecipePrices& p) { return p.Rope; }),
+  };
+}
+
+std::vector<HistoryMoment> MomentsOf(const std::vector<HistorySeries>& series,
+                                     const std::vector<HistoryPoint>& points) {
+  std::vector<HistoryMoment> moments;
+  moments.reserve(points.size());
   for (const HistoryPoint& point : points) {
-    const std::optional<double> value = series.ValueAt(point);
-    if (!value) continue;
-    if (point.Time < from) {
-      before = HistoryStep{from, *value, point.Time};
-      continue;
-    }
-    if (before) steps.push_back(*std::exchange(before, std::nullopt));
-    steps.push_back({point.Time, *value, point.Time});
+    HistoryMoment moment{point.Time, point.Time, {}, point.Figures.FailureMessage, point.Recorded};
+    for (const HistorySeries& each : series) moment.Values.push_back(each.ValueAt(point));
+    moments.push_back(std::move(moment));
   }
-  if (before) steps.push_back(*before);
-  return steps;
+  return moments;
 }
 
 QString SummaryOf(const QString& title, const std::vector<HistoryStep>& steps,
@@ -83,6 +71,11 @@ QString SummaryOf(const QString& title, const std::vector<HistoryStep>& steps,
   return title + UiText(": от ") + MoneyText(lowest->Value, decimalSeparator) + UiText(" до ") +
          MoneyText(highest->Value, decimalSeparator) + UiText(" а., сейчас ") +
          MoneyText(steps.back().Value, decimalSeparator);
+}
+
+QString StepTipText(const QString& title, const HistoryStep& step, char decimalSeparator) {
+  return title + QStringLiteral(": ") + MoneyText(step.Value, decimalSeparator) +
+         UiText(" а.\nс ") + HistoryDateText(step.Since);
 }
 
 QString MoneyText(double value, char decimalSeparator) {

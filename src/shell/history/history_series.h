@@ -1,21 +1,19 @@
-// What the history window draws of a recipe: the shot's four figures or the prices of its
-// materials, each a series of values over the recipe's points, and the words a screen reader
-// hears of one series.
+// What the history window draws of a recipe: the shot's four figures, the prices of its
+// materials, or the profit of every recipe of its grade, each a series of values over the
+// moments its prices moved, and the words a screen reader hears of one series.
 #pragma once
 
 #include <QString>
-#include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "calc/history_table.h"
 #include "calc/price_history_points.h"
 #include "records/records.h"
 
 namespace tessaly {
-
-// The two choices, in the order the window offers them.
-enum class HistoryView { Shot, Materials };
 
 struct HistorySeries {
   QString Title;
@@ -25,25 +23,38 @@ struct HistorySeries {
   bool Summarised = false;
 };
 
-// "Цена продажи", "Себестоимость 1", "Безубыточная цена", "Прибыль с 1" (the last summarised), or
-// the crystal, ore and rope prices of the recipe's grade (all summarised).
-std::vector<HistorySeries> SeriesOf(HistoryView view, const TRecipe& recipe);
+// "Цена продажи", "Себестоимость 1", "Безубыточная цена", "Прибыль с 1" (the last summarised).
+std::vector<HistorySeries> ShotSeries();
+// The crystal, ore and rope prices of the recipe's grade (all summarised).
+std::vector<HistorySeries> MaterialSeries(const TRecipe& recipe);
 
-// One step of a series: the value drawn from `Time` on, which took effect at `Since`.
-struct HistoryStep {
-  std::int64_t Time = 0;
-  double Value = 0;
-  std::int64_t Since = 0;
+// The moments of the points, a value of each series at each.
+std::vector<HistoryMoment> MomentsOf(const std::vector<HistorySeries>& series,
+                                     const std::vector<HistoryPoint>& points);
+
+// What the window shows of its choices: the series' titles, their moments over all the history,
+// the prices a removal of a moment takes out, and whether the chart draws each series as a
+// change from its first value, its prices being of too different sizes for one scale.
+struct HistoryShown {
+  struct Series {
+    QString Title;
+    bool Summarised = false;
+  };
+  std::vector<Series> Titles;
+  std::vector<HistoryMoment> Moments;
+  std::vector<std::string> Keys;
+  bool Relative = false;
+  // The chart's value axis: what its figures are, in what unit.
+  QString ValueTitle;
 };
-
-// The steps of a series from `from` on: the value in force at `from` (where a point before it
-// gives one) held from there, then each point's value. The last one holds until now.
-std::vector<HistoryStep> StepsOf(const HistorySeries& series,
-                                 const std::vector<HistoryPoint>& points, std::int64_t from);
 
 // "Прибыль с 1: от 3,2 до 8,6 а., сейчас 7,5"; empty for a series of no steps.
 QString SummaryOf(const QString& title, const std::vector<HistoryStep>& steps,
                   char decimalSeparator);
+
+// What the pointer on a step shows: "Цена продажи: 8 а.", the number as the table writes it,
+// and on the next line when it took effect.
+QString StepTipText(const QString& title, const HistoryStep& step, char decimalSeparator);
 
 // A value as the report writes money: "5,33".
 QString MoneyText(double value, char decimalSeparator);

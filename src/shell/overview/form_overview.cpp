@@ -17,11 +17,13 @@
 
 #include "base/cp1251.h"
 #include "records/grades.h"
+#include "shell/common/accessible_label.h"
 #include "shell/common/decimal_separator.h"
 #include "shell/common/market_fee_setting.h"
 #include "shell/common/named_control.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
+#include "shell/common/window_keys.h"
 #include "shell/controls/fee_field.h"
 #include "shell/controls/status_line.h"
 #include "shell/overview/current_cell_focus.h"
@@ -72,7 +74,8 @@ TOverview::TOverview(const WindowBasis& basis, QWidget* parent)
   setTabOrder(o_grade, o_sort);
   setTabOrder(o_sort, o_descending);
   setTabOrder(o_descending, o_fee);
-  setTabOrder(o_fee, o_table);
+  setTabOrder(o_fee, o_budget);
+  setTabOrder(o_budget, o_table);
   setTabOrder(o_table, b_copy);
   setTabOrder(b_copy, b_paste);
   setTabOrder(b_paste, b_plan);
@@ -126,6 +129,7 @@ QWidget* TOverview::BuildFilterBar() {
   row->addWidget(o_sort);
   row->addWidget(o_descending);
   AddFeeField(*row, bar);
+  AddBudgetField(*row, bar);
   row->addStretch(1);
   return bar;
 }
@@ -152,6 +156,8 @@ void TOverview::BuildTable() {
   o_table->setItemDelegateForColumn(OverviewModel::UnitProfitColumn, bars_);
   prices_ = new PriceDelegate(o_table);
   o_table->setItemDelegateForColumn(OverviewModel::UnitPriceColumn, prices_);
+  connect(prices_, &PriceDelegate::untaken, this,
+          [this](const QString& sentence) { RunGuarded([&] { Announce(sentence); }); });
   o_table->installEventFilter(this);
 
   connect(o_table, &QAbstractItemView::doubleClicked, this,
@@ -179,13 +185,17 @@ QWidget* TOverview::BuildButtons() {
   auto* bar = new QWidget(this);
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(0, 0, 0, 0);
-  b_copy = Named(new QPushButton(UiText("Копировать"), bar), "b_copy");
+  // The letters leave those of the fields above free: Grade, Сортировать, убыванию, Комиссия,
+  // Сумма.
+  b_copy = Named(new QPushButton(UiText("К&опировать"), bar), "b_copy");
   b_copy->setToolTip(UiText("Скопировать строки, как они показаны, для таблицы (Ctrl+C)"));
-  b_plan = Named(new QPushButton(UiText("План закупки…"), bar), "b_plan");
-  b_plan->setToolTip(UiText("Что купить для нужного количества выбранного рецепта"));
-  b_history = Named(new QPushButton(UiText("История…"), bar), "b_history");
-  b_history->setToolTip(UiText("Как менялись цены и прибыль выбранного рецепта"));
-  b_close = Named(new QPushButton(UiText("Закрыть"), bar), "b_close");
+  b_plan = Named(new QPushButton(UiText("&План закупки…"), bar), "b_plan");
+  b_plan->setToolTip(UiText("Что купить для нужного количества выбранного рецепта (") +
+                     PlanKeys().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+  b_history = Named(new QPushButton(UiText("&История…"), bar), "b_history");
+  b_history->setToolTip(UiText("Как менялись цены и прибыль выбранного рецепта (") +
+                        HistoryKeys().toString(QKeySequence::NativeText) + QLatin1Char(')'));
+  b_close = Named(new QPushButton(UiText("&Закрыть"), bar), "b_close");
   // Enter belongs to the table, where it chooses the recipe; no button takes it.
   for (QPushButton* button : {b_copy, b_plan, b_history, b_close}) {
     button->setAutoDefault(false);
@@ -197,6 +207,11 @@ QWidget* TOverview::BuildButtons() {
   connect(b_history, &QPushButton::clicked, this,
           [this] { RequestForRow(o_table->currentIndex(), &TOverview::historyRequested); });
   connect(b_close, &QPushButton::clicked, this, [this] { reject(); });
+  // The keys that open these windows from the main window open them here for the row chosen.
+  auto* plan = new QShortcut(PlanKeys(), this);
+  connect(plan, &QShortcut::activated, b_plan, &QPushButton::click);
+  auto* history = new QShortcut(HistoryKeys(), this);
+  connect(history, &QShortcut::activated, b_history, &QPushButton::click);
   row->addWidget(b_copy);
   row->addWidget(AddPasteButton(bar));
   row->addWidget(b_plan);
@@ -206,8 +221,13 @@ QWidget* TOverview::BuildButtons() {
   return bar;
 }
 
+// The sort list and its order say so even where the header's indicator stood there already.
 void TOverview::SortBy(int column, Qt::SortOrder order) {
   o_table->sortByColumn(column, order);
+  const QSignalBlocker sortBlock(o_sort);
+  const QSignalBlocker orderBlock(o_descending);
+  o_sort->setCurrentIndex(o_sort->findData(column));
+  o_descending->setChecked(order == Qt::DescendingOrder);
 }
 
 void TOverview::UpdateBarScale() {
@@ -258,8 +278,8 @@ void TOverview::ShowRowMenu(const QPoint& at) {
   }
   QMenu menu(o_table);
   menu.setObjectName(QStringLiteral("o_row_menu"));
-  const QAction* plan = menu.addAction(b_plan->text());
-  const QAction* history = menu.addAction(b_history->text());
+  const QAction* plan = menu.addAction(AccessibleLabel(b_plan->text()));
+  const QAction* history = menu.addAction(AccessibleLabel(b_history->text()));
   const QAction* chosen = menu.exec(o_table->viewport()->mapToGlobal(place));
   if (chosen == plan) RequestForRow(index, &TOverview::planRequested);
   if (chosen == history) RequestForRow(index, &TOverview::historyRequested);

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "calc/market_fee.h"
@@ -18,6 +19,7 @@ class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTableView;
 
@@ -47,6 +49,8 @@ class TOverview final : public QDialog {
   void Announce(const QString& message);
   // The rows, which announce each price stored from the table.
   OverviewModel& Model() const { return *model_; }
+  // The sum typed in the budget field, in а.; none while it holds none.
+  std::optional<std::int64_t> Budget() const;
 
  signals:
   // A row was chosen: the window that opened the overview makes its recipe (an index of the
@@ -76,6 +80,9 @@ class TOverview final : public QDialog {
   void AddFeeField(QHBoxLayout& row, QWidget* bar);
   void ShowFee(MarketFee fee);
   void ShowOptionalColumns();
+  // The budget: its field, and the columns of what it makes.
+  void AddBudgetField(QHBoxLayout& row, QWidget* bar);
+  void TakeBudget(const QString& text);
   void WidenForTitles();
   int ColumnsWidth() const;
   void WidenToColumns();
@@ -87,7 +94,7 @@ class TOverview final : public QDialog {
   void PastePrices();
   // Shows on the status line what an undo or redo did, or that there was nothing to do.
   void Tell(const QString& done, const QString& nothing, const QString& what);
-  void ShowPasteOutcome(const PasteOutcome& outcome, const QStringList& changes);
+  void ShowPasteOutcome(const PasteOutcome& outcome);
   void RequestForRow(const QModelIndex& index, void (TOverview::*request)(int));
   void ShowRowMenu(const QPoint& at);
   void SortBy(int column, Qt::SortOrder order);
@@ -99,6 +106,7 @@ class TOverview final : public QDialog {
   QComboBox* o_sort = nullptr;
   QCheckBox* o_descending = nullptr;
   FeeField* o_fee = nullptr;
+  QLineEdit* o_budget = nullptr;
   QTableView* o_table = nullptr;
   QPushButton* b_copy = nullptr;
   QPushButton* b_paste = nullptr;
@@ -110,6 +118,8 @@ class TOverview final : public QDialog {
   OverviewSort* sort_ = nullptr;
   ProfitBarDelegate* bars_ = nullptr;
   PriceDelegate* prices_ = nullptr;
+  // The model's column and order that the rows were sorted by before a budget ranked them.
+  std::pair<int, Qt::SortOrder> sortBeforeBudget_{0, Qt::DescendingOrder};
 };
 
 }  // namespace tessaly

@@ -9,44 +9,28 @@
 #include <QTableView>
 
 #include "base/cp1251.h"
-#include "shell/common/accessible_label.h"
 #include "shell/common/decimal_separator.h"
 #include "shell/common/market_fee_setting.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 #include "shell/controls/fee_field.h"
+#include "shell/controls/fee_row.h"
 #include "shell/overview/form_overview.h"
 #include "shell/overview/overview_model.h"
 #include "shell/overview/overview_sort.h"
 #include "shell/overview/overview_text.h"
 
 namespace tessaly {
-namespace {
-
-// Room for the widest fee, "99,99", and the field's frame.
-constexpr int kFeeFieldPadding = 16;
-
-}  // namespace
 
 void TOverview::AddFeeField(QHBoxLayout& row, QWidget* bar) {
-  const QString title = ToQt("&Комиссия рынка, %:"_cp1251);
-  o_fee = new FeeField(bar);
-  o_fee->setObjectName(QStringLiteral("o_fee"));
+  auto* fee = new FeeRow("o_fee", bar);
+  o_fee = fee->Field();
   o_fee->Follow(basis_.Fee);
-  o_fee->setAccessibleName(AccessibleLabel(title));
-  o_fee->setToolTip(
-      ToQt("Доля цены, которую рынок берёт с каждой продажи; прибыль в таблице — "
-           "после неё. Хранится в настройках пользователя и общая для окон"_cp1251));
-  o_fee->setFixedWidth(o_fee->fontMetrics().horizontalAdvance(QStringLiteral("99,99")) +
-                       kFeeFieldPadding);
-  o_fee->setAlignment(Qt::AlignRight);
-  auto* label = new QLabel(title, bar);
-  label->setBuddy(o_fee);
+  connect(fee, &FeeRow::refused, this, [this](const QString& sentence) { Announce(sentence); });
   connect(&basis_.Fee, &MarketFeeSetting::changed, this,
           Carried([this](MarketFee fee) { ShowFee(fee); }), Qt::DirectConnection);
   row.addSpacing(16);
-  row.addWidget(label);
-  row.addWidget(o_fee);
+  row.addWidget(fee);
 }
 
 void TOverview::ShowFee(MarketFee fee) {
@@ -57,8 +41,9 @@ void TOverview::ShowFee(MarketFee fee) {
 
 void TOverview::ShowOptionalColumns() {
   sort_->UpdateColumns();
-  // Without a fee the widths stay as the user left them; with one the longer titles fit.
-  if (!model_->Fee().IsZero()) {
+  // Without a fee or a budget the widths stay as the user left them; with one the longer titles
+  // and the budget's columns fit.
+  if (!model_->Fee().IsZero() || model_->Budget()) {
     WidenForTitles();
     WidenToColumns();
   }

@@ -6,6 +6,8 @@
 #include <QShortcut>
 
 #include "base/cp1251.h"
+#include "shell/common/accessible_label.h"
+#include "shell/common/message_boxes.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 #include "shell/overview/form_overview.h"
@@ -18,24 +20,17 @@ QString TitleOf(const QAbstractItemModel& model, int column) {
   return model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
-// The changes follow the count of prices taken, the outcome's first line.
-QString PasteOutcomeWithChanges(const PasteOutcome& outcome, const QStringList& changes) {
-  QString text = ToQt(PasteOutcomeText(outcome));
-  if (changes.isEmpty()) return text;
-  const auto listed = static_cast<qsizetype>(kListedPasteLines);
-  QStringList lines = changes.mid(0, listed);
-  if (changes.size() > listed) {
-    lines << ToQt(MoreLinesText(static_cast<std::size_t>(changes.size() - listed)));
-  }
-  const qsizetype firstLineEnd = text.indexOf(QLatin1Char('\n'));
-  const QString added = QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
-  return firstLineEnd < 0 ? text + added : text.insert(firstLineEnd, added);
+// The outcome's pieces joined by the arrow of its changes.
+QString PasteOutcomeShown(const PasteOutcome& outcome) {
+  QStringList pieces;
+  for (const std::string& piece : PasteOutcomeText(outcome)) pieces << ToQt(piece);
+  return pieces.join(ChangeArrow());
 }
 
 }  // namespace
 
 QPushButton* TOverview::AddPasteButton(QWidget* bar) {
-  b_paste = new QPushButton(ToQt("Вставить цены"_cp1251), bar);
+  b_paste = new QPushButton(UiText("&Вставить цены"), bar);
   b_paste->setObjectName(QStringLiteral("b_paste"));
   b_paste->setToolTip(
       ToQt("Взять цены из буфера обмена: строки с названием рецепта, Grade и ценой, как их "
@@ -69,20 +64,19 @@ void TOverview::PastePrices() {
                            FromQt(TitleOf(*model_, OverviewModel::GradeColumn)),
                            FromQt(TitleOf(*model_, OverviewModel::UnitPriceColumn))};
   const std::string text = FromQt(QGuiApplication::clipboard()->text());
-  QStringList changes;
-  const PasteOutcome outcome = model_->TakePastedPrices(text, titles, changes);
-  ShowPasteOutcome(outcome, changes);
+  ShowPasteOutcome(model_->TakePastedPrices(text, titles));
 }
 
 // A screen reader reads a message box as it opens, so its text is the announcement of the result.
-void TOverview::ShowPasteOutcome(const PasteOutcome& outcome, const QStringList& changes) {
+void TOverview::ShowPasteOutcome(const PasteOutcome& outcome) {
   QMessageBox box(outcome.Taken > 0 ? QMessageBox::Information : QMessageBox::Warning,
-                  ToQt("Вставить цены"_cp1251), PasteOutcomeWithChanges(outcome, changes),
-                  QMessageBox::Ok, this);
+                  AccessibleLabel(b_paste->text()), PasteOutcomeShown(outcome), QMessageBox::Ok,
+                  this);
   box.setObjectName(QStringLiteral("pasteOutcome"));
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);
+  KeepTitleWhole(box);
   box.exec();
 }
 

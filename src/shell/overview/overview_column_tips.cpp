@@ -23,6 +23,10 @@ constexpr std::array<OverviewColumnTip, OverviewColumns::ColumnCount> kTips{{
     {"Прибыль со всей партии, с дорогой", false, Shortfall::Craft},
     {"Прибыль со всех целых упаковок", false, Shortfall::Pack},
     {"Сколько рынок берёт с продажи всей партии", false, Shortfall::Craft},
+    {"Сколько крафтов оплатит сумма: всё, что купить, и дорога, кристаллы — как дешевле", false,
+     Shortfall::Budget},
+    {"Прибыль с крафтов на сумму, с дорогой, как в плане закупки на эту сумму", false,
+     Shortfall::Budget},
 }};
 static_assert(kTips.back().Tip != nullptr, "a column of the model has no tip here");
 

@@ -6,8 +6,9 @@
 
 namespace tessaly {
 
-// The amount that a row without a figure in the column fell short of, which its tip names.
-enum class Shortfall { None, Craft, Pack };
+// The amount that a row without a figure in the column fell short of, which its tip names; for a
+// budget, the plan's own words.
+enum class Shortfall { None, Craft, Pack, Budget };
 
 struct OverviewColumnTip {
   const char* Tip;  // in UTF-8, as Qt shows it through UiText

@@ -53,6 +53,7 @@ QWidget* PriceDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
       AccessibleLabel(rows->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString(),
                       rows->headerData(index.row(), Qt::Vertical, Qt::DisplayRole).toString()));
   field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  connect(field, &NumericField::untaken, this, &PriceDelegate::untaken);
   editor_ = field;
   return field;
 }

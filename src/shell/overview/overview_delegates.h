@@ -50,6 +50,10 @@ class PriceDelegate final : public QStyledItemDelegate {
   void setModelData(QWidget* editor, QAbstractItemModel* model,
                     const QModelIndex& index) const override;
 
+ signals:
+  // The open editor holds a text that is not its number; the window says so on its status line.
+  void untaken(const QString& sentence) const;
+
  private:
   // The editor the view opened last; Qt deletes it when the edit ends.
   mutable QPointer<NumericField> editor_;

@@ -14,7 +14,7 @@
 #include "calc/entry_codes.h"
 #include "calc/report_titles.h"
 #include "data/product_price_element.h"
-#include "data/settings.h"
+#include "data/product_prices.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 #include "shell/overview/overview_column_tips.h"
@@ -26,6 +26,7 @@ OverviewModel::OverviewModel(const std::vector<TRecipe>& recipes, const CalcEntr
     : QAbstractTableModel(parent),
       recipes_(recipes),
       entries_(entries),
+      prices_(prices),
       decimalSeparator_(decimalSeparator),
       history_(new QUndoStack(this)) {
   priceElements_.reserve(recipes_.size());
@@ -38,6 +39,9 @@ OverviewModel::~OverviewModel() = default;
 void OverviewModel::Compute() {
   rows_ = ComputeOverviewRows(
       recipes_, entries_, [this](std::size_t recipe) { return PriceAsUsed(recipe); }, fee_);
+  if (budget_) {
+    AddBudgetFigures(rows_, recipes_, entries_, {*budget_, planItem_}, fee_, decimalSeparator_);
+  }
 }
 
 // The stored price as the product price field would show it, brought into the field's range,
@@ -91,6 +95,9 @@ QVariant OverviewModel::ToolTip(const OverviewRow& row, int column) const {
   }
   if (shown.ShortOf == Shortfall::Pack && row.Packed && !row.HasPackProfit()) {
     return UiText("Недостаточное количество материалов для упаковки.");
+  }
+  if (shown.ShortOf == Shortfall::Budget && row.Budget && !row.Budget->Refusal.empty()) {
+    return ToQt(row.Budget->Refusal);
   }
   return {};
 }
@@ -178,7 +185,8 @@ bool OverviewModel::setData(const QModelIndex& index, const QVariant& value, int
   const int price = value.toInt(&number);
   if (!number) return false;
   const std::size_t recipe = Row(index.row()).Recipe;
-  return RunGuarded([&] { StorePrices({{recipe, InFieldRange(price)}}); });
+  // Called from the editor's own events (leaving it, Enter), which a box may not interrupt.
+  return RunGuardedReportingLater([&] { StorePrices({{recipe, InFieldRange(price)}}); });
 }
 
 void OverviewModel::SetFee(MarketFee fee) {
@@ -187,6 +195,26 @@ void OverviewModel::SetFee(MarketFee fee) {
   Compute();
   emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
   emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+void OverviewModel::SetBudget(std::optional<std::int64_t> budget,
+                              std::function<CrystallisedItem(const TRecipe&)> planItem) {
+  if (budget == budget_) return;
+  budget_ = budget;
+  planItem_ = std::move(planItem);
+  Compute();
+  emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+std::string OverviewModel::BudgetBestText() const {
+  return tessaly::BudgetBestText(budget_.value_or(0), recipes_, rows_, decimalSeparator_);
+}
+
+PlanEntries OverviewModel::BudgetPlanEntries(int row) const {
+  const OverviewRow& figures = Row(row);
+  const TRecipe& recipe = recipes_[figures.Recipe];
+  return OverviewPlanEntries(recipe, entries_, figures,
+                             planItem_ ? planItem_(recipe) : CrystallisedItem{}, fee_);
 }
 
 bool OverviewModel::Editable(std::size_t recipe) const {
@@ -253,32 +281,36 @@ QString OverviewModel::StepText(const QUndoCommand* step, bool undone) const {
 }
 
 void OverviewModel::ApplyPrices(const std::vector<StoredPrice>& prices) {
-  std::vector<std::size_t> recipes;
-  for (const StoredPrice& price : prices) {
-    priceElements_[price.Recipe].Store(price.Price);
-    recipes.push_back(price.Recipe);
-  }
-  AnnounceStored(recipes);
+  std::vector<PriceToStore> step;
+  for (const StoredPrice& price : prices)
+    step.push_back({priceElements_[price.Recipe], price.Price, std::nullopt});
+  Store(step);
 }
 
 void OverviewModel::RestorePrices(const std::vector<PriceEdit>& changes) {
-  std::vector<std::size_t> recipes;
+  std::vector<PriceToStore> step;
   for (const PriceEdit& change : changes) {
-    ProductPriceElement& element = priceElements_[change.Recipe];
-    if (change.BeforeText.empty()) {
-      element.Store(change.Before);
-    } else {
-      element.StoreText(change.BeforeText);
-    }
-    recipes.push_back(change.Recipe);
+    std::optional<std::string> text;
+    if (!change.BeforeText.empty()) text = change.BeforeText;
+    step.push_back({priceElements_[change.Recipe], change.Before, text});
   }
-  AnnounceStored(recipes);
+  Store(step);
 }
 
-void OverviewModel::AnnounceStored(const std::vector<std::size_t>& recipes) {
+// The rows show what the document holds even when a follower of the prices failed.
+void OverviewModel::Store(const std::vector<PriceToStore>& step) {
+  try {
+    prices_.Store(step);
+  } catch (...) {
+    ShowStored();
+    throw;
+  }
+  ShowStored();
+}
+
+void OverviewModel::ShowStored() {
   Compute();
   emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
-  emit pricesStored(recipes);
 }
 
 }  // namespace tessaly

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ namespace tessaly {
 
 class ProductPriceElement;
 class ProductPrices;
+struct PriceToStore;
 
 class OverviewModel final : public QAbstractTableModel {
   Q_OBJECT
@@ -57,7 +59,7 @@ class OverviewModel final : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   // The price column takes a selling price, stored at once; every row is worked out again,
   // since recipes of one name and grade share their price. An entry from Qt: a failure is
-  // reported here.
+  // reported here, once the editor's event that stored it is over.
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
   // Every row is worked out again with the fee taken off each sale; the profit titles say so.
@@ -68,33 +70,40 @@ class OverviewModel final : public QAbstractTableModel {
   // nothing to undo, but is stored and announced all the same. Gives what each price replaced.
   std::vector<PriceEdit> StorePrices(const std::vector<StoredPrice>& prices);
   // Stores the prices that pasted text gives (ReadPastedPrices) for the rows whose price the
-  // table can edit, as one step; nothing when no line gives one.
-  // Each change it made is told ("Soulshot D: 7 → 9"), in the order of the lines.
-  PasteOutcome TakePastedPrices(std::string_view text, const PasteTitles& titles,
-                                QStringList& changes);
+  // table can edit, as one step; nothing when no line gives one. The outcome holds each change
+  // it made, in the order of the lines.
+  PasteOutcome TakePastedPrices(std::string_view text, const PasteTitles& titles);
   // Take back or do again the last step; what they did, in the user's words ("Soulshot D, цена
   // 25 → 22"), empty when there was nothing to do.
   QString Undo();
   QString Redo();
-  // Stores the prices in their order, works the rows out again and announces the step; for the
-  // undo steps.
+  // Stores the prices in their order as one step, through the owner of the prices, and works the
+  // rows out again; for the undo steps.
   void ApplyPrices(const std::vector<StoredPrice>& prices);
   // Puts back what each change replaced, in the order given, as ApplyPrices stores.
   void RestorePrices(const std::vector<PriceEdit>& changes);
 
+  // With a budget (in а.) every row gains what that sum makes of its recipe, by the plan of the
+  // item `planItem` gives for the recipe; none takes the figures away.
+  void SetBudget(std::optional<std::int64_t> budget,
+                 std::function<CrystallisedItem(const TRecipe&)> planItem);
+  std::optional<std::int64_t> Budget() const { return budget_; }
+  // What the budget makes at best, in a sentence (calc's BudgetBestText); with a budget only.
+  std::string BudgetBestText() const;
+  // The entries of a row's plan for the budget, its target's count not set.
+  PlanEntries BudgetPlanEntries(int row) const;
+
   bool Packed() const { return entries_.Pack != PackType::None; }
+  const CalcEntries& Entries() const { return entries_; }
+  const std::vector<TRecipe>& Recipes() const { return recipes_; }
   const OverviewRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
   // The row can store a price: config.xml holds its element, even one holding no number.
   bool Editable(std::size_t recipe) const;
 
- signals:
-  // A step stored selling prices in the recipes' price elements: an edit, a paste, an undo or a
-  // redo, announced once after it with every recipe it stored, in the order stored.
-  void pricesStored(const std::vector<std::size_t>& recipes);
-
  private:
   void Compute();
-  void AnnounceStored(const std::vector<std::size_t>& recipes);
+  void Store(const std::vector<PriceToStore>& step);
+  void ShowStored();
   std::vector<PriceEdit> ChangesOf(const std::vector<StoredPrice>& prices) const;
   QString StepText(const QUndoCommand* step, bool undone) const;
   std::optional<std::int32_t> PriceAsUsed(std::size_t recipe) const;
@@ -106,9 +115,12 @@ class OverviewModel final : public QAbstractTableModel {
 
   const std::vector<TRecipe>& recipes_;
   CalcEntries entries_;
+  ProductPrices& prices_;
   std::vector<ProductPriceElement> priceElements_;  // parallel to recipes_
   char decimalSeparator_;
   MarketFee fee_;
+  std::optional<std::int64_t> budget_;
+  std::function<CrystallisedItem(const TRecipe&)> planItem_;
   std::vector<OverviewRow> rows_;
   QUndoStack* history_ = nullptr;
 };

@@ -43,7 +43,26 @@ bool OverviewSort::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePare
 
 bool OverviewSort::filterAcceptsColumn(int sourceColumn, const QModelIndex&) const {
   const auto* rows = static_cast<const OverviewModel*>(sourceModel());
-  return ColumnIsShown(sourceColumn, {rows->Packed(), !rows->Fee().IsZero()});
+  return ColumnIsShown(sourceColumn,
+                       {rows->Packed(), !rows->Fee().IsZero(), rows->Budget().has_value()});
+}
+
+int OverviewSort::ShownColumn(int sourceColumn) const {
+  if (!filterAcceptsColumn(sourceColumn, {})) return -1;
+  int shown = 0;
+  for (int column = 0; column < sourceColumn; ++column) {
+    if (filterAcceptsColumn(column, {})) ++shown;
+  }
+  return shown;
+}
+
+int OverviewSort::SourceColumn(int shownColumn) const {
+  if (shownColumn < 0) return -1;
+  int shown = -1;
+  for (int column = 0; column < sourceModel()->columnCount(); ++column) {
+    if (filterAcceptsColumn(column, {}) && ++shown == shownColumn) return column;
+  }
+  return -1;
 }
 
 bool OverviewSort::lessThan(const QModelIndex& left, const QModelIndex& right) const {

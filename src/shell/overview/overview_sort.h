@@ -21,6 +21,10 @@ class OverviewSort final : public QSortFilterProxyModel {
   const QString& GradeFilter() const { return grade_; }
   // Takes in or leaves out the optional columns after a change of packing or fee.
   void UpdateColumns() { invalidateColumnsFilter(); }
+  // The table's column that shows a column of the model; -1 for one left out.
+  int ShownColumn(int sourceColumn) const;
+  // The model's column that a column of the table shows; -1 for none.
+  int SourceColumn(int shownColumn) const;
 
  protected:
   bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;

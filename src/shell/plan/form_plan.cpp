@@ -11,11 +11,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
 
 #include "base/cp1251.h"
 #include "base/int_text.h"
+#include "calc/budget_plan.h"
 #include "calc/entry_codes.h"
 #include "data/catalogue.h"
 #include "shell/common/accessible_label.h"
@@ -26,8 +28,11 @@
 #include "shell/common/qt_text.h"
 #include "shell/controls/drop_down_list.h"
 #include "shell/controls/fee_field.h"
+#include "shell/controls/fee_row.h"
 #include "shell/controls/radio_group.h"
 #include "shell/controls/status_line.h"
+#include "shell/plan/current_line_focus.h"
+#include "shell/plan/plan_choices.h"
 #include "shell/plan/plan_number_field.h"
 
 namespace tessaly {
@@ -36,10 +41,12 @@ namespace {
 // The first target: a thousand units, or one pack of the main window's packing.
 constexpr std::int32_t kFirstUnits = 1000;
 constexpr std::int32_t kFirstPacks = 1;
+// A pause in typing this long ends it: the total is told then, once.
+constexpr int kTypingPauseMs = 600;
 
 // A field in a grid row under its label, named for a screen reader by its group and label.
 PlanNumberField* AddField(QGridLayout& grid, const QString& group, const char* label,
-                          const char* name, std::int32_t maximum) {
+                          const char* name, std::int64_t maximum, QLabel** captionOut = nullptr) {
   auto* parent = grid.parentWidget();
   auto* field = Named(new PlanNumberField(maximum, parent), name);
   auto* caption = new QLabel(UiText(label), parent);
@@ -49,12 +56,24 @@ PlanNumberField* AddField(QGridLayout& grid, const QString& group, const char* l
   const int row = grid.rowCount();
   grid.addWidget(caption, row, 0);
   grid.addWidget(field, row, 1);
+  if (captionOut != nullptr) *captionOut = caption;
   return field;
+}
+
+int GoalEntryOf(PlanGoalKind kind, PackType pack) {
+  for (std::size_t entry = 0; entry < kPlanGoals.size(); ++entry) {
+    const PlanGoalChoice& goal = kPlanGoals[entry];
+    if (goal.Kind == kind && (kind != PlanGoalKind::Count || goal.Pack == pack)) {
+      return static_cast<int>(entry);
+    }
+  }
+  return 0;
 }
 
 }  // namespace
 
-TPlan::TPlan(const WindowBasis& basis, int recipe, QWidget* parent)
+TPlan::TPlan(const WindowBasis& basis, int recipe, QWidget* parent,
+             std::optional<std::int64_t> budget)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       basis_(basis) {
@@ -90,13 +109,29 @@ TPlan::TPlan(const WindowBasis& basis, int recipe, QWidget* parent)
   for (const TRecipe& each : basis_.Recipes) names.push_back(RecipeEntry(each));
   p_recipe->SetItems(names);
   p_recipe->SetItemIndex(recipe);
+  ShowStockOfRecipe();
   ShowItemsOfRecipe();
   const PackType pack = basis_.Entries.Pack;
-  p_goal->SetItemIndex(TargetEntryOf(pack));
-  p_count->SetValue(pack == PackType::None ? kFirstUnits : kFirstPacks);
-  p_source->SetItemIndex(static_cast<int>(CrystalSource::Cheaper));
+  p_pack->SetItemIndex(EntryOf(kPlanTargetPacks, pack));
+  if (budget) {
+    p_goal->SetItemIndex(GoalEntryOf(PlanGoalKind::Budget, pack));
+    p_count->SetValue(*budget);
+  } else {
+    p_goal->SetItemIndex(GoalEntryOf(PlanGoalKind::Count, pack));
+    p_count->SetValue(pack == PackType::None ? kFirstUnits : kFirstPacks);
+  }
+  ShowGoal();
+  p_source->SetItemIndex(
+      EntryOf(kCrystalSources, &CrystalSourceChoice::Source, kFirstCrystalSource));
   p_fee->Follow(basis_.Fee);
   Recompute();
+
+  tellTotal_ = Named(new QTimer(this), "p_tell");
+  tellTotal_->setSingleShot(true);
+  tellTotal_->setInterval(kTypingPauseMs);
+  connect(tellTotal_, &QTimer::timeout, this, [this] {
+    RunGuarded([this] { Tell(summary_.isEmpty() ? Lines().value(0) : summary_); });
+  });
 
   ConnectEntries();
   SetTabOrder();
@@ -121,21 +156,34 @@ QWidget* TPlan::BuildTargetBox() {
   grid->addWidget(recipeLabel, 0, 0);
   grid->addWidget(p_recipe, 0, 1, 1, 2);
 
-  p_count = Named(new PlanNumberField(kFieldMaximum, box), "p_count");
+  p_count = Named(new PlanNumberField(kPlanTargetMaximum, box), "p_count");
   auto* countLabel = new QLabel(UiText("&Цель:"), box);
   countLabel->setBuddy(p_count);
-  p_count->setAccessibleName(UiText("Цель, количество"));
   p_goal = Named(new DropDownList(box), "p_goal");
-  std::vector<std::string> targets;
-  for (PackType each : kPlanTargetPacks) {
-    targets.push_back(each == PackType::None ? "шт."_cp1251
-                                             : "упаковок по "_cp1251 + IntToStr(PackSize(each)));
+  std::vector<std::string> goals;
+  for (const PlanGoalChoice& goal : kPlanGoals) {
+    goals.push_back(goal.Text != nullptr ? Utf8ToCp1251(goal.Text) : std::string());
   }
-  p_goal->SetItems(targets);
-  p_goal->setAccessibleName(UiText("Цель в штуках или упаковках"));
+  p_goal->SetItems(goals);
+  ShowGoalWords();
+  p_goal->setAccessibleName(UiText("Цель в штуках, упаковках, на сумму или из запаса"));
   grid->addWidget(countLabel, 1, 0);
   grid->addWidget(p_count, 1, 1);
   grid->addWidget(p_goal, 1, 2);
+
+  p_pack = Named(new DropDownList(box), "p_pack");
+  auto* packLabel = new QLabel(UiText("&Упаковка:"), box);
+  packLabel->setBuddy(p_pack);
+  p_pack->setAccessibleName(UiText("Упаковка цели на сумму или из запаса"));
+  std::vector<std::string> packs;
+  for (PackType each : kPlanTargetPacks) {
+    packs.push_back(each == PackType::None
+                        ? "без упаковки"_cp1251
+                        : "по "_cp1251 + IntToStr(PackSize(each)) + " шт."_cp1251);
+  }
+  p_pack->SetItems(packs);
+  grid->addWidget(packLabel, 2, 0);
+  grid->addWidget(p_pack, 2, 1, 1, 2);
   grid->setColumnStretch(2, 1);
   return box;
 }
@@ -144,10 +192,12 @@ QWidget* TPlan::BuildStockBox() {
   auto* box = Named(new QGroupBox(UiText("Уже есть"), this), "p_stock");
   box->setAccessibleName(box->title());
   auto* grid = new QGridLayout(box);
-  p_crystals = AddField(*grid, box->title(), "Кристаллов:", "p_crystals", kFieldMaximum);
-  p_ore = AddField(*grid, box->title(), "Руды:", "p_ore", kFieldMaximum);
-  p_ropes = AddField(*grid, box->title(), "Rope of Magic:", "p_ropes", kFieldMaximum);
-  p_units = AddField(*grid, box->title(), "Готовых шт.:", "p_units", kFieldMaximum);
+  // Named for the recipe shown (ShowStockOfRecipe): "Кристаллов D:".
+  p_crystals =
+      AddField(*grid, box->title(), "Кристаллов:", "p_crystals", kFieldMaximum, &crystalsLabel_);
+  p_ore = AddField(*grid, box->title(), "Руды:", "p_ore", kFieldMaximum, &oreLabel_);
+  p_ropes = AddField(*grid, box->title(), "Rope of Magic:", "p_ropes", kFieldMaximum, &ropesLabel_);
+  p_units = AddField(*grid, box->title(), "Готовых шт.:", "p_units", kFieldMaximum, &unitsLabel_);
   return box;
 }
 
@@ -155,15 +205,14 @@ QWidget* TPlan::BuildSourceBox() {
   auto* box = new QWidget(this);
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 0);
-  // The options in the order of CrystalSource.
-  p_source =
-      Named(new RadioGroup("Кристаллы"_cp1251,
-                           {"купить"_cp1251, "кристаллизовать"_cp1251, "дешевле"_cp1251}, box),
-            "p_source");
+  std::vector<std::string> sources;
+  for (const CrystalSourceChoice& each : kCrystalSources)
+    sources.push_back(Utf8ToCp1251(each.Text));
+  p_source = Named(new RadioGroup("Кристаллы"_cp1251, sources, box), "p_source");
   p_source->setAccessibleName(UiText("Откуда кристаллы"));
-  const char* const optionNames[] = {"p_source_buy", "p_source_crystallise", "p_source_cheaper"};
   for (int option = 0; option < p_source->Count(); ++option) {
-    p_source->Option(option)->setObjectName(QString::fromLatin1(optionNames[option]));
+    p_source->Option(option)->setObjectName(
+        QString::fromLatin1(ChoiceAt(kCrystalSources, option).ObjectName));
   }
   column->addWidget(p_source);
 
@@ -179,14 +228,11 @@ QWidget* TPlan::BuildSourceBox() {
       AddField(*grid, QString(), "Цена предмета, к.:", "p_item_price", kItemPriceMaximum);
   column->addWidget(itemBox);
 
-  auto* feeRow = new QGridLayout;
-  p_fee = Named(new FeeField(box), "p_fee");
-  auto* feeLabel = new QLabel(UiText("&Комиссия рынка, %:"), box);
-  feeLabel->setBuddy(p_fee);
-  p_fee->setAccessibleName(AccessibleLabel(feeLabel->text()));
-  feeRow->addWidget(feeLabel, 0, 0);
-  feeRow->addWidget(p_fee, 0, 1);
-  column->addLayout(feeRow);
+  auto* feeRow = new FeeRow("p_fee", box);
+  p_fee = feeRow->Field();
+  // What the field refuses is said on the status line, built after the entries.
+  connect(feeRow, &FeeRow::refused, this, [this](const QString& sentence) { Tell(sentence); });
+  column->addWidget(feeRow);
   return box;
 }
 
@@ -221,6 +267,7 @@ void TPlan::ConnectEntries() {
   // emits the index, so these are entries from Qt.
   connect(p_recipe, &QComboBox::currentIndexChanged, this, [this] {
     RunGuarded([this] {
+      ShowStockOfRecipe();
       ShowItemsOfRecipe();
       RecomputeAndTell();
     });
@@ -231,30 +278,36 @@ void TPlan::ConnectEntries() {
       RecomputeAndTell();
     });
   });
-  on(p_goal, &DropDownList::changed, recompute);
+  on(p_goal, &DropDownList::changed, [this] {
+    ShowGoal();
+    RecomputeAndTell();
+  });
+  on(p_pack, &DropDownList::changed, recompute);
   on(p_source, &RadioGroup::optionClicked, [this] {
     MakeMarkedSourceTheTabStop();
     RecomputeAndTell();
   });
-  for (PlanNumberField* field :
-       {p_count, p_crystals, p_ore, p_ropes, p_units, p_item_crystals, p_item_price}) {
+  on(p_count, &PlanNumberField::changed, [this] {
+    ShowGoalWords();
+    RecomputeAndTell();
+  });
+  for (PlanNumberField* field : {p_crystals, p_ore, p_ropes, p_units}) {
+    on(field, &PlanNumberField::changed, [this] {
+      KeepStockOfRecipe();
+      RecomputeAndTell();
+    });
+  }
+  for (PlanNumberField* field : {p_item_crystals, p_item_price}) {
     on(field, &PlanNumberField::changed, recompute);
   }
   connect(p_fee, &FeeField::changed, this, [this] { RunGuarded([this] { RecomputeAndTell(); }); });
-  // The field refuses a keystroke or a paste that would make no fee: say so, not silently.
-  connect(p_fee, &QLineEdit::inputRejected, this, [this] {
-    const MarketFee most = MarketFee::FromHundredths(MarketFee::kMaximum);
-    p_status->Announce(
-        UiText("Комиссия рынка — от 0 до ") + ToQt(MarketFeeText(most, UserDecimalSeparator())) +
-        UiText("%, не больше двух знаков в дробной части: ввод не принят, комиссия ") +
-        ToQt(MarketFeeText(p_fee->Value(), UserDecimalSeparator())) + QLatin1Char('%'));
-  });
 }
 
 void TPlan::SetTabOrder() {
   QWidget* previous = p_recipe;
   QWidget* const order[] = {p_count,
                             p_goal,
+                            p_pack,
                             p_crystals,
                             p_ore,
                             p_ropes,
@@ -288,18 +341,33 @@ void TPlan::KeepCopyKeysForThePlan() {
   auto* copy = new QShortcut(QKeySequence::Copy, this);
   connect(copy, &QShortcut::activated, this, [this] { RunGuarded([this] { CopyLines(); }); });
   for (QLineEdit* field : findChildren<QLineEdit*>()) field->installEventFilter(this);
+  p_lines->installEventFilter(this);
 }
 
 // A line edit claims Ctrl+C for itself before any shortcut sees it; with nothing selected it has
-// nothing to copy, and the window's shortcut takes the keys.
+// nothing to copy, and the window's shortcut takes the keys. With text selected (the focus selects
+// a field's whole number) it copies that, and the status line says what, as the plan's copy does.
 bool TPlan::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::ShortcutOverride) {
-    const auto* field = qobject_cast<QLineEdit*>(watched);
-    if (field != nullptr && !field->hasSelectedText() &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-      event->ignore();
-      return true;
-    }
+  auto* field = qobject_cast<QLineEdit*>(watched);
+  const auto isCopy = [event] {
+    return static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy);
+  };
+  if (field != nullptr && event->type() == QEvent::ShortcutOverride && !field->hasSelectedText() &&
+      isCopy()) {
+    event->ignore();
+    return true;
+  }
+  if (field != nullptr && event->type() == QEvent::KeyPress && field->hasSelectedText() &&
+      isCopy()) {
+    RunGuarded([this, field] {
+      field->copy();
+      Tell(UiText("Скопировано из поля: ") + field->selectedText());
+    });
+    return true;
+  }
+  if (watched == p_lines && event->type() == QEvent::FocusIn) {
+    // After the focus has landed: Qt tells the list, not its current line.
+    QTimer::singleShot(0, p_lines, [this] { AnnounceCurrentLine(*p_lines); });
   }
   return QDialog::eventFilter(watched, event);
 }

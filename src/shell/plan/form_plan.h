@@ -5,18 +5,18 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
-#include "calc/calculation.h"
-#include "calc/purchase_plan.h"
-#include "records/records.h"
 #include "shell/common/window_basis.h"
 
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QTimer;
 
 namespace tessaly {
 
@@ -25,19 +25,21 @@ class FeeField;
 class PlanNumberField;
 class RadioGroup;
 class StatusLine;
-
-// The entry of the target list that stands for a pack type: the list runs as kPlanTargetPacks.
-int TargetEntryOf(PackType pack);
+struct PlanEntries;
+struct TItem;
+struct TRecipe;
 
 class TPlan final : public QDialog {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(TPlan)
 
  public:
-  // Opens on `recipe`, an index of the basis's recipes. Its entries start from the basis's, and
-  // the selling price of a recipe other than the main window's is read from the basis's prices;
-  // the fee field edits the program's fee.
-  TPlan(const WindowBasis& basis, int recipe, QWidget* parent);
+  // Opens on `recipe`, an index of the basis's recipes, with a target of units or packs, or with
+  // `budget` the target of a sum in а. (a row of an overview ranked by that sum). Its entries
+  // start from the basis's, and the selling price of a recipe other than the main window's is
+  // read from the basis's prices; the fee field edits the program's fee.
+  TPlan(const WindowBasis& basis, int recipe, QWidget* parent,
+        std::optional<std::int64_t> budget = std::nullopt);
   ~TPlan() override;
 
   // The plan's lines as shown, or what is wrong with the entries or why no plan can be made.
@@ -45,7 +47,8 @@ class TPlan final : public QDialog {
 
  protected:
   void done(int result) override;
-  // Ctrl+C in a field with no text selected copies the plan.
+  // Ctrl+C in a field with no text selected copies the plan, and with text selected copies it
+  // and says so; the focus coming to the plan's lines tells its current line.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -61,6 +64,13 @@ class TPlan final : public QDialog {
   void SaveSize() const;
 
   const TRecipe& Recipe() const;
+  // The target's kind and its count field's name, limit and packing list, as the goal says.
+  void ShowGoal();
+  // The goal list's pack entries agree with the count: "1 упаковка по 300".
+  void ShowGoalWords();
+  // The stock fields name the recipe's grade and ore, and show what was typed for them.
+  void ShowStockOfRecipe();
+  void KeepStockOfRecipe();
   void ShowItemsOfRecipe();
   void ShowChosenItem();
   void ShowItemFigures(std::int32_t crystals, std::int32_t price);
@@ -69,6 +79,8 @@ class TPlan final : public QDialog {
   void Recompute();
   // After a change of the user: the plan again, and on the status line what it came to.
   void RecomputeAndTell();
+  // Tells at once, in place of a total still waiting for the typing to pause.
+  void Tell(const QString& message);
   void ShowLines(const QStringList& lines);
   void CopyLines();
 
@@ -76,10 +88,15 @@ class TPlan final : public QDialog {
   DropDownList* p_recipe = nullptr;
   DropDownList* p_goal = nullptr;
   PlanNumberField* p_count = nullptr;
+  DropDownList* p_pack = nullptr;
   PlanNumberField* p_crystals = nullptr;
   PlanNumberField* p_ore = nullptr;
   PlanNumberField* p_ropes = nullptr;
   PlanNumberField* p_units = nullptr;
+  QLabel* crystalsLabel_ = nullptr;
+  QLabel* oreLabel_ = nullptr;
+  QLabel* ropesLabel_ = nullptr;
+  QLabel* unitsLabel_ = nullptr;
   RadioGroup* p_source = nullptr;
   DropDownList* p_item = nullptr;
   PlanNumberField* p_item_crystals = nullptr;
@@ -91,6 +108,12 @@ class TPlan final : public QDialog {
   QPushButton* b_close = nullptr;
   std::vector<const TItem*> gradeItems_;  // of the recipe's grade, records of the basis's items
   QString summary_;  // what the plan shown came to; empty when no plan is shown
+  // The stock typed, by what it is of: crystals and ropes by grade, ore by its kind, finished
+  // units by recipe; what the fields show is of the recipe shown (stockOf_).
+  QHash<QString, QString> stock_;
+  int stockOf_ = -1;
+  // The total is told once the typing pauses, not at every keystroke.
+  QTimer* tellTotal_ = nullptr;
 };
 
 }  // namespace tessaly

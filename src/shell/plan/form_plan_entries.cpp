@@ -3,11 +3,19 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "base/cp1251.h"
 #include "base/failure.h"
+#include "base/int_text.h"
+#include "calc/budget_plan.h"
+#include "calc/grade_prices.h"
 #include "calc/plan_prices.h"
+#include "calc/report_titles.h"
+#include "calc/russian_plural.h"
 #include "data/catalogue.h"
 #include "data/product_prices.h"
 #include "shell/common/decimal_separator.h"
@@ -17,32 +25,96 @@
 #include "shell/controls/radio_group.h"
 #include "shell/controls/status_line.h"
 #include "shell/plan/form_plan.h"
+#include "shell/plan/plan_choices.h"
 #include "shell/plan/plan_number_field.h"
 
 namespace tessaly {
 namespace {
 
-// The target's entry in the list, which runs as kPlanTargetPacks; no entry counts units.
-PackType TargetAt(int entry) {
-  const bool listed = entry >= 0 && entry < static_cast<int>(kPlanTargetPacks.size());
-  return listed ? kPlanTargetPacks[static_cast<std::size_t>(entry)] : PackType::None;
+// The most a sum may be: whatever 64 bits hold. A larger one is no sum the plan can weigh.
+constexpr std::int64_t kMostBudget = std::numeric_limits<std::int64_t>::max();
+
+// Where the stock typed is kept: by what it is of.
+QString StockKey(const char* what, const std::string& of) {
+  return QString::fromLatin1(what) + QLatin1Char('/') + ToQt(of);
 }
 
-CrystalSource SourceAt(int option) {
-  if (option == 0) return CrystalSource::Buy;
-  if (option == 1) return CrystalSource::Crystallise;
-  return CrystalSource::Cheaper;
+struct StockKeys {
+  QString Crystals;
+  QString Ore;
+  QString Ropes;
+  QString Units;
+};
+
+// The grade as the windows write it, "D"; a grade of no known letter as the recipe has it.
+std::string GradeLetter(const TRecipe& recipe) {
+  const std::optional<std::size_t> grade = GradeIndex(recipe.Grade);
+  return grade ? std::string(kGradeLetters[*grade]) : recipe.Grade;
+}
+
+// Crystals and ropes are of a grade (of its letter, as the prices are), ore of its kind, finished
+// units of one recipe.
+StockKeys StockKeysOf(const TRecipe& recipe, int recipeEntry) {
+  const std::string letter = GradeLetter(recipe);
+  return {StockKey("crystals", letter), StockKey("ore", OreTitle(recipe)),
+          StockKey("ropes", letter), StockKey("units", IntToStr(recipeEntry))};
 }
 
 }  // namespace
 
-int TargetEntryOf(PackType pack) {
-  const auto* found = std::find(kPlanTargetPacks.begin(), kPlanTargetPacks.end(), pack);
-  return static_cast<int>(found - kPlanTargetPacks.begin());
-}
-
 const TRecipe& TPlan::Recipe() const {
   return RecipeAt(basis_.Recipes, p_recipe->ItemIndex());
+}
+
+void TPlan::ShowGoal() {
+  const PlanGoalKind kind = ChoiceAt(kPlanGoals, p_goal->ItemIndex()).Kind;
+  const bool budget = kind == PlanGoalKind::Budget;
+  p_count->SetMaximum(budget ? kMostBudget : kPlanTargetMaximum);
+  p_count->setAccessibleName(budget ? UiText("Цель, сумма, а.") : UiText("Цель, количество"));
+  p_count->setEnabled(kind != PlanGoalKind::Stock);
+  p_pack->setEnabled(kind != PlanGoalKind::Count);
+}
+
+// Quietly: the shown entry's text changes, not the target.
+void TPlan::ShowGoalWords() {
+  const std::int64_t count = p_count->Value().value_or(0);
+  const QSignalBlocker quiet(p_goal);
+  for (std::size_t entry = 0; entry < kPlanGoals.size(); ++entry) {
+    const PlanGoalChoice& goal = kPlanGoals[entry];
+    if (goal.Kind != PlanGoalKind::Count || goal.Pack == PackType::None) continue;
+    p_goal->SetItemText(static_cast<int>(entry), PluralCp1251(count, kPacksNoun) + " по "_cp1251 +
+                                                     IntToStr(PackSize(goal.Pack)));
+  }
+}
+
+// The stock of one grade is not the stock of another: each field shows what was typed for the
+// recipe's grade, ore or product, 0 where nothing was, and its label says which it is.
+void TPlan::ShowStockOfRecipe() {
+  const TRecipe& recipe = Recipe();
+  const std::string grade = GradeLetter(recipe);
+  const StockKeys keys = StockKeysOf(recipe, p_recipe->ItemIndex());
+  const QString group = UiText("Уже есть");
+  const auto show = [&](PlanNumberField* field, QLabel* label, const QString& key,
+                        const QString& caption) {
+    const QSignalBlocker quiet(field);
+    field->setText(stock_.value(key, QStringLiteral("0")));
+    label->setText(caption);
+    field->setAccessibleName(group + QStringLiteral(", ") + caption.chopped(1));
+  };
+  show(p_crystals, crystalsLabel_, keys.Crystals,
+       UiText("Кристаллов ") + ToQt(grade) + QLatin1Char(':'));
+  show(p_ore, oreLabel_, keys.Ore, ToQt(OreTitle(recipe)) + QLatin1Char(':'));
+  show(p_ropes, ropesLabel_, keys.Ropes, UiText("Rope of Magic ") + ToQt(grade) + QLatin1Char(':'));
+  show(p_units, unitsLabel_, keys.Units, UiText("Готовых шт.:"));
+  stockOf_ = p_recipe->ItemIndex();
+}
+
+void TPlan::KeepStockOfRecipe() {
+  const StockKeys keys = StockKeysOf(Recipe(), stockOf_);
+  stock_.insert(keys.Crystals, p_crystals->text());
+  stock_.insert(keys.Ore, p_ore->text());
+  stock_.insert(keys.Ropes, p_ropes->text());
+  stock_.insert(keys.Units, p_units->text());
 }
 
 // The items of the recipe's grade, then the entry for an item the catalogue lacks, as the main
@@ -85,11 +157,13 @@ void TPlan::ShowItemFigures(std::int32_t crystals, std::int32_t price) {
   p_item_price->SetValue(price);
 }
 
-// What keeps each entry from being a number, in the order of the window.
+// What keeps each entry from being a number, in the order of the window; a target from the stock
+// has no count to read.
 QStringList TPlan::EntryProblems() const {
   QStringList problems;
   for (const PlanNumberField* field :
        {p_count, p_crystals, p_ore, p_ropes, p_units, p_item_crystals, p_item_price}) {
+    if (!field->isEnabled()) continue;
     const QString problem = field->Problem();
     if (!problem.isEmpty()) problems << problem;
   }
@@ -102,14 +176,18 @@ PlanEntries TPlan::GatheredEntries() const {
   const TRecipe& recipe = Recipe();
   const auto number = [](const PlanNumberField* field) { return field->Value().value_or(0); };
   PlanEntries entries;
-  entries.Target = {TargetAt(p_goal->ItemIndex()), number(p_count)};
+  const PlanGoalChoice& goal = ChoiceAt(kPlanGoals, p_goal->ItemIndex());
+  const PackType pack = goal.Kind == PlanGoalKind::Count
+                            ? goal.Pack
+                            : ChoiceAt(kPlanTargetPacks, p_pack->ItemIndex());
+  entries.Target = {pack, number(p_count)};
   entries.Stock = {number(p_crystals), number(p_ore), number(p_ropes), number(p_units)};
   entries.Prices = PlanPricesFor(recipe, basis_.Entries);
   if (p_recipe->ItemIndex() != basis_.Entries.RecipeIndex) {
     // As the price field would show it, so that the plan's sale is the report's.
     entries.Prices.Product = basis_.Prices.ElementOf(recipe).UsedPrice();
   }
-  entries.Source = SourceAt(p_source->ItemIndex());
+  entries.Source = ChoiceAt(kCrystalSources, p_source->ItemIndex()).Source;
   const int item = p_item->ItemIndex();
   if (item >= 0 && item < static_cast<int>(gradeItems_.size())) {
     entries.Item.Name = gradeItems_[static_cast<std::size_t>(item)]->Name;
@@ -129,12 +207,26 @@ void TPlan::Recompute() {
     try {
       const TRecipe& recipe = Recipe();
       const PlanEntries entries = GatheredEntries();
-      const PurchasePlan plan = ComputePurchasePlan(recipe, entries);
       const char separator = UserDecimalSeparator();
-      for (const std::string& line : PurchasePlanLines(recipe, entries, plan, separator)) {
-        lines << ToQt(line);
+      const PlanGoalKind kind = ChoiceAt(kPlanGoals, p_goal->ItemIndex()).Kind;
+      if (kind == PlanGoalKind::Count) {
+        const PurchasePlan plan = ComputePurchasePlan(recipe, entries);
+        for (const std::string& line : PurchasePlanLines(recipe, entries, plan, separator)) {
+          lines << ToQt(line);
+        }
+        summary_ = ToQt(PurchasePlanSummary(plan, separator));
+      } else {
+        const BudgetPlan found = kind == PlanGoalKind::Budget
+                                     ? ComputeBudgetPlan(recipe, entries, entries.Target.Count)
+                                     : ComputeStockPlan(recipe, entries);
+        for (const std::string& line : BudgetPlanLines(recipe, found, separator)) {
+          lines << ToQt(line);
+        }
+        if (found.Outcome == BudgetPlanOutcome::Planned) {
+          summary_ =
+              lines.value(0) + QLatin1Char(' ') + ToQt(PurchasePlanSummary(found.Plan, separator));
+        }
       }
-      summary_ = ToQt(PurchasePlanSummary(plan, separator));
     } catch (const Failure& failure) {
       lines = QStringList{ToQt(failure.what())};
     }
@@ -142,9 +234,26 @@ void TPlan::Recompute() {
   ShowLines(lines);
 }
 
+// The plan follows every keystroke; what it came to is told once the typing pauses, so that a
+// screen reader speaks the total of 5000, not of 5, 50 and 500 on the way. What keeps it from a
+// plan is told at once, and only when it is not what the status line says already.
 void TPlan::RecomputeAndTell() {
   Recompute();
-  p_status->Announce(summary_.isEmpty() ? Lines().value(0) : summary_);
+  if (!summary_.isEmpty()) {
+    tellTotal_->start();
+    return;
+  }
+  const QString problem = Lines().value(0);
+  if (p_status->text() == problem) {
+    tellTotal_->stop();
+  } else {
+    Tell(problem);
+  }
+}
+
+void TPlan::Tell(const QString& message) {
+  tellTotal_->stop();
+  p_status->Announce(message);
 }
 
 // One item per line, so that a screen reader reads the plan line by line. The lines change in
@@ -172,11 +281,11 @@ QStringList TPlan::Lines() const {
 // Only a plan is copied: with none shown the clipboard keeps what it holds.
 void TPlan::CopyLines() {
   if (summary_.isEmpty()) {
-    p_status->Announce(ToQt("Нечего копировать: план не составлен."_cp1251));
+    Tell(UiText("Нечего копировать: план не составлен."));
     return;
   }
   QGuiApplication::clipboard()->setText(Lines().join(QLatin1Char('\n')));
-  p_status->Announce(ToQt("План скопирован."_cp1251));
+  Tell(UiText("План скопирован."));
 }
 
 }  // namespace tessaly

@@ -3,15 +3,12 @@
 #include <QFocusEvent>
 #include <QTimer>
 
-#include "base/cp1251.h"
+#include "calc/whole_number_text.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 
 namespace tessaly {
 namespace {
-
-// More digits than any maximum has: a longer number is too great however it goes on.
-constexpr qsizetype kMostDigits = 10;
 
 // The text without the blanks that a copied figure may carry between its thousands.
 QString Compact(const QString& text) {
@@ -22,17 +19,13 @@ QString Compact(const QString& text) {
   return compact;
 }
 
-bool AllDigits(const QString& text) {
-  if (text.isEmpty()) return false;
-  for (QChar c : text) {
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-  }
-  return true;
+WholeNumberReading Reading(const QString& text, std::int64_t maximum) {
+  return ReadWholeNumber(FromQt(Compact(text)), maximum);
 }
 
 }  // namespace
 
-PlanNumberField::PlanNumberField(std::int32_t maximum, QWidget* parent)
+PlanNumberField::PlanNumberField(std::int64_t maximum, QWidget* parent)
     : QLineEdit(QStringLiteral("0"), parent), maximum_(maximum) {
   connect(this, &QLineEdit::textEdited, this, [this] {
     RunGuarded([this] {
@@ -42,29 +35,28 @@ PlanNumberField::PlanNumberField(std::int32_t maximum, QWidget* parent)
   });
 }
 
-std::optional<std::int32_t> PlanNumberField::Value() const {
-  const QString digits = Compact(text());
-  if (!AllDigits(digits) || digits.size() > kMostDigits) return std::nullopt;
-  const qint64 number = digits.toLongLong();
-  if (number > maximum_) return std::nullopt;
-  return static_cast<std::int32_t>(number);
+std::optional<std::int64_t> PlanNumberField::Value() const {
+  return Reading(text(), maximum_).Value;
 }
 
 QString PlanNumberField::Problem() const {
-  if (Value()) return {};
-  const QString compact = Compact(text());
   const QString name = accessibleName() + QStringLiteral(": ");
-  if (compact.isEmpty()) return name + ToQt("введите число."_cp1251);
-  if (compact.startsWith(QLatin1Char('-')) && AllDigits(compact.mid(1))) {
-    return name + ToQt("число не может быть отрицательным."_cp1251);
+  switch (Reading(text(), maximum_).Problem) {
+    case WholeNumberProblem::None:
+      return {};
+    case WholeNumberProblem::Empty:
+      return name + UiText("введите число.");
+    case WholeNumberProblem::Negative:
+      return name + UiText("число не может быть отрицательным.");
+    case WholeNumberProblem::TooLarge:
+      return name + UiText("не больше ") + QString::number(maximum_) + QLatin1Char('.');
+    case WholeNumberProblem::NotANumber:
+      break;
   }
-  if (AllDigits(compact)) {
-    return name + ToQt("не больше "_cp1251) + QString::number(maximum_) + QLatin1Char('.');
-  }
-  return name + ToQt("«"_cp1251) + text() + ToQt("» — не целое число."_cp1251);
+  return name + UiText("«") + text() + UiText("» — не целое число.");
 }
 
-void PlanNumberField::SetValue(std::int32_t value) {
+void PlanNumberField::SetValue(std::int64_t value) {
   const QString digits = QString::number(value);
   if (digits == text()) return;
   setText(digits);

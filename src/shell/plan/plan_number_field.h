@@ -15,14 +15,16 @@ class PlanNumberField final : public QLineEdit {
   Q_DISABLE_COPY_MOVE(PlanNumberField)
 
  public:
-  PlanNumberField(std::int32_t maximum, QWidget* parent);
+  PlanNumberField(std::int64_t maximum, QWidget* parent);
 
   // The number the text shows, or none when it shows none within 0 .. maximum.
-  std::optional<std::int32_t> Value() const;
+  std::optional<std::int64_t> Value() const;
   // What is wrong with the text, in a sentence that names the field; empty when it is a number.
   QString Problem() const;
   // Shows the number; emits `changed` when the text changes.
-  void SetValue(std::int32_t value);
+  void SetValue(std::int64_t value);
+  // The text stays as typed, and is read against the new maximum.
+  void SetMaximum(std::int64_t maximum) { maximum_ = maximum; }
 
  signals:
   // After every edit by the user and after a SetValue that changed the text.
@@ -32,7 +34,7 @@ class PlanNumberField final : public QLineEdit {
   void focusInEvent(QFocusEvent* event) override;
 
  private:
-  std::int32_t maximum_;
+  std::int64_t maximum_;
 };
 
 }  // namespace tessaly

@@ -1,14 +1,18 @@
 #include "shell/windows/form_main.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFrame>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "base/failure.h"
 #include "data/catalogue.h"
 #include "data/startup_messages.h"
+#include "history/history_messages.h"
 #include "io/atomic_file.h"
 #include "shell/common/decimal_separator.h"
 #include "shell/common/market_fee_setting.h"
@@ -36,19 +40,21 @@ void RequireDataFiles() {
   }
 }
 
-// Said once at start-up, before a price is typed, so that no one types prices that the close
-// cannot keep.
-void TellWhenSettingsCannotBeSaved() {
-  try {
-    CheckReplaceable(kConfigFile);
-  } catch (const Failure& failure) {
-    ShowSettingsCannotBeSaved(failure.what());
-  }
-}
+// A report's lines, to hold against the shown ones.
+struct ReportLines final : ReportSink {
+  void Clear() override { lines.clear(); }
+  void AddResultLine(const std::string& line) override { lines.push_back(line); }
+  std::vector<std::string> lines;
+};
 
 }  // namespace
 
-TMain::TMain() : QWidget(nullptr), marketFee_(new MarketFeeSetting(this)) {
+TMain::TMain()
+    : QWidget(nullptr),
+      marketFee_(new MarketFeeSetting(this)),
+      recorder_([] { return QDateTime::currentSecsSinceEpoch(); },
+                [this](const std::string& notice) { TellHistory(notice); }) {
+  settings_.Follow(*this);
   BuildLayout();
   ConnectHandlers();
   AddOverviewEntry();
@@ -56,7 +62,9 @@ TMain::TMain() : QWidget(nullptr), marketFee_(new MarketFeeSetting(this)) {
   AddHistoryEntry();
 }
 
-TMain::~TMain() = default;
+TMain::~TMain() {
+  settings_.Unfollow(*this);
+}
 
 void TMain::ConnectHandlers() {
   // Direct connections: each handler runs inside the change that announced it, in order, as
@@ -67,7 +75,7 @@ void TMain::ConnectHandlers() {
   on(rtl, &DropDownList::changed, [this] { rtlChange(); });
   on(s1p, &NumericField::changed, [this] { s1pChange(); });
   connect(s1p, &QLineEdit::editingFinished, this,
-          [this] { RunGuarded([this] { recorder_.RecordTypedPrice(); }); });
+          [this] { RunGuarded([this] { settings_.Prices().EndTyping(); }); });
   on(t2_i, &DropDownList::changed, [this] { t2_iChange(); });
   on(ctg, &RadioGroup::optionClicked, [this] { ctgClick(); });
   on(ptg, &RadioGroup::optionClicked, [this] { ctgClick(); });
@@ -103,9 +111,35 @@ bool TMain::FormCreate() {
     }
   });
   if (fatal) return false;
-  RunGuarded(TellWhenSettingsCannotBeSaved);
+  heldNotice_.emplace();
   RunGuarded([this] { OpenHistory(); });
+  const std::string historyNotice = *std::exchange(heldNotice_, std::nullopt);
+  RunGuarded([this, &historyNotice] { TellStart(historyNotice); });
   return true;
+}
+
+void TMain::TellStart(const std::string& historyNotice) {
+  try {
+    CheckReplaceable(kConfigFile);
+  } catch (const Failure& failure) {
+    // Where config.xml cannot be saved, the history is told in the same box: the one reason
+    // stops both, and a second box would only repeat it.
+    const PriceHistory* history = recorder_.HistoryToRead();
+    const std::string historyThisRun = history == nullptr    ? NoHistoryThisRun()
+                                       : history->Writable() ? std::string()
+                                                             : ReadOnlyHistoryThisRun();
+    ShowSettingsCannotBeSaved(failure.what(), SettingsNotKeptMessage(historyThisRun));
+    if (!historyThisRun.empty()) return;
+  }
+  if (!historyNotice.empty()) ShowHistoryNotice(historyNotice);
+}
+
+void TMain::TellHistory(const std::string& notice) {
+  if (heldNotice_) {
+    *heldNotice_ = notice;
+  } else {
+    ShowHistoryNotice(notice);
+  }
 }
 
 void TMain::Load() {
@@ -189,11 +223,10 @@ void TMain::closeEvent(QCloseEvent* event) {
 
 void TMain::FormClose() {
   settings_.Save(kConfigFile, *this);
-  recorder_.RecordPriceSettings(settings_);
 }
 
 void TMain::OpenHistory() {
-  recorder_.Open(kHistoryFile, settings_, settings_.Prices(), Recipes);
+  recorder_.Open(kHistoryFile, settings_, Recipes);
 }
 
 void TMain::ctgClick() {
@@ -221,9 +254,21 @@ void TMain::s1pChange() {
   if (index < 0) return;
   CurrentRecipe = &RecipeAt(Recipes, index);
   if (showingStoredPrice_) return;
-  ProductPriceElement element = settings_.Prices().ElementOf(*CurrentRecipe);
-  element.Store(s1p->Value());
-  recorder_.NoteTypedPrice(element);
+  ProductPrices& prices = settings_.Prices();
+  prices.StoreTyped(prices.ElementOf(*CurrentRecipe), s1p->Value());
+}
+
+// The price is stored already, so the field's change event stores nothing.
+void TMain::PricesStored(const PriceStep& step) {
+  if (step.Typed) return;  // typed into s1p itself
+  const int chosen = rtl->ItemIndex();
+  if (chosen < 0) return;
+  const std::string shown = ProductPricePath(RecipeAt(Recipes, chosen));
+  for (const PriceValue& price : step.Prices) {
+    if (price.Key != shown) continue;
+    const QScopedValueRollback<bool> stored(showingStoredPrice_, true);
+    s1p->SetValue(price.Value);
+  }
 }
 
 void TMain::FillGradeItems() {
@@ -274,6 +319,20 @@ void TMain::b_calcClick() {
   CurrentRecipe = &RecipeAt(Recipes, entries.RecipeIndex);
   BuildReport(*CurrentRecipe, entries, UserDecimalSeparator(), *output_);
   output_->ShowModally();
+}
+
+// The fields follow every price stored while the report is open, so the report worked out from
+// them again, as Расчет would, is the one in force; it replaces the shown one where they differ.
+void TMain::WorkReportOutAgain() {
+  const CalcEntries entries = GatheredEntries();
+  if (!EntriesComplete(entries)) return;
+  const TRecipe& recipe = RecipeAt(Recipes, entries.RecipeIndex);
+  ReportLines again;
+  BuildReport(recipe, entries, UserDecimalSeparator(), again);
+  if (again.lines == output_->Lines()) return;
+  CurrentRecipe = &recipe;
+  BuildReport(recipe, entries, UserDecimalSeparator(), *output_);
+  output_->TellWorkedOutAgain();
 }
 
 void TMain::b_quitClick() {

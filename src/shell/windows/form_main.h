@@ -8,9 +8,12 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "calc/calculation.h"
+#include "data/price_notice.h"
 #include "data/product_prices.h"
 #include "data/settings.h"
 #include "records/records.h"
@@ -41,7 +44,7 @@ struct AddedWindow {
   std::function<void()> Show;
 };
 
-class TMain final : public QWidget, public SettingsControls {
+class TMain final : public QWidget, public SettingsControls, private PriceFollower {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(TMain)
 
@@ -59,8 +62,9 @@ class TMain final : public QWidget, public SettingsControls {
   // The recipe overview, modal over the window that opened it. A recipe chosen there closes
   // the results window too, so that the user is back at the main window with that recipe.
   void ShowOverview();
-  // The purchase plan of a recipe, modal over `parent`, from this window's prices and item.
-  void ShowPlan(int recipe, QWidget* parent);
+  // The purchase plan of a recipe, modal over `parent`, from this window's prices and item; with
+  // `budget`, its target is that sum in а.
+  void ShowPlan(int recipe, QWidget* parent, std::optional<std::int64_t> budget = std::nullopt);
   // The price history of a recipe, modal over `parent`, with this window's prices as they are.
   void ShowHistory(int recipe, QWidget* parent);
 
@@ -130,7 +134,14 @@ class TMain final : public QWidget, public SettingsControls {
   void AddHistoryEntry();
   // history.sqlite beside config.xml, once the settings are loaded.
   void OpenHistory();
-  void ShowStoredPrice(std::size_t recipe);
+  // Said once at start-up, before a price is typed: that the close cannot keep the prices typed
+  // now, with what becomes of the history in the same box, or else the history's own notice.
+  void TellStart(const std::string& historyNotice);
+  // The history's notices, held while the start gathers what it has to say.
+  void TellHistory(const std::string& notice);
+  // A price stored elsewhere (the overview) shows in s1p when the chosen recipe keeps its price
+  // in that element.
+  void PricesStored(const PriceStep& step) override;
 
   void Load();
   // The box that shows a setting: exactly one of its three pointers is set.
@@ -141,6 +152,9 @@ class TMain final : public QWidget, public SettingsControls {
   };
   SettingBox BoxOf(Setting setting) const;
   CalcEntries GatheredEntries() const;
+  // Back at the shown report from the overview opened over it: the report again from the fields
+  // as they are now, where a price it used changed, saying so on its hint line.
+  void WorkReportOutAgain();
   // What an added window works from, with these entries; `entries` outlives the window.
   WindowBasis BasisOf(const CalcEntries& entries);
 
@@ -157,6 +171,7 @@ class TMain final : public QWidget, public SettingsControls {
   TOutput* output_ = nullptr;
   // The market fee of the overview and the plan, which share it.
   MarketFeeSetting* marketFee_ = nullptr;
+  std::optional<std::string> heldNotice_;
   // Records every price as it takes effect.
   PriceRecorder recorder_;
 };

@@ -1,26 +1,16 @@
 // The main window's side of the recipe overview: its shortcut, its prices and its recipe choice.
-#include <QScopedValueRollback>
-
 #include "base/cp1251.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
+#include "shell/common/window_keys.h"
 #include "shell/controls/drop_down_list.h"
-#include "shell/controls/numeric_field.h"
 #include "shell/overview/form_overview.h"
-#include "shell/overview/overview_model.h"
 #include "shell/windows/form_main.h"
 #include "shell/windows/form_output.h"
 
 namespace tessaly {
-namespace {
-
-// "O" for "Обзор" and "Overview"; no field of the window takes Ctrl+O for itself.
-const QKeySequence kOverviewKeys(Qt::CTRL | Qt::Key_O);
-
-}  // namespace
-
 void TMain::AddOverviewEntry() {
-  AddWindowEntry({kOverviewKeys, QStringLiteral("overviewShortcut"), UiText("Обзор рецептов"),
+  AddWindowEntry({OverviewKeys(), QStringLiteral("overviewShortcut"), UiText("Обзор рецептов"),
                   UiText("прибыль каждого рецепта по этим ценам"), [this] { ShowOverview(); }});
 }
 
@@ -29,7 +19,7 @@ void TMain::SetOutput(TOutput* output) {
   connect(output_, &TOutput::overviewRequested, this, Carried([this] { ShowOverview(); }),
           Qt::DirectConnection);
   output_->SetOverviewHint(ToQt("Прибыль каждого рецепта по ценам главного окна ("_cp1251) +
-                           kOverviewKeys.toString(QKeySequence::NativeText) +
+                           OverviewKeys().toString(QKeySequence::NativeText) +
                            ToQt(" в главном окне)"_cp1251));
 }
 
@@ -39,31 +29,16 @@ void TMain::ShowOverview() {
   TOverview overview(BasisOf(entries), fromReport ? static_cast<QWidget*>(output_) : this);
   connect(&overview, &TOverview::recipeChosen, this,
           Carried([this](int recipe) { rtl->SetItemIndex(recipe); }), Qt::DirectConnection);
-  connect(&overview.Model(), &OverviewModel::pricesStored, this,
-          Carried([this](const std::vector<std::size_t>& recipes) {
-            for (const std::size_t recipe : recipes) ShowStoredPrice(recipe);
-            recorder_.RecordSellingPrices(settings_.Prices(), Recipes, recipes);
-          }),
-          Qt::DirectConnection);
   connect(&overview, &TOverview::planRequested, this,
           Carried([this, &overview](int recipe) { ShowPlan(recipe, &overview); }),
           Qt::DirectConnection);
   connect(&overview, &TOverview::historyRequested, this,
           Carried([this, &overview](int recipe) { ShowHistory(recipe, &overview); }),
           Qt::DirectConnection);
-  if (overview.exec() == QDialog::Accepted && fromReport) output_->reject();
-}
-
-// A price stored in the overview shows in the price field when the chosen recipe keeps its price
-// in the same element. It is stored already, so the field's change event stores nothing.
-void TMain::ShowStoredPrice(std::size_t recipe) {
-  const int chosen = rtl->ItemIndex();
-  if (chosen < 0) return;
-  ProductPrices& prices = settings_.Prices();
-  const ProductPriceElement edited = prices.ElementOf(Recipes.at(recipe));
-  if (!edited.SameElementAs(prices.ElementOf(RecipeAt(Recipes, chosen)))) return;
-  const QScopedValueRollback<bool> shown(showingStoredPrice_, true);
-  s1p->SetValue(edited.UsedPrice());
+  const bool chosen = overview.exec() == QDialog::Accepted;
+  if (!fromReport) return;
+  if (chosen) return output_->reject();
+  WorkReportOutAgain();
 }
 
 }  // namespace tessaly

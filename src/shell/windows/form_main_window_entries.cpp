@@ -54,7 +54,7 @@ WindowBasis TMain::BasisOf(const CalcEntries& entries) {
           .ItemEntry = t2_i->ItemIndex(),
           .Prices = settings_.Prices(),
           .Fee = *marketFee_,
-          .History = recorder_.History()};
+          .History = recorder_.HistoryToRead()};
 }
 
 }  // namespace tessaly

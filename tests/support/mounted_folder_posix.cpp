@@ -84,8 +84,14 @@ MountedFolder MountedFolder::ReadOnly(const std::filesystem::path& folder) {
 }
 
 MountedFolder MountedFolder::Full(const std::filesystem::path& folder, std::size_t bytes) {
-  MountedFolder result(folder);
+  MountedFolder result = Small(folder, bytes);
   result.full_ = true;
+  if (result.mounted()) FillUp(folder / kFiller);
+  return result;
+}
+
+MountedFolder MountedFolder::Small(const std::filesystem::path& folder, std::size_t bytes) {
+  MountedFolder result(folder);
   result.whyNot = EnterOwnMountNamespace();
   if (!result.whyNot.empty()) return result;
   std::map<std::string, std::string> files;
@@ -100,7 +106,6 @@ MountedFolder MountedFolder::Full(const std::filesystem::path& folder, std::size
   }
   result.mounted_ = true;
   for (const auto& [name, contents] : files) WriteBytes(folder / name, contents);
-  FillUp(folder / kFiller);
   ReenterWorkingFolder(here);
   return result;
 }

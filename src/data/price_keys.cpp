@@ -1,13 +1,14 @@
-#include "shell/history/history_keys.h"
+#include "data/price_keys.h"
 
-#include "calc/grade_prices.h"
+#include "data/product_prices.h"
 #include "data/settings_paths.h"
+#include "records/grades.h"
 
 namespace tessaly {
 
-RecipePriceKeys PriceKeysOf(const ProductPriceElement& sellingPrice, const TRecipe& recipe) {
+RecipePriceKeys PriceKeysOf(const TRecipe& recipe) {
   RecipePriceKeys keys;
-  keys.SellingPrice = sellingPrice.PathText();
+  keys.SellingPrice = ProductPricePath(recipe);
   keys.Ore = PathText(TakesSoulOre(recipe) ? Setting::SoulOre : Setting::SpiritOre);
   if (const std::optional<std::size_t> grade = GradeIndex(recipe.Grade)) {
     keys.Crystal = PathText(CrystalSetting(*grade));

@@ -5,8 +5,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "base/cp1251.h"
+#include "base/failure.h"
+#include "base/utf8_path.h"
 
 namespace tessaly {
 namespace {
@@ -45,6 +48,18 @@ std::string SystemTextToCp1251(std::string_view text) {
   const char* codeset = ::nl_langinfo(CODESET);
   if (std::strcmp(codeset, "CP1251") == 0) return std::string(text);
   return Utf8ToCp1251(TakenAsUtf8(codeset) ? std::string(text) : ThroughIconv(text, codeset));
+}
+
+std::string FullPath(const std::string& fileName) {
+  std::error_code ignored;
+  const auto absolute = std::filesystem::absolute(PathFromUtf8(fileName), ignored);
+  return SystemTextToCp1251(ignored ? fileName : Utf8FromPath(absolute.lexically_normal()));
+}
+
+std::string SystemErrorText(int errnum) {
+  std::string text = SystemTextToCp1251(std::strerror(errnum));
+  while (!text.empty() && (text.back() == ' ' || text.back() == '.')) text.pop_back();
+  return text;
 }
 
 }  // namespace tessaly

@@ -1,5 +1,5 @@
 // The system's texts, UTF-8 under the user's locale, as the program's Windows-1251: a folder named
-// in Russian and the system's own words in a file message.
+// in Russian and the system's own words (strerror's) in a file message.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -11,6 +11,7 @@
 #include "base/cp1251.h"
 #include "base/failure.h"
 #include "base/system_text.h"
+#include "base/utf8_path.h"
 #include "scratch_folder.h"
 
 namespace tessaly {
@@ -31,6 +32,27 @@ class LocaleFor {
   std::string previous_;
 };
 
+std::string Cwd() {
+  return Utf8FromPath(std::filesystem::current_path());
+}
+
+TEST(FailureMessages, FileErrorsGiveTheFullPathAndTheCause) {
+  EXPECT_EQ(std::string(FileOpenError("config.xml", ENOENT).what()),
+            "Cannot open file \"" + Cwd() + "/config.xml\". No such file or directory");
+  EXPECT_EQ(std::string(FileCreateError("data/../config.xml", EACCES).what()),
+            "Cannot create file \"" + Cwd() + "/config.xml\". Permission denied");
+  EXPECT_EQ(FullPath("/etc/./hosts"), "/etc/hosts");
+}
+
+TEST(FailureMessages, CauseEndsWithoutFullStop) {
+  for (int errnum : {ENOENT, EACCES, EISDIR, ENOSPC, EFBIG, EROFS, 0, 9999}) {
+    const std::string text = SystemErrorText(errnum);
+    ASSERT_FALSE(text.empty()) << errnum;
+    EXPECT_NE(text.back(), '.') << text;
+    EXPECT_NE(text.back(), ' ') << text;
+  }
+}
+
 TEST(SystemText, Utf8BecomesWindows1251AndWhatItCannotHoldAQuestionMark) {
   for (const char* locale : {"C", "C.UTF-8"}) {
     const LocaleFor utf8(locale);
@@ -50,7 +72,7 @@ TEST(SystemText, FileMessageNamesAFolderOfCyrillicName) {
   std::filesystem::current_path(folder);
   const std::string message = FileCreateError("config.xml", EACCES).what();
   std::filesystem::current_path(previous);
-  EXPECT_EQ(message, Utf8ToCp1251("Cannot create file \"" + (folder / "config.xml").string() +
+  EXPECT_EQ(message, Utf8ToCp1251("Cannot create file \"" + Utf8FromPath(folder / "config.xml") +
                                   "\". Permission denied"));
 }
 

@@ -3,35 +3,19 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 
 #include "base/failure.h"
-#include "io/file_descriptor.h"
+#include "io/file_descriptor_posix.h"
+#include "io/read_buffer.h"
 
 namespace tessaly {
 namespace {
 
-// A buffer of chars that grows without setting the new chars first.
-struct Buffer {
-  ByteBlock data;
-  std::size_t capacity = 0;
-  std::size_t used = 0;
-
-  void Grow(std::size_t wanted) {
-    ByteBlock larger = NewByteBlock(wanted);
-    std::copy_n(data.get(), used, larger.get());
-    data = std::move(larger);
-    capacity = wanted;
-  }
-};
-
-// Reads from the descriptor to its end; gives 0 or the error number. The expected size is
-// one more than the file's size, so that a file that keeps its size is read without growing.
-int ReadToEnd(int fd, Buffer& buffer, std::size_t expected) {
-  buffer.Grow(std::max<std::size_t>(expected + 1, 4096));
+// Reads from the descriptor to its end; gives 0 or the error number.
+int ReadToEnd(int fd, ReadBuffer& buffer, std::size_t expected) {
   for (;;) {
-    if (buffer.used == buffer.capacity) buffer.Grow(buffer.capacity * 2);
+    buffer.MakeRoom(expected);
     const ssize_t got = ::read(fd, buffer.data.get() + buffer.used, buffer.capacity - buffer.used);
     if (got < 0) {
       if (errno == EINTR) continue;
@@ -53,14 +37,13 @@ FileBytes ReadWholeFile(const std::string& fileName) {
   if (::fstat(file.get(), &status) != 0) throw FileOpenError(fileName, errno);
   if (S_ISDIR(status.st_mode)) throw FileOpenError(fileName, EISDIR);
 
-  Buffer buffer;
+  ReadBuffer buffer;
   const std::size_t expected =
       S_ISREG(status.st_mode) ? static_cast<std::size_t>(status.st_size) : 0;
   if (const int error = ReadToEnd(file.get(), buffer, expected); error != 0) {
     throw FileOpenError(fileName, error);
   }
-  if (buffer.used == buffer.capacity) buffer.Grow(buffer.capacity + 1);
-  buffer.data[buffer.used] = '\0';
+  buffer.Terminate();
   FileBytes bytes;
   bytes.data_ = std::move(buffer.data);
   bytes.size_ = buffer.used;

@@ -55,9 +55,10 @@ TEST(KilledWriter, LeavesASoundFileOfWholeEventsOnly) {
                           "event HAVING count(*) <> " +
                               std::to_string(kPricesPerEvent) + ")"),
             "0");
-  EXPECT_EQ(test::SqlText(file,
-                          "SELECT count(*) FROM price_change JOIN event ON event.id = "
-                          "price_change.event WHERE value <> time"),
+  EXPECT_EQ(test::SqlText(
+                file,
+                "SELECT count(*) FROM price_change JOIN event ON event.id = "
+                "price_change.event WHERE value <> event.time OR price_change.time <> event.time"),
             "0");
   const int kept = std::stoi(test::SqlText(file, "SELECT count(*) FROM event"));
   EXPECT_GE(kept, kEventsBeforeKill);

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "base/failure.h"
-#include "io/file_descriptor.h"
+#include "io/file_descriptor_posix.h"
 
 namespace tessaly {
 namespace {

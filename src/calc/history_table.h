@@ -1,0 +1,46 @@
+// The history window's figures, whatever it draws: at each moment a price moved, the value of
+// every series then; the part of them a period shows; and the step lines drawn of one series.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tessaly {
+
+struct HistoryMoment {
+  std::int64_t Time = 0;  // UTC, seconds since 1970-01-01
+  // When these values took effect: Time, but for the values in force at a period's start, which
+  // took effect before it.
+  std::int64_t Since = 0;
+  // One value per series, none where the series has none then (no selling price, a failure).
+  std::vector<std::optional<double>> Values;
+  // Why the moment's figures failed, Windows-1251; empty when they did not.
+  std::string Failure;
+  // False for the prices in force now, which the history does not hold yet.
+  bool Recorded = true;
+
+  bool Carried() const { return Since != Time; }
+};
+
+// The moments from `from` on, oldest first. When a moment before `from` holds the values in
+// force at it and no moment falls exactly at `from`, it comes first, drawn from `from`
+// (Time = from) and keeping when it took effect (Since), so that a quiet period still shows
+// the prices it ran at.
+std::vector<HistoryMoment> MomentsFrom(const std::vector<HistoryMoment>& moments,
+                                       std::int64_t from);
+
+// One step of a series: the value drawn from `Time` on, which took effect at `Since`.
+struct HistoryStep {
+  std::int64_t Time = 0;
+  double Value = 0;
+  std::int64_t Since = 0;
+};
+
+// The steps of the series at `series` over the moments (as MomentsFrom gives them); a moment
+// without a value for it gives none.
+std::vector<HistoryStep> StepsOf(const std::vector<HistoryMoment>& moments, std::size_t series);
+
+}  // namespace tessaly
