@@ -13,14 +13,17 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <stdexcept>
 
 #include "added_windows_test.h"
+#include "file_bytes.h"
 #include "overview_actions.h"
 #include "shell/controls/drop_down_list.h"
 #include "shell/controls/numeric_field.h"
@@ -28,6 +31,7 @@
 #include "shell/controls/status_line.h"
 #include "shell/overview/form_overview.h"
 #include "shell/overview/overview_model.h"
+#include "shell/windows/report_list.h"
 #include "shell_test_support.h"
 
 namespace tessaly::test {
@@ -143,6 +147,44 @@ TEST_F(Overview, DoubleClickFromTheReportChoosesTheRecipeAndClosesBothWindows) {
   EXPECT_EQ(Named<NumericField>(Main(), "s1p")->Value(), 15);
   Close();
   EXPECT_EQ(folder.Stored("config.xml", {"config", "recipe"}), 1);
+}
+
+// A paste in the overview over the report changes a price the report used: back at the report,
+// it reads as Расчет would give it now, and says so.
+TEST_F(Overview, TheReportIsWorkedOutAgainWhenAPriceItUsedChangedOverIt) {
+  for (const char* file : {"config.xml", "recipes.xml", "items.xml"})
+    folder.Write(file, ReadBytes(ExamplePath(file)));
+  Start();
+  QStringList shown;
+  QString hint;
+  int outputVisits = 0;
+  user.closeOutput = [&](TOutput& output) {
+    // Clicked once the answer returns, so that the paste's box is answered too.
+    if (outputVisits++ == 0) return QTimer::singleShot(0, output.b_overview, &QPushButton::click);
+    shown = output.Info->ReportText().split(QLatin1Char('\n'));
+    hint = output.Hint->isVisible() ? output.Hint->text() : QString();
+    Click(output.b_close);
+  };
+  OverviewVisitor visitor([&](TOverview& overview) {
+    Paste(overview, QStringLiteral("Soulshot\tD\t9"));
+    QTest::keyClick(&overview, Qt::Key_Escape);
+  });
+  Click(Named<QPushButton>(Main(), "b_calc"));
+  ASSERT_EQ(outputVisits, 2);
+  const auto line = [&](const char* start) {
+    const QStringList found = shown.filter(QRegularExpression(QLatin1Char('^') + U(start)));
+    return found.isEmpty() ? QString() : found.front();
+  };
+  EXPECT_TRUE(line("Цена 1 ").endsWith(Localised(": 9а."))) << line("Цена 1 ").toStdString();
+  EXPECT_EQ(line("Прибыль c партии"), Localised("Прибыль c партии: 90,8к."));  // a Latin "c"
+  EXPECT_EQ(hint, U("Цены изменились: отчёт пересчитан."));
+  // The next calculation says nothing of it.
+  user.closeOutput = [&](TOutput& output) {
+    hint = output.Hint->text();
+    Click(output.b_close);
+  };
+  Click(Named<QPushButton>(Main(), "b_calc"));
+  EXPECT_TRUE(hint.isEmpty());
 }
 
 TEST_F(Overview, EnterChoosesTheCurrentRow) {

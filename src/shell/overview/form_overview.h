@@ -47,8 +47,8 @@ class TOverview final : public QDialog {
   QString RowsText() const;
   // Shows the outcome of a command on the status line and announces it to a screen reader.
   void Announce(const QString& message);
-  // The rows, which announce each price stored from the table.
-  OverviewModel& Model() const { return *model_; }
+  // The rows as worked out, to read; prices are stored through the window's own commands.
+  const OverviewModel& Model() const { return *model_; }
   // The sum typed in the budget field, in а.; none while it holds none.
   std::optional<std::int64_t> Budget() const;
 

@@ -40,6 +40,13 @@ void RequireDataFiles() {
   }
 }
 
+// A report's lines, to hold against the shown ones.
+struct ReportLines final : ReportSink {
+  void Clear() override { lines.clear(); }
+  void AddResultLine(const std::string& line) override { lines.push_back(line); }
+  std::vector<std::string> lines;
+};
+
 }  // namespace
 
 TMain::TMain()
@@ -312,6 +319,20 @@ void TMain::b_calcClick() {
   CurrentRecipe = &RecipeAt(Recipes, entries.RecipeIndex);
   BuildReport(*CurrentRecipe, entries, UserDecimalSeparator(), *output_);
   output_->ShowModally();
+}
+
+// The fields follow every price stored while the report is open, so the report worked out from
+// them again, as Расчет would, is the one in force; it replaces the shown one where they differ.
+void TMain::WorkReportOutAgain() {
+  const CalcEntries entries = GatheredEntries();
+  if (!EntriesComplete(entries)) return;
+  const TRecipe& recipe = RecipeAt(Recipes, entries.RecipeIndex);
+  ReportLines again;
+  BuildReport(recipe, entries, UserDecimalSeparator(), again);
+  if (again.lines == output_->Lines()) return;
+  CurrentRecipe = &recipe;
+  BuildReport(recipe, entries, UserDecimalSeparator(), *output_);
+  output_->TellWorkedOutAgain();
 }
 
 void TMain::b_quitClick() {

@@ -152,6 +152,9 @@ class TMain final : public QWidget, public SettingsControls, private PriceFollow
   };
   SettingBox BoxOf(Setting setting) const;
   CalcEntries GatheredEntries() const;
+  // Back at the shown report from the overview opened over it: the report again from the fields
+  // as they are now, where a price it used changed, saying so on its hint line.
+  void WorkReportOutAgain();
   // What an added window works from, with these entries; `entries` outlives the window.
   WindowBasis BasisOf(const CalcEntries& entries);
 

@@ -35,7 +35,10 @@ void TMain::ShowOverview() {
   connect(&overview, &TOverview::historyRequested, this,
           Carried([this, &overview](int recipe) { ShowHistory(recipe, &overview); }),
           Qt::DirectConnection);
-  if (overview.exec() == QDialog::Accepted && fromReport) output_->reject();
+  const bool chosen = overview.exec() == QDialog::Accepted;
+  if (!fromReport) return;
+  if (chosen) return output_->reject();
+  WorkReportOutAgain();
 }
 
 }  // namespace tessaly

@@ -7,6 +7,7 @@
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 #include "shell/common/window_centring.h"
+#include "shell/controls/status_line.h"
 #include "shell/windows/report_list.h"
 
 namespace tessaly {
@@ -18,6 +19,8 @@ constexpr QRect kInfoPlace(5, 5, 501, 421);
 constexpr QRect kClosePlace(405, 430, 101, 26);
 // Bottom-left, on the close button's line, and following the bottom edge as it does.
 constexpr QRect kOverviewPlace(5, 430, 121, 26);
+// Between the two buttons, on their line.
+constexpr QRect kHintPlace(132, 430, 267, 26);
 // The longest report (23 lines) fits the list's 417-pixel inner area without scrolling.
 constexpr int kRowHeight = 18;
 constexpr int kInfoFrameWidth = 2;
@@ -69,17 +72,22 @@ TOutput::TOutput(QWidget* parent)
   connect(b_close, &QPushButton::clicked, this, [this] { RunGuarded([this] { b_closeClick(); }); });
   AddOverviewButton();
   b_overview->setGeometry(kOverviewPlace);
+  AddHintLine();
+  Hint->setGeometry(kHintPlace);
   AddCopyAction();
 }
 
 void TOutput::Clear() {
   Info->clear();
+  lines_.clear();
+  Hint->clear();
 }
 
 void TOutput::AddResultLine(const std::string& line) {
   auto* row = new QListWidgetItem(ToQt(line));
   row->setSizeHint(QSize(0, kRowHeight));
   Info->addItem(row);
+  lines_.push_back(line);
 }
 
 void TOutput::ShowModally() {
@@ -101,6 +109,7 @@ void TOutput::resizeEvent(QResizeEvent* event) {
   // The button follows the bottom edge; the list keeps its place and size.
   b_close->move(kClosePlace.x(), height() - (kClientHeight - kClosePlace.y()));
   b_overview->move(kOverviewPlace.x(), b_close->y());
+  Hint->move(kHintPlace.x(), b_close->y());
 }
 
 void TOutput::keyPressEvent(QKeyEvent* event) {

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <string>
+#include <vector>
 
 #include "calc/calculation.h"
 #include "shell/windows/report_list.h"
@@ -11,6 +12,8 @@ class QPushButton;
 
 namespace tessaly {
 
+class StatusLine;
+
 class TOutput final : public QDialog, public ReportSink {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(TOutput)
@@ -18,9 +21,14 @@ class TOutput final : public QDialog, public ReportSink {
  public:
   explicit TOutput(QWidget* parent);
 
-  // The report's lines stay in the list until the next calculation clears it.
+  // The report's lines stay in the list until the next calculation clears it, with the hint line.
   void Clear() override;
   void AddResultLine(const std::string& line) override;
+  // The lines as the calculation gave them.
+  const std::vector<std::string>& Lines() const { return lines_; }
+  // Says on the hint line that the report shown was worked out again, at prices that changed
+  // while it was open.
+  void TellWorkedOutAgain();
   // Shows the window and returns when the user has closed it. The first time it is centred on
   // the screen; after that it comes back where the user left it.
   void ShowModally();
@@ -31,6 +39,7 @@ class TOutput final : public QDialog, public ReportSink {
   ReportList* Info = nullptr;
   QPushButton* b_close = nullptr;
   QPushButton* b_overview = nullptr;
+  StatusLine* Hint = nullptr;
 
  signals:
   // The button "Обзор рецептов…" was pressed.
@@ -44,7 +53,9 @@ class TOutput final : public QDialog, public ReportSink {
   void b_closeClick();
   void AddOverviewButton();
   void AddCopyAction();
+  void AddHintLine();
 
+  std::vector<std::string> lines_;
   bool placed_ = false;
 };
 

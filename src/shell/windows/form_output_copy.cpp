@@ -1,4 +1,5 @@
-// The results window's additions: the way to the recipe overview and the copy of the report.
+// The results window's additions: the way to the recipe overview, the copy of the report and the
+// hint line.
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -7,6 +8,7 @@
 #include "base/cp1251.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
+#include "shell/controls/status_line.h"
 #include "shell/windows/form_output.h"
 #include "shell/windows/report_list.h"
 
@@ -28,6 +30,17 @@ void TOutput::AddOverviewButton() {
 
 void TOutput::SetOverviewHint(const QString& hint) {
   b_overview->setToolTip(hint);
+}
+
+void TOutput::AddHintLine() {
+  Hint = new StatusLine(this);
+  Hint->setObjectName(QStringLiteral("Hint"));
+  Hint->setAccessibleName(UiText("Подсказка отчёта"));
+  Hint->setWordWrap(true);
+}
+
+void TOutput::TellWorkedOutAgain() {
+  Hint->Announce(UiText("Цены изменились: отчёт пересчитан."));
 }
 
 // The list stays disabled, so its lines are copied by the window: Ctrl+C or its context menu.
