@@ -289,7 +289,7 @@ TEST_F(Plan, TakesAndKeepsTheSharedMarketFee) {
   EXPECT_EQ(shownFee, Localised("2,5"));
   EXPECT_EQ(StoredMarketFee().Hundredths(), 500);
   EXPECT_GE(announced, 1);
-  EXPECT_TRUE(lines.contains(Localised("Продажа после комиссии 5%: 6,65к. (комиссия 0,35к.)")));
+  EXPECT_TRUE(lines.contains(Localised("Продажа после комиссии 5 %: 6,65к. (комиссия 0,35к.)")));
   EXPECT_TRUE(lines.contains(Localised("Прибыль от закупки: 1,75к.")));
 }
 
