@@ -455,7 +455,11 @@ class ScreenReader(unittest.TestCase):
             self.assertEqual(
                 lists, {"Показать рецепты Grade": "D", "Сортировать по столбцу": "Прибыль с 1, а."}
             )
-            fields = {FEE: "0", BUDGET: ""}
+            # The fee, the budget and the material prices under the basis line, as the main
+            # window's fields hold them.
+            fields = {FEE: "0", BUDGET: "", "Soul Ore": "10", "Spirit Ore": "12", "Дорога": "500"}
+            crystals = ["100", "220", "480", "900", "1800"]
+            fields |= {f"{CRYSTALS}, {grade}": price for grade, price in zip(GRADES, crystals)}
             for name, value in fields.items():
                 self.assertEqual(text_of(self.within(overview, name, pyatspi.ROLE_TEXT)), value)
             for button in ("Вставить цены", "План закупки…"):
