@@ -45,6 +45,7 @@ echo "| grade selection, 65,536 items | $(fig engine.grade_selection_us) µs | |
 echo "| one calculation with packing | $(fig engine.calculation_us) µs | | | < 10 µs |"
 echo "| one purchase plan | $(fig engine.plan_us) µs | one report $(fig engine.calculation_us) µs | $(awk -v a="$(fig engine.plan_us)" -v b="$(fig engine.calculation_us)" 'BEGIN{printf "%.2f", a/b}') | < 10 µs |"
 echo "| one purchase plan with its lines | $(fig engine.plan_lines_us) µs | one report $(fig engine.calculation_us) µs | $(awk -v a="$(fig engine.plan_lines_us)" -v b="$(fig engine.calculation_us)" 'BEGIN{printf "%.2f", a/b}') | |"
+echo "| one plan from a sum (500000а.) | $(fig engine.budget_plan_us) µs | one purchase plan $(fig engine.plan_us) µs | $(awk -v a="$(fig engine.budget_plan_us)" -v b="$(fig engine.plan_us)" 'BEGIN{printf "%.1f", a/b}') | < 50 µs |"
 echo "| click to report | $(fig shell.click_ms) ms | | | < 16 ms |"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 echo "| overview rows, 1,000 recipes | $(fig overview.rows_us) µs | 1,000 reports $(fig overview.reports_us) µs | $(ratio "$(fig overview.rows_us)" "$(fig overview.reports_us)") | < 1 ms |"
@@ -59,3 +60,4 @@ echo "| price history: opening the file (its share of the start), 1,000,000 even
 echo "| price history: opening after an unclean end (the whole file checked), 1,000,000 events | $(fig history.million_unclean_open_ms) ms | a history of one event $(fig history.one_event_open_ms) ms | $(ratio "$(fig history.million_unclean_open_ms)" "$(fig history.one_event_open_ms)") | |"
 echo "| price history: one recipe's changes (6 keys, 150,000 rows), 1,000,000 events | $(fig history.million_query_ms) ms | a history of one event $(fig history.one_event_query_ms) ms | | < 50 ms |"
 echo "| price history window opened, drawn and idle, 100,000 events (14,287 points of one recipe) | $(fig history.window_ms) ms | same rows read from the CSV file $(fig history.window_csv_ms) ms | $(ratio "$(fig history.window_ms)" "$(fig history.window_csv_ms)") | < 50 ms |"
+echo "| price history window opened, drawn and idle, 1,000,000 events | $(fig history.window_million_ms) ms | a history of no event $(fig history.window_none_ms) ms | $(ratio "$(fig history.window_million_ms)" "$(fig history.window_none_ms)") | < 50 ms |"

@@ -20,7 +20,11 @@ case "${1:-test}" in
     # The engine for Windows: MinGW-w64's compilers with POSIX threads, wine to run its tests,
     # tclsh, which SQLite's amalgamation is made with (scripts/windows-libraries.sh), and the
     # locale definitions a test of Russian system texts builds its locale from.
-    packages+=(g++-mingw-w64-x86-64-posix wine64 tcl locales) ;;
+    packages+=(g++-mingw-w64-x86-64-posix wine64 tcl locales)
+    # Qt for Windows (scripts/qt-windows.sh: Ninja, and lrelease for Qt's Russian catalogue) and
+    # the zip's run under wine (scripts/windows.sh: the report read from the clipboard, pictures
+    # of the windows).
+    packages+=(ninja-build qt6-l10n-tools unzip xclip imagemagick) ;;
 esac
 
 missing=()

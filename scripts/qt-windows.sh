@@ -4,18 +4,19 @@
 # the host Qt that runs moc, rcc and uic during the cross build.
 #
 # The result lands in a cache outside the clone, in a folder named for the source versions, the
-# options and the toolchain file, so a second run finds it and takes seconds. The last line of
-# the output is that folder (the prefix to hand to CMake as CMAKE_PREFIX_PATH).
+# options and the toolchain file, so a second run finds it and takes seconds; `qt` in the cache
+# points to the one built last, where the `windows` preset looks. The last line of the output is
+# that folder.
 #
 # Usage: scripts/qt-windows.sh [TOOLCHAIN_FILE]
-# Environment: TESSALY_WINDOWS_CACHE (default ~/.cache/tessaly-windows), JOBS (default nproc).
+# Environment: TESSALY_WINDOWS_CACHE (default ~/.cache/tessaly/windows), JOBS (default nproc).
 # The source packages come through a private APT configuration under the cache: its own
 # deb-src lines, lists and archives; nothing under /etc/apt is read for sources or changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 toolchain=$(realpath "${1:-cmake/mingw-w64-x86_64.cmake}")
-cache=${TESSALY_WINDOWS_CACHE:-$HOME/.cache/tessaly-windows}
+cache=${TESSALY_WINDOWS_CACHE:-$HOME/.cache/tessaly/windows}
 jobs=${JOBS:-$(nproc)}
 mirror=${TESSALY_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 security=${TESSALY_DEBIAN_SECURITY_MIRROR:-http://deb.debian.org/debian-security}
@@ -79,6 +80,7 @@ upstream=${upstream%%[+-]*}
 prefix=$cache/qt-$upstream-windows-x64-$key
 
 if [[ -f $prefix/.complete ]]; then
+  ln -sfn "${prefix##*/}" "$cache/qt"
   echo "qt-windows: Qt $upstream for Windows is in the cache" >&2
   echo "$prefix"
   exit 0
@@ -152,5 +154,6 @@ step "compiling Qt's Russian catalogue" "$logs/translations.log" \
 printf 'qtbase %s\nqt6-charts %s\nqt6-translations %s\ncompiler %s\n' "$qtbase_version" \
   "$charts_version" "$translations_version" "$compiler" >"$prefix/.complete"
 rm -rf "$work"
+ln -sfn "${prefix##*/}" "$cache/qt"
 echo "qt-windows: Qt $upstream for Windows built in $((SECONDS - total)) s" >&2
 echo "$prefix"

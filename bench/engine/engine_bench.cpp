@@ -14,6 +14,7 @@
 
 #include "base/cp1251.h"
 #include "bench_files.h"
+#include "calc/budget_plan.h"
 #include "calc/calculation.h"
 #include "calc/purchase_plan.h"
 #include "data/catalogue.h"
@@ -210,9 +211,20 @@ int Main() {
   Print("one purchase plan with its lines", "plan_lines", plansWithLines / kReportsPerRun, "10 us");
   std::printf("  against one report of the same run: plan %.2f, plan with lines %.2f\n",
               plans / reports, plansWithLines / reports);
+  // The plan from a sum: a bisection over the plan, about twenty plans of the same entries.
+  std::int64_t budgetCount = 0;
+  const double budgetPlans = MedianSeconds(21, [&] {
+    for (int i = 0; i < kReportsPerRun; ++i) {
+      budgetCount += ComputeBudgetPlan(startup.recipes[0], plan, 500000).Entries.Target.Count;
+    }
+  });
+  Print("one plan from a sum of 500000 (ComputeBudgetPlan)", "budget_plan",
+        budgetPlans / kReportsPerRun, "50 us");
+  std::printf("  against one purchase plan of the same run: %.1f\n", budgetPlans / plans);
 
-  std::printf("(checks: %zu loaded, %zu selected, %jd crafts, %zu plan lines)\n", loadedItems,
-              selected, static_cast<std::intmax_t>(crafts), planLines);
+  std::printf("(checks: %zu loaded, %zu selected, %jd crafts, %zu plan lines, %jd packs)\n",
+              loadedItems, selected, static_cast<std::intmax_t>(crafts), planLines,
+              static_cast<std::intmax_t>(budgetCount));
   std::filesystem::remove_all(folder);
   return 0;
 }

@@ -1,7 +1,8 @@
 // The price history window at 100,000 recorded events of the sample data's 28 prices, a minute
 // apart, opened on Soulshot D over all the time (some 14,000 points of its four prices): the
 // query, the figures, the chart drawn and the event loop idle, beside the same rows read from a
-// CSV file with the standard library. Prints a human line and, for scripts, lines
+// CSV file with the standard library; then at 1,000,000 events beside a history of no event.
+// Prints a human line and, for scripts, lines
 // "figure <key> <value>". Medians of several runs.
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -147,6 +148,33 @@ int Run() {
               opened, "the same rows read from the CSV file", csvRead, opened / csvRead);
   std::printf("figure history.window_ms %.1f\n", opened);
   std::printf("figure history.window_csv_ms %.1f\n", csvRead);
+
+  // At 1,000,000 events (some 143,000 changes of the recipe), beside a history of no event.
+  const auto openedOn = [&](const char* file, int events) {
+    auto written = std::make_unique<PriceHistory>(path(file));
+    const std::int64_t first = QDateTime::currentSecsSinceEpoch() - events * kMinute;
+    std::vector<std::int32_t> values(keys.size(), 1000);
+    for (int event = 0; event < events; ++event) {
+      const std::size_t key = static_cast<std::size_t>(event) % keys.size();
+      values[key] += event % 2 == 0 ? 7 : -3;
+      written->Record({{keys[key], values[key]}}, first + event * kMinute);
+    }
+    const WindowBasis on{recipes, items, entries, kNoChoice, prices, fee, written.get()};
+    return MedianOf([&] {
+      window.reset();
+      return ShownAndIdleMs([&] {
+        window = std::make_unique<THistory>(on, 0, nullptr);
+        return window.get();
+      });
+    });
+  };
+  const double million = openedOn("million.sqlite", 1000000);
+  const double none = openedOn("none.sqlite", 0);
+  window.reset();
+  std::printf("%-44s %8.1f ms   %-40s %8.1f ms\n", "window opened, 1,000,000 events", million,
+              "a history of no event", none);
+  std::printf("figure history.window_million_ms %.1f\n", million);
+  std::printf("figure history.window_none_ms %.1f\n", none);
   return 0;
 }
 

@@ -123,8 +123,9 @@ void AppendMoneyLines(const PurchasePlan& plan, const PlanEntries& entries, char
   if (entries.Fee.IsZero()) {
     lines.push_back("Продажа: "_cp1251 + Thousands(plan.SaleValue, separator));
   } else {
-    lines.push_back("Продажа после комиссии "_cp1251 + MarketFeeText(entries.Fee, separator) +
-                    "%: " + Thousands(plan.SaleValue, separator) + " (комиссия "_cp1251 +
+    lines.push_back("Продажа после комиссии "_cp1251 +
+                    MarketFeePercentText(entries.Fee, separator) + ": " +
+                    Thousands(plan.SaleValue, separator) + " (комиссия "_cp1251 +
                     Thousands(plan.SaleFee, separator) + ")");
   }
   lines.push_back("Прибыль от закупки: "_cp1251 + Thousands(plan.Profit, separator));

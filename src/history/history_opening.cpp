@@ -53,21 +53,20 @@ bool SetAside(const std::string& fileName, const std::string& asideName) {
 
 OpenedHistory Opened(const std::string& fileName, std::string message) {
   try {
-    return {std::make_unique<PriceHistory>(fileName), std::move(message), {}};
+    return {std::make_unique<PriceHistory>(fileName), std::move(message)};
   } catch (const HistoryFailure& failure) {
-    return {nullptr, failure.what(), {}};
+    return {nullptr, failure.what()};
   }
 }
 
 // A file that cannot be written is still shown, when it can be read.
 OpenedHistory ReadOnly(const std::string& fileName, const UnwritableHistory& unwritable) {
-  if (!Exists(fileName)) return {nullptr, NoneMadeMessage(unwritable.DiskFull), NoHistoryThisRun()};
+  if (!Exists(fileName)) return {nullptr, NoneMadeMessage(unwritable.DiskFull)};
   try {
     return {std::make_unique<PriceHistory>(fileName, HistoryAccess::ReadOnly),
-            ShownReadOnlyMessage(HistoryFileName(fileName), unwritable.DiskFull),
-            ReadOnlyHistoryThisRun()};
-  } catch (const HistoryFailure& failure) {
-    return {nullptr, unwritable.what(), NoHistoryThisRun()};
+            ShownReadOnlyMessage(HistoryFileName(fileName), unwritable.DiskFull)};
+  } catch (const HistoryFailure&) {
+    return {nullptr, unwritable.what()};
   }
 }
 
@@ -75,16 +74,16 @@ OpenedHistory ReadOnly(const std::string& fileName, const UnwritableHistory& unw
 
 OpenedHistory OpenPriceHistory(const std::string& fileName) {
   try {
-    return {std::make_unique<PriceHistory>(fileName), {}, {}};
+    return {std::make_unique<PriceHistory>(fileName), {}};
   } catch (const DamagedHistory&) {
     const std::string name = HistoryFileName(fileName);
     const std::string asideName = AsideName(fileName);
-    if (!SetAside(fileName, asideName)) return {nullptr, NotSetAsideMessage(name), {}};
+    if (!SetAside(fileName, asideName)) return {nullptr, NotSetAsideMessage(name)};
     return Opened(fileName, SetAsideMessage(name, HistoryFileName(asideName)));
   } catch (const UnwritableHistory& unwritable) {
     return ReadOnly(fileName, unwritable);
   } catch (const HistoryFailure& failure) {
-    return {nullptr, failure.what(), {}};
+    return {nullptr, failure.what()};
   }
 }
 

@@ -18,10 +18,6 @@ struct OpenedHistory {
   std::unique_ptr<PriceHistory> History;
   // Russian, Windows-1251, to be shown once; empty when the file opened as it was.
   std::string Message;
-  // Set when nothing can be written where the history lives (a read-only folder or disk, a full
-  // disk), which config.xml is likely to meet too: what the run's history is, in one sentence,
-  // for a start that tells both in one box. Empty otherwise.
-  std::string Unwritable;
 };
 
 // Opens `fileName` (history.sqlite in the working folder). A damaged file is renamed to

@@ -455,7 +455,11 @@ class ScreenReader(unittest.TestCase):
             self.assertEqual(
                 lists, {"Показать рецепты Grade": "D", "Сортировать по столбцу": "Прибыль с 1, а."}
             )
-            fields = {FEE: "0", BUDGET: ""}
+            # The fee, the budget and the material prices under the basis line, as the main
+            # window's fields hold them.
+            fields = {FEE: "0", BUDGET: "", "Soul Ore": "10", "Spirit Ore": "12", "Дорога": "500"}
+            crystals = ["100", "220", "480", "900", "1800"]
+            fields |= {f"{CRYSTALS}, {grade}": price for grade, price in zip(GRADES, crystals)}
             for name, value in fields.items():
                 self.assertEqual(text_of(self.within(overview, name, pyatspi.ROLE_TEXT)), value)
             for button in ("Вставить цены", "План закупки…"):
@@ -528,6 +532,17 @@ class ScreenReader(unittest.TestCase):
                 and name.startswith("Отменено: ")
                 and "цена 4321 → " in name,
             )
+            # Spoken alone: a screen reader speaks a dialog's name and its loose labels (the
+            # basis, some forty words) before an announcement that lies inside the dialog.
+            announcement = next(
+                a for a in descendants(overview) if a.getRole() == pyatspi.ROLE_NOTIFICATION
+            )
+            above = []
+            parent = announcement.parent
+            while parent is not None and parent.getRole() != pyatspi.ROLE_APPLICATION:
+                above.append((parent.getRoleName(), parent.name))
+                parent = parent.parent
+            self.assertEqual(above, [])
         finally:
             events.close()
             closing = [a for a in descendants(overview) if a.name == "Закрыть"]
@@ -537,7 +552,7 @@ class ScreenReader(unittest.TestCase):
             self.activate_main()
 
     def test_the_plan_names_its_entries_reads_its_lines_and_tells_a_change(self):
-        events = Events("object:state-changed:showing")
+        events = Events("object:state-changed:showing", "object:state-changed:focused")
         self.focus("Рецепт", self.controls(FOCUS_ROLES))
         subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+p"], check=True, timeout=5)
         plan = wait_for("the purchase plan", lambda: self.find_dialog(PLAN))
@@ -546,8 +561,17 @@ class ScreenReader(unittest.TestCase):
             names = [a.name for a in entries]
             self.assertTrue(all(names), names)
             self.assertEqual(len(names), len(set(names)), names)
-            self.assertEqual(text_of(self.within(plan, FEE, pyatspi.ROLE_TEXT)), "0")
-            self.assertEqual(text_of(self.within(plan, "Цель, количество", pyatspi.ROLE_TEXT)), "1000")
+            # Each field by its name, with the value it shows.
+            shown = {
+                (FEE, pyatspi.ROLE_TEXT): "0",
+                ("Цель, количество", pyatspi.ROLE_TEXT): "1000",
+                ("Цель в штуках, упаковках, на сумму или из запаса", pyatspi.ROLE_COMBO_BOX): "шт.",
+                ("Упаковка цели на сумму или из запаса", pyatspi.ROLE_COMBO_BOX): "без упаковки",
+                ("Уже есть, Кристаллов D", pyatspi.ROLE_TEXT): "0",
+                ("Уже есть, Rope of Magic D", pyatspi.ROLE_TEXT): "0",
+            }
+            for (name, role), value in shown.items():
+                self.assertEqual(text_of(self.within(plan, name, role)), value, name)
             lines = self.within(plan, PLAN, pyatspi.ROLE_LIST)
             read = [line.name for line in lines]
             self.assertTrue(read[0].startswith("Цель: 1000 Soulshot"), read)
@@ -569,6 +593,66 @@ class ScreenReader(unittest.TestCase):
                 and name.startswith("Всего затрат: "),
             )
             self.assertTrue(lines[0].name.startswith("Цель: 5000 Soulshot"), lines[0].name)
+            # Told once the typing paused, not at each of its four keys.
+            time.sleep(1.0)
+            while GLib.MainContext.default().iteration(False):
+                pass
+            totals = [
+                name
+                for kind, role, name, shown in events.heard
+                if kind.endswith("showing") and shown and role == pyatspi.ROLE_NOTIFICATION
+            ]
+            self.assertEqual(len(totals), 1, totals)
+
+            # Tab from the fee into the plan reads its current line, the first.
+            fee = self.within(plan, FEE, pyatspi.ROLE_TEXT)
+            fee.queryComponent().grabFocus()
+            wait_for("the focus on the fee", lambda: has_state(fee, pyatspi.STATE_FOCUSED))
+            press(KEY_TAB)
+            events.wait(
+                "the focus on the plan's first line",
+                lambda kind, role, name, focused: kind.endswith("focused")
+                and focused
+                and role == pyatspi.ROLE_LIST_ITEM
+                and name.startswith("Цель: 5000 Soulshot"),
+            )
+        finally:
+            events.close()
+            closing = [a for a in descendants(plan) if a.name == "Закрыть"]
+            if closing:
+                closing[0].queryAction().doAction(0)
+            wait_for("the plan to close", lambda: self.find_dialog(PLAN) is None)
+            self.activate_main()
+
+    def test_a_field_entered_and_left_tells_no_selection_of_its_own(self):
+        # The plan's entry selects its number as it takes the focus. A change of selection told
+        # before the focus makes a screen reader speak the number and "selected" ahead of the
+        # field's name and again with it; one told as the field is left, "Text unselected". The
+        # focus event tells the field with its selection, which is all there is to say.
+        events = Events("object:text-selection-changed", "object:state-changed:focused")
+        self.focus("Рецепт", self.controls(FOCUS_ROLES))
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+p"], check=True, timeout=5)
+        plan = wait_for("the purchase plan", lambda: self.find_dialog(PLAN))
+        try:
+            recipe = self.within(plan, "Рецепт", pyatspi.ROLE_COMBO_BOX)
+            wait_for("the focus on the recipe", lambda: has_state(recipe, pyatspi.STATE_FOCUSED))
+            target = self.within(plan, "Цель, количество", pyatspi.ROLE_TEXT)
+            press(KEY_TAB)
+            events.wait(
+                "the focus on the target",
+                lambda kind, role, name, _: kind.endswith("focused") and name == target.name,
+            )
+            text = target.queryText()
+            self.assertEqual(text.getNSelections(), 1)
+            self.assertEqual(tuple(text.getSelection(0)), (0, len(text_of(target))))
+            goal = self.within(plan, "Цель в штуках, упаковках, на сумму или из запаса", pyatspi.ROLE_COMBO_BOX)
+            press(KEY_TAB)
+            events.wait(
+                "the focus on the kind of target",
+                lambda kind, role, name, _: kind.endswith("focused") and name == goal.name,
+            )
+            told = [e for e in events.heard if e[0].endswith("selection-changed") and e[2] == target.name]
+            self.assertEqual(told, [])
         finally:
             events.close()
             closing = [a for a in descendants(plan) if a.name == "Закрыть"]

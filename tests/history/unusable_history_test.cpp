@@ -195,7 +195,6 @@ TEST_P(ReadOnlyHistoryTest, IsShownAndRecordsNothing) {
   ASSERT_NE(opened.History, nullptr);
   EXPECT_FALSE(opened.History->Writable());
   EXPECT_EQ(opened.Message, ShownReadOnlyMessage("history.sqlite", false));
-  EXPECT_EQ(opened.Unwritable, ReadOnlyHistoryThisRun());
   EXPECT_EQ(opened.History->ChangesOf({"prices/soulshot/d"}).size(), std::size_t{kEvents});
   EXPECT_FALSE(opened.History->Empty());
   EXPECT_EQ(opened.History->Record({{"prices/soul_ore", -1}}, kEvents), 0u);
@@ -215,7 +214,6 @@ TEST_F(UnusableHistoryTest, AReadOnlyFolderWithoutAHistoryHasNoneThisRun) {
   OpenedHistory opened = OpenPriceHistory(file_);
   EXPECT_EQ(opened.History, nullptr);
   EXPECT_EQ(opened.Message, NoneMadeMessage(false));
-  EXPECT_EQ(opened.Unwritable, NoHistoryThisRun());
   EXPECT_THAT(folder_.Entries(), ElementsAre("config.xml"));
 }
 
@@ -230,7 +228,6 @@ TEST_F(UnusableHistoryTest, AHistoryWithoutRoomGivesBackWhatItTook) {
 
   EXPECT_EQ(opened.History, nullptr);
   EXPECT_EQ(opened.Message, NoneMadeMessage(true));
-  EXPECT_EQ(opened.Unwritable, NoHistoryThisRun());
   EXPECT_THAT(folder_.Entries(), ElementsAre("config.xml"));
   EXPECT_EQ(std::filesystem::space(folder_.Path()).available, free);
 }

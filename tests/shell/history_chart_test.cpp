@@ -98,6 +98,23 @@ TEST_F(HistoryWindowTest, TheKeysAndTheWheelZoomTheTimeWithinTheWholeHistory) {
   EXPECT_GE(chart->ShownEnd() - chart->ShownStart(), kHour);  // an hour at the closest
 }
 
+TEST_F(HistoryWindowTest, ABandDraggedOverTheChartZoomsToItsTime) {
+  RecordFortyDays();
+  auto window = Open(0);
+  ChoosePeriod(*window, AllTime);
+  auto* chart = Named<HistoryChart>(*window, "h_chart");
+  const std::int64_t span = chart->ShownEnd() - chart->ShownStart();
+  const QRect plot = chart->chart()->plotArea().toRect();
+  const QPoint from(plot.left() + plot.width() * 6 / 10, plot.center().y());
+  const QPoint to(plot.left() + plot.width() * 9 / 10, plot.center().y());
+  QTest::mousePress(chart->viewport(), Qt::LeftButton, {}, from);
+  QTest::mouseMove(chart->viewport(), to);
+  QTest::mouseRelease(chart->viewport(), Qt::LeftButton, {}, to);
+  EXPECT_LT(chart->ShownEnd() - chart->ShownStart(), span / 2);
+  EXPECT_GT(chart->ShownStart(), now - 40 * kDay + span / 2);
+  EXPECT_TRUE(Midnight(chart->ShownStart()) || WholeHour(chart->ShownStart()));
+}
+
 TEST_F(HistoryWindowTest, TheChartShowsItHasTheFocus) {
   RecordFortyDays();
   auto window = Open(0);

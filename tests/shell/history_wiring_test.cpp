@@ -218,8 +218,9 @@ TEST_F(HistoryWiring, ATypedPriceIsOneChangeRecordedWhenItsTypingEnds) {
   ASSERT_EQ(visitor.visits, 1);
   EXPECT_EQ(LastEvent(), "prices/soulshot/d=13");
   ASSERT_FALSE(seen.rows.isEmpty());
-  EXPECT_TRUE(seen.rows.back().contains(QStringLiteral("\t13\t")))
-      << seen.rows.back().toStdString();
+  // The newest row first.
+  EXPECT_TRUE(seen.rows.front().contains(QStringLiteral("\t13\t")))
+      << seen.rows.front().toStdString();
   Retype(price, QStringLiteral("9"));
   Close();
   EXPECT_EQ(Count("event"), 4);

@@ -100,7 +100,8 @@ TEST_F(OverviewBudget, EmptyLeavesTheWindowAsWithoutIt) {
     // The field comes after the fee, in the bar and in the keyboard order.
     EXPECT_EQ(TabChain(overview),
               (QStringList{"o_grade", "o_sort", "o_descending", "o_fee", "o_budget", "o_table",
-                           "b_copy", "b_paste", "b_plan", "b_history", "b_close"}));
+                           "b_copy", "b_paste", "b_plan", "b_history", "b_close", "o_c1p", "o_c2p",
+                           "o_c3p", "o_c4p", "o_c5p", "o_o1p", "o_o2p", "o_t1p"}));
     EXPECT_GT(budget->mapTo(&overview, QPoint(0, 0)).x(),
               Named<QWidget>(overview, "o_fee")->mapTo(&overview, QPoint(0, 0)).x());
 

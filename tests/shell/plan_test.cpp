@@ -289,7 +289,7 @@ TEST_F(Plan, TakesAndKeepsTheSharedMarketFee) {
   EXPECT_EQ(shownFee, Localised("2,5"));
   EXPECT_EQ(StoredMarketFee().Hundredths(), 500);
   EXPECT_GE(announced, 1);
-  EXPECT_TRUE(lines.contains(Localised("Продажа после комиссии 5%: 6,65к. (комиссия 0,35к.)")));
+  EXPECT_TRUE(lines.contains(Localised("Продажа после комиссии 5 %: 6,65к. (комиссия 0,35к.)")));
   EXPECT_TRUE(lines.contains(Localised("Прибыль от закупки: 1,75к.")));
 }
 
@@ -299,6 +299,7 @@ TEST_F(Plan, ARecipeOfNoProductShowsWhyAndNothingElseChanges) {
   folder.Edit("recipes.xml", "<product>200</product>", "<product>0</product>");
   Start();
   QStringList failed;
+  QStringList covered;
   QStringList after;
   std::int64_t count = -1;
   Visitor<TPlan> visitor([&](TPlan& plan) {
@@ -306,11 +307,16 @@ TEST_F(Plan, ARecipeOfNoProductShowsWhyAndNothingElseChanges) {
     PickWithKeys(Named<DropDownList>(plan, "p_recipe"), 2);
     failed = plan.Lines();
     count = Named<PlanNumberField>(plan, "p_count")->Value().value_or(-1);
+    // Units held that cover the target need no craft.
+    Retype(Named<PlanNumberField>(plan, "p_units"), QStringLiteral("600"));
+    covered = plan.Lines();
+    Retype(Named<PlanNumberField>(plan, "p_units"), QStringLiteral("0"));
     PickWithKeys(Named<DropDownList>(plan, "p_recipe"), 0);
     after = plan.Lines();
   });
   PressPlanShortcut();
   EXPECT_EQ(failed, QStringList{U("Рецепт не дает продукта: цель недостижима.")});
+  EXPECT_TRUE(covered.contains(U("Покупать ничего не нужно."))) << covered.join('\n').toStdString();
   EXPECT_EQ(count, 600);
   ASSERT_FALSE(after.isEmpty());
   EXPECT_EQ(after.front(), U("Цель: 600 Soulshot: D Grade"));

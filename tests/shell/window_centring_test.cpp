@@ -1,8 +1,10 @@
 // Every window opens centred on its screen with its frame: the main window, the results window
-// the first time it is shown, and the message boxes.
+// the first time it is shown, and the message boxes; a window widened about its centre stays
+// centred.
 #include <gtest/gtest.h>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 
 #include "base/cp1251.h"
 #include "shell/common/message_boxes.h"
@@ -62,6 +64,22 @@ TEST(WindowCentring, EveryWindowOpensCentredWithItsFrame) {
   for (const SeenBox& box : user.boxes) {
     ExpectCentredOnItsScreen(box.frame, main, box.caption.toUtf8().constData());
   }
+}
+
+// A centred window that widens (the overview, as a fee adds a column) stays centred; one too
+// wide for the screen keeps its title bar on it.
+TEST(WindowCentring, AWindowResizedAboutItsCentreStaysCentred) {
+  QWidget window;
+  window.resize(300, 200);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QRect area = window.screen()->availableGeometry();
+  window.move(window.pos() + area.center() - window.frameGeometry().center());
+  ResizeAboutCentre(window, QSize(600, 300), area);
+  EXPECT_EQ(window.size(), QSize(600, 300));
+  ExpectCentredOnItsScreen(window.frameGeometry(), window, "widened");
+  ResizeAboutCentre(window, QSize(area.width() * 2, 300), area);
+  EXPECT_EQ(window.frameGeometry().left(), area.left());
 }
 
 }  // namespace

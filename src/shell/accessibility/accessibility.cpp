@@ -10,6 +10,7 @@
 #include "shell/accessibility/accessible_field.h"
 #include "shell/accessibility/accessible_report.h"
 #include "shell/accessibility/accessible_status_line.h"
+#include "shell/accessibility/quiet_focus_selection.h"
 #include "shell/controls/drop_down_list.h"
 #include "shell/controls/status_line.h"
 #include "shell/windows/form_main.h"
@@ -54,6 +55,7 @@ QAccessibleInterface* ProgramAccessible(const QString& key, QObject* object) {
 
 void InstallAccessibility() {
   QAccessible::installFactory(ProgramAccessible);
+  QuietFocusSelection();
 }
 
 }  // namespace tessaly

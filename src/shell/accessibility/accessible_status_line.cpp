@@ -1,5 +1,7 @@
 #include "shell/accessibility/accessible_status_line.h"
 
+#include <QApplication>
+
 #include "shell/controls/status_line.h"
 
 namespace tessaly {
@@ -10,6 +12,10 @@ AccessibleStatusLine::AccessibleStatusLine(StatusLine* line)
 QString AccessibleStatusLine::text(QAccessible::Text kind) const {
   if (kind == QAccessible::Name) return static_cast<StatusLine*>(widget())->text();
   return QAccessibleWidget::text(kind);
+}
+
+QAccessibleInterface* AccessibleStatusLine::parent() const {
+  return QAccessible::queryAccessibleInterface(qApp);
 }
 
 }  // namespace tessaly

@@ -57,6 +57,10 @@ QFont ProgramFont() {
       {QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Liberation Sans Narrow")});
   font.setPixelSize(kFontPixelSize);
   font.setStyleHint(QFont::SansSerif);
+  // Glyphs placed at their design widths, hinted only upright, as fontconfig's default does on
+  // Linux: Windows' default full hinting rounds every narrow glyph's width up, and the craft type
+  // option above came out 197 pixels wide.
+  font.setHintingPreference(QFont::PreferVerticalHinting);
   return font;
 }
 

@@ -66,6 +66,11 @@ SingleInstance::SingleInstance(const QString& place)
 SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::Claim() {
+  // A lock that names this very process was left by a copy that died, whose process id this one
+  // now has: wine hands out the same small ids again after its server restarts.
+  if (qint64 holder = 0;
+      lock_.getLockInfo(&holder, nullptr, nullptr) && holder == QCoreApplication::applicationPid())
+    lock_.removeStaleLockFile();
   if (lock_.tryLock(0)) {
     Listen();
     return true;

@@ -91,6 +91,20 @@ QPoint CentredFramePosition(const QRect& area, QSize client, QMargins frame) {
                                  std::max(0, (area.height() - outer.height()) / 2));
 }
 
+void ResizeAboutCentre(QWidget& window, QSize client, const QRect& area) {
+  const QRect frame = window.frameGeometry();
+  const QRect inner = window.geometry();
+  const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                         frame.right() - inner.right(), frame.bottom() - inner.bottom());
+  const QSize outer = client.grownBy(margins);
+  QPoint corner = frame.center() - QPoint(outer.width() / 2, outer.height() / 2);
+  corner.setX(
+      std::clamp(corner.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())));
+  corner.setY(
+      std::clamp(corner.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+  window.setGeometry(QRect(corner + QPoint(margins.left(), margins.top()), client));
+}
+
 void CentreWhenShown(QWidget& window) {
   new Centring(window);
 }

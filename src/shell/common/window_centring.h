@@ -20,6 +20,10 @@ namespace tessaly {
 // corner on the area, so that its title bar can be reached.
 QPoint CentredFramePosition(const QRect& area, QSize client, QMargins frame);
 
+// Gives a window a new client size about the centre of its frame, so that a centred window
+// stays centred; the frame is kept on the area as CentredFramePosition keeps it.
+void ResizeAboutCentre(QWidget& window, QSize client, const QRect& area);
+
 // Centres the window when it is next shown, and again once its frame is known; from its next
 // hiding on the window stays wherever it is put.
 void CentreWhenShown(QWidget& window);

@@ -25,6 +25,7 @@
 #include "shell/common/qt_text.h"
 #include "shell/common/window_keys.h"
 #include "shell/controls/fee_field.h"
+#include "shell/controls/numeric_field.h"
 #include "shell/controls/status_line.h"
 #include "shell/overview/current_cell_focus.h"
 #include "shell/overview/overview_delegates.h"
@@ -65,12 +66,18 @@ TOverview::TOverview(const WindowBasis& basis, QWidget* parent)
   o_basis->setWordWrap(true);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(o_basis);
+  layout->addWidget(BuildMaterialPrices());
   layout->addWidget(BuildFilterBar());
   BuildTable();
   layout->addWidget(o_table, 1);
   layout->addWidget(BuildButtons());
   o_status = Named(new StatusLine(this), "o_status");
   layout->addWidget(o_status);
+  // The material prices first, as they stand above the bar.
+  for (std::size_t field = 1; field < materialFields_.size(); ++field) {
+    setTabOrder(materialFields_[field - 1], materialFields_[field]);
+  }
+  setTabOrder(materialFields_.back(), o_grade);
   setTabOrder(o_grade, o_sort);
   setTabOrder(o_sort, o_descending);
   setTabOrder(o_descending, o_fee);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calc/market_fee.h"
+#include "data/settings.h"
 #include "shell/common/window_basis.h"
 
 class QCheckBox;
@@ -26,6 +27,7 @@ class QTableView;
 namespace tessaly {
 
 class FeeField;
+class NumericField;
 class OverviewModel;
 class OverviewSort;
 class PriceDelegate;
@@ -47,8 +49,8 @@ class TOverview final : public QDialog {
   QString RowsText() const;
   // Shows the outcome of a command on the status line and announces it to a screen reader.
   void Announce(const QString& message);
-  // The rows, which announce each price stored from the table.
-  OverviewModel& Model() const { return *model_; }
+  // The rows as worked out, to read; prices are stored through the window's own commands.
+  const OverviewModel& Model() const { return *model_; }
   // The sum typed in the budget field, in а.; none while it holds none.
   std::optional<std::int64_t> Budget() const;
 
@@ -62,6 +64,8 @@ class TOverview final : public QDialog {
   void planRequested(int recipe);
   // The price history of a recipe is asked for, shown the same way.
   void historyRequested(int recipe);
+  // A material price was typed, undone or redone here: the window that owns it takes it.
+  void materialPriceStored(Setting price, std::int32_t value);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,6 +84,9 @@ class TOverview final : public QDialog {
   void AddFeeField(QHBoxLayout& row, QWidget* bar);
   void ShowFee(MarketFee fee);
   void ShowOptionalColumns();
+  // The material prices under the basis line, which the main window's fields own.
+  QWidget* BuildMaterialPrices();
+  void ShowMaterialPrice(Setting price, std::int32_t value);
   // The budget: its field, and the columns of what it makes.
   void AddBudgetField(QHBoxLayout& row, QWidget* bar);
   void TakeBudget(const QString& text);
@@ -107,6 +114,10 @@ class TOverview final : public QDialog {
   QCheckBox* o_descending = nullptr;
   FeeField* o_fee = nullptr;
   QLineEdit* o_budget = nullptr;
+  // In the order of kMaterialPriceFields.
+  std::vector<NumericField*> materialFields_;
+  // The typing into a material price's field that its keys belong to, one step of the undo.
+  int materialEdit_ = 0;
   QTableView* o_table = nullptr;
   QPushButton* b_copy = nullptr;
   QPushButton* b_paste = nullptr;

@@ -35,7 +35,7 @@ void TOverview::AddFeeField(QHBoxLayout& row, QWidget* bar) {
 
 void TOverview::ShowFee(MarketFee fee) {
   model_->SetFee(fee);
-  o_basis->setText(OverviewBasisText(basis_.Entries, model_->Fee(), UserDecimalSeparator()));
+  o_basis->setText(OverviewBasisText(model_->Entries(), model_->Fee(), UserDecimalSeparator()));
   ShowOptionalColumns();
 }
 

@@ -122,7 +122,7 @@ int TOverview::ColumnsWidth() const {
 }
 
 // Columns that a fee adds, or titles it lengthens, widen the window up to the screen's width,
-// kept on the screen; a window wide enough already keeps its size.
+// about its centre and kept on the screen; a window wide enough already keeps its size.
 void TOverview::WidenToColumns() {
   const QScreen* screen =
       this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
@@ -130,12 +130,7 @@ void TOverview::WidenToColumns() {
   const QRect room = screen->availableGeometry();
   const int width = std::min(ColumnsWidth(), room.width());
   if (width <= this->width()) return;
-  resize(width, height());
-  if (!isVisible()) return;
-  QRect frame = frameGeometry();
-  if (frame.right() > room.right()) frame.moveRight(room.right());
-  if (frame.left() < room.left()) frame.moveLeft(room.left());
-  move(frame.topLeft());
+  ResizeAboutCentre(*this, QSize(width, height()), room);
 }
 
 void TOverview::FitColumns() {

@@ -264,6 +264,9 @@ QString OverviewModel::Redo() {
 // "Soulshot D, цена 25 → 22"; a step of many prices names the first few and counts the rest.
 QString OverviewModel::StepText(const QUndoCommand* step, bool undone) const {
   constexpr qsizetype kToldChanges = 3;
+  if (const auto* material = dynamic_cast<const MaterialEditCommand*>(step)) {
+    return MaterialStepText(*material, undone);
+  }
   const auto* prices = dynamic_cast<const PriceEditCommand*>(step);
   if (prices == nullptr) return {};
   QStringList told;

@@ -16,6 +16,7 @@
 #include "calc/overview_columns.h"
 #include "calc/overview_rows.h"
 #include "calc/pasted_prices.h"
+#include "data/settings.h"
 #include "records/records.h"
 #include "shell/overview/overview_undo.h"
 
@@ -93,12 +94,25 @@ class OverviewModel final : public QAbstractTableModel {
   // The entries of a row's plan for the budget, its target's count not set.
   PlanEntries BudgetPlanEntries(int row) const;
 
+  // A material price of the main window (a crystal, ore, rope or travel price setting) as the
+  // rows use it.
+  std::int32_t MaterialPrice(Setting price) const;
+  // Works the rows out at a new material price and announces it, as one step that Undo takes
+  // back; the keys of one typing into the field (one `edit`) join one step.
+  void StoreMaterialPrice(Setting price, std::int32_t value, int edit);
+  // Works the rows out at the price and announces it; for the undo steps.
+  void ApplyMaterialPrice(Setting price, std::int32_t value);
+
   bool Packed() const { return entries_.Pack != PackType::None; }
   const CalcEntries& Entries() const { return entries_; }
   const std::vector<TRecipe>& Recipes() const { return recipes_; }
   const OverviewRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
   // The row can store a price: config.xml holds its element, even one holding no number.
   bool Editable(std::size_t recipe) const;
+
+ signals:
+  // A material price typed, undone or redone here, for the main window's field, which owns it.
+  void materialPriceStored(Setting price, std::int32_t value);
 
  private:
   void Compute();
@@ -130,6 +144,9 @@ class OverviewModel final : public QAbstractTableModel {
 inline QString ChangeArrow() {
   return QStringLiteral(" \u2192 ");
 }
+
+// What the undo or redo of a material price's step did: "Crystal D, цена 120 → 100".
+QString MaterialStepText(const MaterialEditCommand& step, bool undone);
 
 // A column's title on one line, as a copy or a list shows it.
 QString OneLineTitle(QString title);

@@ -41,10 +41,10 @@ QString OverviewBasisText(const CalcEntries& entries, MarketFee fee, char decima
                      IntToStr(entries.SoulOrePrice) + ", Spirit Ore " +
                      IntToStr(entries.SpiritOrePrice);
   if (entries.Pack != PackType::None) text += "; Rope of Magic " + GradePrices(entries.RopePrices);
-  text += ". Цены продажи из config.xml."_cp1251;
+  text += ". Продажа по сохранённым ценам продажи."_cp1251;
   if (!fee.IsZero()) {
-    text += " Комиссия рынка "_cp1251 + MarketFeeText(fee, decimalSeparator) +
-            " % снята с каждой продажи: прибыль после комиссии."_cp1251;
+    text += " Комиссия рынка "_cp1251 + MarketFeePercentText(fee, decimalSeparator) +
+            " снята с каждой продажи: прибыль после комиссии."_cp1251;
   }
   return ToQt(text);
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "data/settings.h"
+
 namespace tessaly {
 
 class OverviewModel;
@@ -38,6 +40,31 @@ class PriceEditCommand final : public QUndoCommand {
  private:
   OverviewModel& model_;
   std::vector<PriceEdit> changes_;
+};
+
+// A material price typed in the overview: the main window's field before and after. The keys
+// of one typing into the field (one `edit`) make one step, so that Undo takes back "120", not
+// its last digit.
+class MaterialEditCommand final : public QUndoCommand {
+ public:
+  MaterialEditCommand(OverviewModel& model, Setting price, std::int32_t before, std::int32_t after,
+                      int edit);
+
+  void redo() override;
+  void undo() override;
+  int id() const override;
+  bool mergeWith(const QUndoCommand* other) override;
+
+  Setting Price() const { return price_; }
+  std::int32_t Before() const { return before_; }
+  std::int32_t After() const { return after_; }
+
+ private:
+  OverviewModel& model_;
+  Setting price_;
+  std::int32_t before_;
+  std::int32_t after_;
+  int edit_;
 };
 
 }  // namespace tessaly

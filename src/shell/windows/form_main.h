@@ -142,6 +142,8 @@ class TMain final : public QWidget, public SettingsControls, private PriceFollow
   // A price stored elsewhere (the overview) shows in s1p when the chosen recipe keeps its price
   // in that element.
   void PricesStored(const PriceStep& step) override;
+  // A material price typed in the overview (a crystal, ore, rope or travel price setting).
+  void TakeMaterialPrice(Setting price, std::int32_t value);
 
   void Load();
   // The box that shows a setting: exactly one of its three pointers is set.

@@ -1,9 +1,12 @@
 // The main window's side of the recipe overview: its shortcut, its prices and its recipe choice.
 #include "base/cp1251.h"
+#include "calc/calculation.h"
+#include "shell/common/decimal_separator.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 #include "shell/common/window_keys.h"
 #include "shell/controls/drop_down_list.h"
+#include "shell/controls/numeric_field.h"
 #include "shell/overview/form_overview.h"
 #include "shell/windows/form_main.h"
 #include "shell/windows/form_output.h"
@@ -29,6 +32,9 @@ void TMain::ShowOverview() {
   TOverview overview(BasisOf(entries), fromReport ? static_cast<QWidget*>(output_) : this);
   connect(&overview, &TOverview::recipeChosen, this,
           Carried([this](int recipe) { rtl->SetItemIndex(recipe); }), Qt::DirectConnection);
+  connect(&overview, &TOverview::materialPriceStored, this,
+          Carried([this](Setting price, std::int32_t value) { TakeMaterialPrice(price, value); }),
+          Qt::DirectConnection);
   connect(&overview, &TOverview::planRequested, this,
           Carried([this, &overview](int recipe) { ShowPlan(recipe, &overview); }),
           Qt::DirectConnection);
@@ -39,6 +45,18 @@ void TMain::ShowOverview() {
   if (!fromReport) return;
   if (chosen) return output_->reject();
   WorkReportOutAgain();
+}
+
+// A material price typed in the overview is this window's: its field shows it, it is saved at
+// close as a price typed here is, and the report on screen follows it.
+void TMain::TakeMaterialPrice(Setting price, std::int32_t value) {
+  BoxOf(price).field->SetValue(value);
+  settings_.NoteChanged(price);
+  if (output_ == nullptr || !output_->isVisible() || CurrentRecipe == nullptr) return;
+  const CalcEntries entries = GatheredEntries();
+  if (EntriesComplete(entries)) {
+    BuildReport(*CurrentRecipe, entries, UserDecimalSeparator(), *output_);
+  }
 }
 
 }  // namespace tessaly

@@ -1,6 +1,8 @@
-#include "shell/app/start_folder.h"
+#include "shell/app/system_start.h"
 
 namespace tessaly {
+
+void UseStartingTerminal() {}
 
 void EnterDataFolder() {}
 

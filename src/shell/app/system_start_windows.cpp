@@ -1,10 +1,11 @@
 #include <windows.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
-#include "shell/app/start_folder.h"
+#include "shell/app/system_start.h"
 
 namespace tessaly {
 namespace {
@@ -21,6 +22,14 @@ std::filesystem::path ProgramFolder() {
 }
 
 }  // namespace
+
+void UseStartingTerminal() {
+  const HANDLE output = ::GetStdHandle(STD_OUTPUT_HANDLE);
+  if (output != nullptr && output != INVALID_HANDLE_VALUE) return;
+  if (!::AttachConsole(ATTACH_PARENT_PROCESS)) return;
+  std::freopen("CONOUT$", "w", stdout);
+  std::freopen("CONOUT$", "w", stderr);
+}
 
 void EnterDataFolder() {
   std::error_code error;

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# A player's day with Tessaly, worked through the windows with the mouse and the keys on the X
+# display that DISPLAY names: prices typed, another recipe and craft type chosen, Расчет, the
+# report copied, the recipe overview opened, a price pasted into it, and the program closed. The
+# program runs in the working folder DATA, which holds its data files.
+#   day.sh DATA OUT COMMAND...
+# writes into OUT: report.txt (the copied report), config.xml (as the close saved it) and a
+# picture of each window on the way (*.png). Used by zip_test.sh for the Windows build under wine
+# and for the Linux build alike, whose results must be equal.
+set -euo pipefail
+data=$1 out=$2
+shift 2
+mkdir -p "$out"
+
+fail() {
+  echo "day: $*" >&2
+  exit 1
+}
+
+# The visible window of this exact title (a program's hidden 1x1 windows share their titles).
+window_named() {
+  local title=$1 w
+  for _ in $(seq 100); do
+    for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+      [[ $(xdotool getwindowname "$w" 2>/dev/null) == "$title" ]] || continue
+      eval "$(xdotool getwindowgeometry --shell "$w")"
+      if ((WIDTH > 1 && HEIGHT > 1)); then
+        echo "$w"
+        return
+      fi
+    done
+    sleep 0.1
+  done
+  fail "no window \"$title\" within 10 s"
+}
+
+# A click at a place inside a window; the window gets the focus with it.
+click_in() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + $2)) $((Y + $3)) click 1
+  sleep 0.3
+}
+
+# The field at a place takes a new value, typed over the old one.
+type_into() {
+  click_in "$1" "$2" "$3"
+  xdotool key ctrl+a
+  xdotool type --delay 30 "$4"
+  xdotool key Tab
+  sleep 0.2
+}
+
+picture() {
+  sleep 0.5
+  import -window "$1" "$out/$2.png"
+}
+
+cd "$data"
+"$@" &
+program=$!
+main=$(window_named Tessaly)
+picture "$main" main
+# Places in the main window's client area, the same on both systems (docs/main-window.png).
+type_into "$main" 200 62 9      # the product's price
+type_into "$main" 330 37 110    # D Grade crystal
+type_into "$main" 330 186 11    # Soul Ore
+click_in "$main" 115 37         # the recipe list: the next recipe
+xdotool key Down Return
+sleep 0.3
+click_in "$main" 25 236         # craft type: by crystallising items
+click_in "$main" 55 329         # Расчет
+report=$(window_named 'Результаты расчета')
+picture "$report" report
+click_in "$report" 250 200
+xdotool key ctrl+c
+sleep 0.5
+xclip -o -selection clipboard >"$out/report.txt"
+click_in "$report" 65 443       # Обзор рецептов…
+overview=$(window_named 'Обзор рецептов')
+picture "$overview" overview
+# The overview's own copy of its rows, with one price changed, pasted back.
+click_in "$overview" 200 120
+xdotool key ctrl+c
+sleep 0.5
+xclip -o -selection clipboard >"$out/overview.txt"
+awk -F '\t' 'BEGIN { OFS = "\t" } NR == 2 { $6 = 12 } { print }' "$out/overview.txt" |
+  xclip -i -selection clipboard
+xdotool key ctrl+v
+box=$(window_named 'Вставить цены')
+picture "$box" paste
+xdotool key Return
+sleep 0.3
+xdotool key Escape               # the overview closes
+sleep 0.3
+click_in "$report" 455 443       # Закрыть
+click_in "$main" 445 329         # Выход
+for _ in $(seq 100); do
+  kill -0 "$program" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$program" 2>/dev/null && fail "the program did not end within 10 s of Выход"
+cp config.xml "$out/config.xml"

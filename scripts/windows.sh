@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Makes the portable Windows build, tessaly-<version>-windows-x64.zip in build-windows/, from a
+# fresh clone on Debian 12, and proves it under wine:
+#   1. the libraries and Qt for Windows from Debian's own sources, each into the cache outside
+#      the clone (scripts/windows-libraries.sh, scripts/qt-windows.sh: minutes the first time,
+#      seconds after);
+#   2. the program and its tests cross-built with MinGW-w64 (the `windows` preset, -Werror);
+#   3. the tests under wine on a virtual display, the window tests on Qt's Windows platform, one
+#      at a time;
+#   4. the zip (CPack), unzipped into a fresh folder and run there under wine
+#      (packaging/windows/zip_test.sh).
+# Each step says how long it took. Usage: scripts/windows.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+cache=${TESSALY_WINDOWS_CACHE:-$HOME/.cache/tessaly/windows}
+
+timed() {
+  local what=$1 start=$SECONDS
+  shift
+  echo "== $what"
+  "$@"
+  echo "== $what: $((SECONDS - start)) s"
+}
+
+timed "Packages" scripts/deps.sh test
+timed "SQLite and GoogleTest for Windows" scripts/windows-libraries.sh
+timed "Qt for Windows" scripts/qt-windows.sh >/dev/null
+
+# wine's own settings live in the cache too; one server and a warm-up before the tests, whose
+# first starts would otherwise wait for wine to make its prefix and start its server.
+export WINEPREFIX=${WINEPREFIX:-$cache/wine} WINEDEBUG=-all
+
+timed "Program and tests for Windows" bash -c "
+  cmake --preset windows >/dev/null && cmake --build --preset windows -j$jobs"
+
+# A display of its own for the run: the window tests and the zip's run share it.
+display_log=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$display_log" 2>/dev/null &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; /usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+for _ in $(seq 50); do [[ -s $display_log ]] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$display_log")
+/usr/lib/wine/wineserver -p
+/usr/lib/wine/wine64 cmd /c exit >/dev/null 2>&1 || true
+
+timed "Tests under wine" ctest --preset windows -j"$jobs"
+
+timed "Zip" bash -c "cd build-windows && cpack -G ZIP >/dev/null"
+zip=$(ls build-windows/tessaly-*-windows-x64.zip)
+timed "The zip under wine" packaging/windows/zip_test.sh "$zip"
+echo "Made $zip"
