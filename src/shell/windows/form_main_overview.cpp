@@ -1,7 +1,5 @@
 // The main window's side of the recipe overview: its shortcut, its prices and its recipe choice.
 #include "base/cp1251.h"
-#include "calc/calculation.h"
-#include "shell/common/decimal_separator.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 #include "shell/common/window_keys.h"
@@ -47,16 +45,11 @@ void TMain::ShowOverview() {
   WorkReportOutAgain();
 }
 
-// A material price typed in the overview is this window's: its field shows it, it is saved at
-// close as a price typed here is, and the report on screen follows it.
+// A material price typed in the overview is this window's: its field shows it and it is saved at
+// close as a price typed here is; the report on screen follows it once the player is back at it.
 void TMain::TakeMaterialPrice(Setting price, std::int32_t value) {
   BoxOf(price).field->SetValue(value);
   settings_.NoteChanged(price);
-  if (output_ == nullptr || !output_->isVisible() || CurrentRecipe == nullptr) return;
-  const CalcEntries entries = GatheredEntries();
-  if (EntriesComplete(entries)) {
-    BuildReport(*CurrentRecipe, entries, UserDecimalSeparator(), *output_);
-  }
 }
 
 }  // namespace tessaly
