@@ -1,7 +1,8 @@
 #!/bin/bash
 # Takes the pictures of docs/ from the program built in build/, run on the sample data under a
 # virtual display: the main window, the report of its first calculation, the recipe overview
-# opened from the report and the purchase plan of its best row; then, in a second run with a
+# opened from the report and the purchase plan of its best row, for 1000 units and from a sum;
+# then, in a second run with a
 # market fee of 5 % set, the overview again; and the price history window (`history` alone). Needs xvfb, xauth, imagemagick and xdotool
 # (apt-get install -y xvfb xauth imagemagick xdotool).
 set -euo pipefail
@@ -66,6 +67,15 @@ shoot() {
     plan=$(window_named 'План закупки')
     sleep 1
     import -window "$plan" "$root/docs/$5"
+    if [ -n "${6:-}" ]; then
+      # The same row's plan from a sum: the target's number, then its list two entries past
+      # the packs, to "на сумму, а.".
+      xdotool key --window "$plan" Tab
+      xdotool type --window "$plan" 500000
+      xdotool key --window "$plan" Tab Down Down Down
+      sleep 1
+      import -window "$plan" "$root/docs/$6"
+    fi
   fi
   kill $pid
   wait $pid 2>/dev/null || true
@@ -88,7 +98,7 @@ shoot_history() {
   wait $pid 2>/dev/null || true
 }
 if [ "${1:-}" = history ]; then shoot_history; echo "docs/history.png taken"; exit; fi
-shoot "" main-window.png report.png overview.png plan.png
+shoot "" main-window.png report.png overview.png plan.png plan-budget.png
 shoot $'[market]\nfeePercent=5\n' - - overview-fee.png -
 shoot_history
-echo "docs/main-window.png, report.png, overview.png, plan.png, overview-fee.png and history.png taken"
+echo "docs/main-window.png, report.png, overview.png, plan.png, plan-budget.png, overview-fee.png and history.png taken"

@@ -662,6 +662,7 @@ class ScreenReader(unittest.TestCase):
             self.activate_main()
 
     def test_the_history_names_its_controls_reads_its_table_and_sums_up_its_chart(self):
+        events = Events("object:state-changed:focused")
         self.focus("Рецепт", self.controls(FOCUS_ROLES))
         subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+h"], check=True, timeout=5)
         history = wait_for("the price history", lambda: self.find_dialog(HISTORY))
@@ -679,7 +680,24 @@ class ScreenReader(unittest.TestCase):
             self.assertRegex(table.getAccessibleAt(0, 0).name, r"^\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d$")
             chart = next(a for a in descendants(history) if a.name == "График цен")
             self.assertTrue(chart.description.startswith("Прибыль с 1: от "), chart.description)
+
+            # Tab from the chart into the table reads its current row, the newest, and so it
+            # does again when the table already has a current row.
+            newest = table.getAccessibleAt(0, 0).name
+            for entry in ("first", "second"):
+                chart.queryComponent().grabFocus()
+                wait_for("the focus on the chart", lambda: has_state(chart, pyatspi.STATE_FOCUSED))
+                events.heard.clear()
+                press(KEY_TAB)
+                events.wait(
+                    f"the focus on the table's newest row, the {entry} time",
+                    lambda kind, role, name, focused: kind.endswith("focused")
+                    and focused
+                    and role == pyatspi.ROLE_TABLE_CELL
+                    and name == newest,
+                )
         finally:
+            events.close()
             closing = [a for a in descendants(history) if a.name == "Закрыть"]
             if closing:
                 closing[0].queryAction().doAction(0)

@@ -203,6 +203,7 @@ PlanEntries TPlan::GatheredEntries() const {
 void TPlan::Recompute() {
   QStringList lines = EntryProblems();
   summary_.clear();
+  entryProblem_ = !lines.isEmpty();
   if (lines.isEmpty()) {
     try {
       const TRecipe& recipe = Recipe();
@@ -235,11 +236,12 @@ void TPlan::Recompute() {
 }
 
 // The plan follows every keystroke; what it came to is told once the typing pauses, so that a
-// screen reader speaks the total of 5000, not of 5, 50 and 500 on the way. What keeps it from a
-// plan is told at once, and only when it is not what the status line says already.
+// screen reader speaks the total of 5000, not of 5, 50 and 500 on the way (nor that a sum of 1,
+// 13 and 130 buys nothing). Text that is no number is told at once, and only when it is not
+// what the status line says already.
 void TPlan::RecomputeAndTell() {
   Recompute();
-  if (!summary_.isEmpty()) {
+  if (!entryProblem_) {
     tellTotal_->start();
     return;
   }
