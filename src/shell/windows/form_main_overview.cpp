@@ -1,5 +1,4 @@
 // The main window's side of the recipe overview: its shortcut, its prices and its recipe choice.
-#include "base/cp1251.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 #include "shell/common/window_keys.h"
@@ -19,9 +18,9 @@ void TMain::SetOutput(TOutput* output) {
   output_ = output;
   connect(output_, &TOutput::overviewRequested, this, Carried([this] { ShowOverview(); }),
           Qt::DirectConnection);
-  output_->SetOverviewHint(ToQt("Прибыль каждого рецепта по ценам главного окна ("_cp1251) +
+  output_->SetOverviewHint(UiText("Прибыль каждого рецепта по ценам главного окна (") +
                            OverviewKeys().toString(QKeySequence::NativeText) +
-                           ToQt(" в главном окне)"_cp1251));
+                           UiText(" в главном окне)"));
 }
 
 void TMain::ShowOverview() {
