@@ -46,9 +46,8 @@ void TMain::ShowOverview() {
   WorkReportOutAgain();
 }
 
-// A material price typed in the overview is this window's: its field shows it, and it is saved at
-// close as a price typed here is. The report behind the overview is worked out again from the
-// fields once the overview closes, as after any of its prices.
+// A material price typed in the overview is this window's: its field shows it and it is saved at
+// close as a price typed here is; the report on screen follows it once the player is back at it.
 void TMain::TakeMaterialPrice(Setting price, std::int32_t value) {
   BoxOf(price).field->SetValue(value);
   settings_.NoteChanged(price);
