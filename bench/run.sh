@@ -50,6 +50,8 @@ echo "| click to report | $(fig shell.click_ms) ms | | | < 16 ms |"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 echo "| overview rows, 1,000 recipes | $(fig overview.rows_us) µs | 1,000 reports $(fig overview.reports_us) µs | $(ratio "$(fig overview.rows_us)" "$(fig overview.reports_us)") | < 1 ms |"
 echo "| overview shown and idle, 1,000 recipes | $(fig overview.window_ms) ms | plain Qt table $(fig overview.plain_window_ms) ms | $(ratio "$(fig overview.window_ms)" "$(fig overview.plain_window_ms)") | < 50 ms |"
+echo "| overview rows with a sum's plans (budget columns), 1,000 recipes | $(fig overview.budget_rows_us) µs | the rows alone $(fig overview.rows_alone_us) µs | $(ratio "$(fig overview.budget_rows_us)" "$(fig overview.rows_alone_us)") | < 16 ms |"
+echo "| overview: a sum typed, its columns shown and idle, 1,000 recipes | $(fig overview.budget_window_ms) ms | overview shown and idle $(fig overview.window_again_ms) ms | $(ratio "$(fig overview.budget_window_ms)" "$(fig overview.window_again_ms)") | < 50 ms |"
 echo "| overview re-sort, 1,000 rows | $(fig overview.resort_ms) ms | plain Qt table $(fig overview.plain_resort_ms) ms | $(ratio "$(fig overview.resort_ms)" "$(fig overview.plain_resort_ms)") | < 5 ms |"
 echo "| purchase plan shown and idle (Ctrl+P) | $(fig shell.plan_ms) ms | overview shown and idle (Ctrl+O), sample data $(fig shell.overview_ms) ms | $(fig shell.plan_ratio) | < 50 ms |"
 echo "| purchase plan shown and idle, 65,536 items | $(fig shell.large_plan_ms) ms | | | < 50 ms |"

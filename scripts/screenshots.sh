@@ -1,8 +1,10 @@
 #!/bin/bash
 # Takes the pictures of docs/ from the program built in build/, run on the sample data under a
 # virtual display: the main window, the report of its first calculation, the recipe overview
-# opened from the report and the purchase plan of its best row; then, in a second run with a
-# market fee of 5 % set, the overview again; and the price history window (`history` alone). Needs xvfb, xauth, imagemagick and xdotool
+# opened from the report and the purchase plan of its best row, for 1000 units and from a sum;
+# then, in a second run with a
+# market fee of 5 % set, the overview again; in a third, the overview ranked by a sum of 500000
+# (`budget` alone); and the price history window (`history` alone). Needs xvfb, xauth, imagemagick and xdotool
 # (apt-get install -y xvfb xauth imagemagick xdotool).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -37,7 +39,7 @@ click_in() {  # window, x, y within it
 }
 # Starts the program in a folder of its own on fresh sample data and preferences (the given lines
 # added to them), and takes the pictures named: main window, report, overview, plan ("-" for
-# none).
+# none), the plan from a sum; with a seventh, that sum typed into the overview's budget first.
 shoot() {
   export XDG_CONFIG_HOME="$work/$4/settings"
   mkdir -p "$XDG_CONFIG_HOME/Tessaly"
@@ -57,6 +59,15 @@ shoot() {
   click_in "$report" 65 443  # b_overview
   overview=$(window_named 'Обзор рецептов')
   sleep 1
+  if [ -n "${7:-}" ]; then
+    # The budget field comes just before the table in the keyboard order.
+    xdotool key --window "$overview" shift+Tab
+    xdotool type --delay 50 "$7"
+    sleep 1
+    # Back to the table, on its first row: the best for the sum.
+    xdotool key Tab ctrl+Home
+    sleep 0.5
+  fi
   import -window "$overview" "$root/docs/$4"
   if [ "$5" != - ]; then
     # The row's menu, from the keyboard: it takes the current row, the best one.
@@ -66,6 +77,15 @@ shoot() {
     plan=$(window_named 'План закупки')
     sleep 1
     import -window "$plan" "$root/docs/$5"
+    if [ -n "${6:-}" ]; then
+      # The same row's plan from a sum: the target's number, then its list two entries past
+      # the packs, to "на сумму, а.".
+      xdotool key --window "$plan" Tab
+      xdotool type --window "$plan" 500000
+      xdotool key --window "$plan" Tab Down Down Down
+      sleep 1
+      import -window "$plan" "$root/docs/$6"
+    fi
   fi
   kill $pid
   wait $pid 2>/dev/null || true
@@ -88,7 +108,10 @@ shoot_history() {
   wait $pid 2>/dev/null || true
 }
 if [ "${1:-}" = history ]; then shoot_history; echo "docs/history.png taken"; exit; fi
-shoot "" main-window.png report.png overview.png plan.png
+shoot_budget() { shoot "" - - overview-budget.png - "" 500000; }
+if [ "${1:-}" = budget ]; then shoot_budget; echo "docs/overview-budget.png taken"; exit; fi
+shoot "" main-window.png report.png overview.png plan.png plan-budget.png
 shoot $'[market]\nfeePercent=5\n' - - overview-fee.png -
+shoot_budget
 shoot_history
-echo "docs/main-window.png, report.png, overview.png, plan.png, overview-fee.png and history.png taken"
+echo "docs/main-window.png, report.png, overview.png, plan.png, plan-budget.png, overview-fee.png, overview-budget.png and history.png taken"

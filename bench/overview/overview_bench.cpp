@@ -1,13 +1,16 @@
 // The recipe overview with 1,000 recipes, each figure beside its peer from the same run:
 //
 //   rows        all rows worked out               | the reports of the same recipes
+//   budget rows all rows and a sum's plan of each   | the rows alone
 //   window      overview built, shown and idle     | a plain Qt table of the same texts
+//   budget      a sum typed: its columns and idle  | the overview built, shown and idle
 //   re-sort     the overview's table by a column   | a plain sorted table of the same texts
 //
 // Prints a human table and, for scripts, lines "figure <key> <value>". Medians of several runs.
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -83,6 +86,19 @@ CalcEntries Entries() {
   return entries;
 }
 
+// One item to crystallise of each grade, so that a sum's plan weighs both sources of crystals.
+std::vector<TItem> Items() {
+  std::vector<TItem> items;
+  for (std::size_t grade = 0; grade < kGradeCount; ++grade) {
+    const std::string letter(kGradeLetters[grade]);
+    items.push_back({"Item " + letter, letter, static_cast<std::uint16_t>(40 + 10 * grade),
+                     static_cast<std::uint16_t>(4 + 9 * grade)});
+  }
+  return items;
+}
+
+constexpr std::int64_t kBudget = 500000;
+
 std::int32_t PriceOf(const TRecipe& recipe) {
   return static_cast<std::int32_t>(5 + recipe.Name.size() * 3 + recipe.Crystals * 2);
 }
@@ -120,7 +136,7 @@ class BenchHost {
   }
 
   std::vector<TRecipe> recipes = Catalogue();
-  std::vector<TItem> items;
+  std::vector<TItem> items = Items();
   CalcEntries entries = Entries();
   Settings settings;
 };
@@ -197,15 +213,36 @@ int Run() {
     return NowUs() - start;
   });
 
+  Figure budgetRows{
+      "rows and a sum's plans", "budget_rows_us", 0, "rows alone", "rows_alone_us", 0, "us"};
+  const OverviewBudgetBasis budget{
+      kBudget, [&host](const TRecipe& recipe) {
+        for (const TItem& item : host.items) {
+          if (item.Grade == recipe.Grade)
+            return CrystallisedItem{item.Name, item.Crystals, item.Price};
+        }
+        return CrystallisedItem{};
+      }};
+  const auto computeRows = [&](bool withBudget) {
+    const double start = NowUs();
+    auto computed = ComputeOverviewRows(host.recipes, entries,
+                                        [&prices](std::size_t index) { return prices[index]; });
+    if (withBudget) AddBudgetFigures(computed, host.recipes, entries, budget, {}, ',');
+    const double took = NowUs() - start;
+    return computed.size() == host.recipes.size() ? took : -1;
+  };
+  budgetRows.value = MedianOf([&] { return computeRows(true); });
+  budgetRows.peer = MedianOf([&] { return computeRows(false); });
+
   QWidget parent;
   MarketFeeSetting fee(&parent);
   // The same texts in a plain model, shown and sorted by Qt's own table.
   auto overview = std::make_unique<TOverview>(host.Basis(fee), &parent);
-  QStandardItemModel plain(kRecipes, OverviewModel::ColumnCount);
   const auto table = [&] { return overview->findChild<QTableView*>(QStringLiteral("o_table")); };
   QAbstractItemModel* shown = table()->model();
+  QStandardItemModel plain(kRecipes, shown->columnCount());
   for (int row = 0; row < kRecipes; ++row) {
-    for (int column = 0; column < OverviewModel::ColumnCount; ++column) {
+    for (int column = 0; column < shown->columnCount(); ++column) {
       plain.setItem(row, column, new QStandardItem(shown->index(row, column).data().toString()));
     }
   }
@@ -235,6 +272,33 @@ int Run() {
                 }) /
                 1000;
 
+  // A sum typed into the shown overview: its plans, its columns and the rows ranked by them,
+  // until the window waits for input again; beside the whole window built and shown.
+  Figure budgetWindow{"a sum typed, its columns and idle",
+                      "budget_window_ms",
+                      0,
+                      "overview shown and idle",
+                      "window_again_ms",
+                      window.value,
+                      "ms"};
+  budgetWindow.value = MedianOf([&] {
+                         overview.reset();
+                         ShownAndIdleUs([&] {
+                           overview = std::make_unique<TOverview>(host.Basis(fee), &parent);
+                           return overview.get();
+                         });
+                         overview->show();
+                         auto* field = overview->findChild<QLineEdit*>(QStringLiteral("o_budget"));
+                         return ShownAndIdleUs([&] {
+                           field->setText(QString::number(kBudget));
+                           emit field->textEdited(field->text());
+                           return overview.get();
+                         });
+                       }) /
+                       1000;
+  overview->findChild<QLineEdit*>(QStringLiteral("o_budget"))->clear();
+  emit overview->findChild<QLineEdit*>(QStringLiteral("o_budget"))->textEdited(QString());
+
   QTableView& plainView = *plainWindow;
   Figure sort{"re-sort, 1,000 rows", "resort_ms", 0,   "plain sorted table",
               "plain_resort_ms",     0,           "ms"};
@@ -251,8 +315,8 @@ int Run() {
   sort.peer = MedianOf([&] { return resort(plainView); });
 
   std::printf("Recipe overview, %d recipes, median of %d runs\n", kRecipes, kRuns);
-  for (const Figure& figure : {rows, window, sort}) Print(figure);
-  for (const Figure& figure : {rows, window, sort}) PrintMachine(figure);
+  for (const Figure& figure : {rows, budgetRows, window, budgetWindow, sort}) Print(figure);
+  for (const Figure& figure : {rows, budgetRows, window, budgetWindow, sort}) PrintMachine(figure);
   return 0;
 }
 

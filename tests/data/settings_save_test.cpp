@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/failure.h"
+#include "base/utf8_path.h"
 #include "calc/entry_codes.h"
 #include "data/settings.h"
 #include "fake_controls.h"
@@ -144,7 +145,7 @@ TEST_F(SettingsSave, AFileThatCouldNotBeReadIsNotReplaced) {
   EXPECT_THROW(settings.Load(file, controls), Failure);
   controls.UserSets(Setting::Travel, 5);
   settings.Save(file, controls);
-  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_FALSE(std::filesystem::exists(PathFromUtf8(file)));
 }
 
 TEST_F(SettingsSave, AFailedWriteCanBeRepeated) {

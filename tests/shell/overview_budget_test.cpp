@@ -10,6 +10,7 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "shell/controls/status_line.h"
 #include "shell/overview/form_overview.h"
 #include "shell/overview/overview_model.h"
+#include "shell/plan/form_plan.h"
 #include "shell_test_support.h"
 
 namespace tessaly::test {
@@ -187,6 +189,31 @@ TEST_F(OverviewBudget, ASumRanksTheRowsByWhatItEarnsAsItsPlanDoes) {
                     .section(QLatin1Char('\n'), 0, 0)
                     .endsWith(U("\tКрафтов на сумму\tПрибыль на сумму после комиссии, к.")));
   });
+}
+
+TEST_F(OverviewBudget, TheBestRowsPlanOpensOnTheSumAndMakesItsCrafts) {
+  Start();
+  QString crafts;
+  QString target;
+  QStringList lines;
+  ModalVisitor<TPlan> plans([&](TPlan& plan) {
+    target = Named<QLineEdit>(plan, "p_count")->text();
+    lines = plan.Lines();
+  });
+  Open([&](TOverview& overview) {
+    Retype(Named<QLineEdit>(overview, "o_budget"), QStringLiteral("500000"));
+    auto* table = Named<QTableView>(overview, "o_table");
+    table->setFocus();
+    table->setCurrentIndex(View(overview)->index(0, 0));
+    crafts = Cell(overview, 0, OverviewModel::BudgetCraftsColumn);
+    Click(Named<QPushButton>(overview, "b_plan"));
+  });
+  ASSERT_EQ(plans.visits, 1);
+  EXPECT_EQ(target, QStringLiteral("500000"));
+  const QString craftsLine = U("Крафтов: ") + crafts + QLatin1Char(',');
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+    return line.startsWith(craftsLine);
+  })) << lines.join(u'\n').toStdString();
 }
 
 TEST_F(OverviewBudget, TextThatIsNoSumIsToldAndTakesTheColumnsAway) {

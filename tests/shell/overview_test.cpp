@@ -149,42 +149,86 @@ TEST_F(Overview, DoubleClickFromTheReportChoosesTheRecipeAndClosesBothWindows) {
   EXPECT_EQ(folder.Stored("config.xml", {"config", "recipe"}), 1);
 }
 
-// A paste in the overview over the report changes a price the report used: back at the report,
-// it reads as Расчет would give it now, and says so.
-TEST_F(Overview, TheReportIsWorkedOutAgainWhenAPriceItUsedChangedOverIt) {
-  for (const char* file : {"config.xml", "recipes.xml", "items.xml"})
-    folder.Write(file, ReadBytes(ExamplePath(file)));
+// The report of Soulshot D from the sample data, which the overview over it changes: a pasted
+// selling price, or a material price typed there.
+class ReportUnderTheOverview : public AddedWindowsTest {
+ protected:
+  void SetUp() override {
+    AddedWindowsTest::SetUp();
+    for (const char* file : {"config.xml", "recipes.xml", "items.xml"})
+      folder.Write(file, ReadBytes(ExamplePath(file)));
+  }
+  struct Shown {
+    QString report;
+    QString hint;
+  };
+  // Расчет; once the report shows, the overview over it and `act` there; the report and its
+  // hint line when the player is back at it.
+  Shown CalculateAndChange(const std::function<void(TOverview&)>& act) {
+    Shown back;
+    int visits = 0;
+    user.closeOutput = [&](TOutput& output) {
+      // Clicked once the answer returns, so that the paste's box is answered too.
+      if (visits++ == 0) return QTimer::singleShot(0, output.b_overview, &QPushButton::click);
+      back = {output.Info->ReportText(),
+              output.Hint->isVisible() ? output.Hint->text() : QString()};
+      Click(output.b_close);
+    };
+    OverviewVisitor visitor([&](TOverview& overview) {
+      act(overview);
+      QTest::keyClick(&overview, Qt::Key_Escape);
+    });
+    Click(Named<QPushButton>(Main(), "b_calc"));
+    EXPECT_EQ(visits, 2);
+    return back;
+  }
+  // Расчет as it is now.
+  Shown Calculate() {
+    Shown now;
+    user.closeOutput = [&](TOutput& output) {
+      now = {output.Info->ReportText(), output.Hint->isVisible() ? output.Hint->text() : QString()};
+      Click(output.b_close);
+    };
+    Click(Named<QPushButton>(Main(), "b_calc"));
+    return now;
+  }
+};
+
+TEST_F(ReportUnderTheOverview, IsWorkedOutAgainWhenAPriceItUsedChangedThereAndSaysSo) {
+  const struct {
+    std::function<void(TOverview&)> change;
+    const char* changedLine;
+  } cases[] = {
+      {[](TOverview& overview) { Paste(overview, QStringLiteral("Soulshot\tD\t9")); },
+       "Прибыль c партии: 90,8к."},  // from 41к.; "c" is a Latin letter there
+      {[](TOverview& overview) {
+         Retype(Named<NumericField>(overview, "o_c1p"), QStringLiteral("150"));
+       },
+       "Себестоимость 1 Soulshot: D Grade: 7,33а."},  // from 5,33а.
+  };
+  for (const auto& each : cases) {
+    Start();
+    const Shown before = Calculate();
+    const Shown back = CalculateAndChange(each.change);
+    EXPECT_NE(back.report, before.report);
+    EXPECT_TRUE(back.report.contains(Localised(each.changedLine))) << back.report.toStdString();
+    EXPECT_EQ(back.hint, U("Цены изменились: отчёт пересчитан."));
+    // It is the report Расчет gives now, which says nothing of it.
+    const Shown now = Calculate();
+    EXPECT_EQ(back.report, now.report);
+    EXPECT_TRUE(now.hint.isEmpty());
+    Main().close();
+    program.reset();
+  }
+}
+
+TEST_F(ReportUnderTheOverview, SaysNothingWhenNoPriceItUsedChanged) {
   Start();
-  QStringList shown;
-  QString hint;
-  int outputVisits = 0;
-  user.closeOutput = [&](TOutput& output) {
-    // Clicked once the answer returns, so that the paste's box is answered too.
-    if (outputVisits++ == 0) return QTimer::singleShot(0, output.b_overview, &QPushButton::click);
-    shown = output.Info->ReportText().split(QLatin1Char('\n'));
-    hint = output.Hint->isVisible() ? output.Hint->text() : QString();
-    Click(output.b_close);
-  };
-  OverviewVisitor visitor([&](TOverview& overview) {
-    Paste(overview, QStringLiteral("Soulshot\tD\t9"));
-    QTest::keyClick(&overview, Qt::Key_Escape);
-  });
-  Click(Named<QPushButton>(Main(), "b_calc"));
-  ASSERT_EQ(outputVisits, 2);
-  const auto line = [&](const char* start) {
-    const QStringList found = shown.filter(QRegularExpression(QLatin1Char('^') + U(start)));
-    return found.isEmpty() ? QString() : found.front();
-  };
-  EXPECT_TRUE(line("Цена 1 ").endsWith(Localised(": 9а."))) << line("Цена 1 ").toStdString();
-  EXPECT_EQ(line("Прибыль c партии"), Localised("Прибыль c партии: 90,8к."));  // a Latin "c"
-  EXPECT_EQ(hint, U("Цены изменились: отчёт пересчитан."));
-  // The next calculation says nothing of it.
-  user.closeOutput = [&](TOutput& output) {
-    hint = output.Hint->text();
-    Click(output.b_close);
-  };
-  Click(Named<QPushButton>(Main(), "b_calc"));
-  EXPECT_TRUE(hint.isEmpty());
+  const Shown back = CalculateAndChange(
+      [](TOverview& overview) { Paste(overview, QStringLiteral("Spiritshot\tD\t30")); });
+  EXPECT_TRUE(back.hint.isEmpty());
+  EXPECT_TRUE(back.report.contains(Localised("Цена 1 Soulshot: D Grade: 7а.")))
+      << back.report.toStdString();
 }
 
 TEST_F(Overview, EnterChoosesTheCurrentRow) {
@@ -262,7 +306,7 @@ TEST_F(Overview, CopiesTheRowsAsShownForASpreadsheet) {
   PressShortcut();
   const QString header =
       U("Рецепт\tGrade\tРуда\tСебестоимость 1, а.\tБезубыточная цена, а.\tЦена 1, а.\t"
-        "Прибыль с 1, а.\tПрибыль, %\tЕдиниц\tПрибыль с партии, к.\n");
+        "Прибыль с 1, а.\tПрибыль, %\tПолучится, шт.\tПрибыль с партии, к.\n");
   EXPECT_EQ(
       byKeys,
       header + Localised("Заряд духа\tC\tSpirit Ore\t4,48\t5\t15\t10,52\t234,82\t50000\t525,5\n"

@@ -574,6 +574,7 @@ TEST_F(Plan, TellsTheTotalOnceTheTypingPauses) {
   Start();
   QStringList toldWhileTyping;
   QString told;
+  QString toldSum;
   QString expected;
   QString onePack;
   QString threePacks;
@@ -588,14 +589,26 @@ TEST_F(Plan, TellsTheTotalOnceTheTypingPauses) {
     }
     expected = plan.Lines().value(0);
     told = Told(plan);
+    // A sum that buys nothing on the way to one that does is not told either.
     auto* goal = Named<DropDownList>(plan, "p_goal");
+    PickWithKeys(goal, kBudgetGoal);
+    Retype(count, QString());
+    Told(plan);
+    status->clear();
+    for (const char key : {'1', '3', '0', '0'}) {
+      QTest::keyClick(count, key);
+      toldWhileTyping << status->text();
+    }
+    toldSum = Told(plan);
+    PickWithKeys(goal, kUnitsGoal);
     Retype(count, QStringLiteral("1"));
     onePack = goal->itemText(1);
     Retype(count, QStringLiteral("3"));
     threePacks = goal->itemText(2);
   });
   PressPlanShortcut();
-  EXPECT_EQ(toldWhileTyping, QStringList(4, QString()));
+  EXPECT_EQ(toldWhileTyping, QStringList(8, QString()));
+  EXPECT_TRUE(toldSum.startsWith(Localised("Сумма 1,3к.: остаётся 0к."))) << toldSum.toStdString();
   EXPECT_EQ(expected, U("Цель: 5000 Soulshot: D Grade"));
   EXPECT_TRUE(told.startsWith(U("Всего затрат: "))) << told.toStdString();
   EXPECT_EQ(onePack, U("упаковка по 300"));

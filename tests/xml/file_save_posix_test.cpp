@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "base/failure.h"
+#include "base/utf8_path.h"
 #include "failure_matcher.h"
 #include "file_bytes.h"
 #include "scratch_folder.h"
@@ -88,29 +89,29 @@ TEST(FileSave, WritesThroughSymbolicLinks) {
   const std::string target = folder.File("real/config.xml");
   const std::string link = folder.File("config.xml");
   WriteBytes(target, kOld);
-  fs::create_symlink("real/config.xml", link);  // relative to the link's folder
+  fs::create_symlink("real/config.xml", PathFromUtf8(link));  // relative to the link's folder
 
   Document(5)->SaveToFile(link);
-  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_TRUE(fs::is_symlink(PathFromUtf8(link)));
   EXPECT_EQ(ReadBytes(target), Saved(5));
   EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"config.xml", "real"}));
 
   const std::string dangling = folder.File("dangling.xml");
-  fs::create_symlink(folder.File("real/new.xml"), dangling);
+  fs::create_symlink(folder.Path("real/new.xml"), PathFromUtf8(dangling));
   Document(6)->SaveToFile(dangling);
-  EXPECT_TRUE(fs::is_symlink(dangling));
+  EXPECT_TRUE(fs::is_symlink(PathFromUtf8(dangling)));
   EXPECT_EQ(ReadBytes(folder.File("real/new.xml")), Saved(6));
 }
 
 TEST(FileSave, AFolderInPlaceOfTheFileFailsAndStaysAsItWas) {
   ScratchFolder folder;
   const std::string file = folder.File("config.xml");
-  fs::create_directory(file);
+  fs::create_directory(PathFromUtf8(file));
   WriteBytes(folder.File("config.xml/inside"), "kept");
   auto document = Document(7);
   EXPECT_THAT([&] { document->SaveToFile(file); },
               FailsWith("Cannot create file \"" + file + "\". Is a directory"));
-  EXPECT_TRUE(fs::is_directory(file));
+  EXPECT_TRUE(fs::is_directory(PathFromUtf8(file)));
   EXPECT_EQ(ReadBytes(folder.File("config.xml/inside")), "kept");
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"config.xml"});
 }

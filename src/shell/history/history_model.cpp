@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <utility>
 
-#include "base/cp1251.h"
 #include "shell/common/qt_text.h"
 #include "shell/history/history_series.h"
 
@@ -35,7 +34,7 @@ const HistoryMoment* HistoryModel::MomentAt(int row) const {
 
 QString HistoryModel::Cell(int row, int column) const {
   const HistoryMoment& moment = *MomentAt(row);
-  if (column == 0) return moment.Recorded ? HistoryDateText(moment.Since) : ToQt("сейчас"_cp1251);
+  if (column == 0) return moment.Recorded ? HistoryDateText(moment.Since) : UiText("сейчас");
   const auto series = static_cast<std::size_t>(column - 1);
   if (series < moment.Values.size() && moment.Values[series]) {
     return MoneyText(*moment.Values[series], decimalSeparator_);
@@ -57,7 +56,7 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int 
   if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
   // A row is named by its date, which a screen reader reads before a cell of it.
   if (orientation == Qt::Vertical) return section < rowCount() ? Cell(section, 0) : QVariant();
-  if (section == 0) return ToQt("Дата"_cp1251);
+  if (section == 0) return UiText("Дата");
   return titles_[static_cast<std::size_t>(section - 1)];
 }
 

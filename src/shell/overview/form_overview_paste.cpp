@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "base/cp1251.h"
 #include "shell/common/accessible_label.h"
 #include "shell/common/message_boxes.h"
 #include "shell/common/qt_guard.h"
@@ -33,8 +32,8 @@ QPushButton* TOverview::AddPasteButton(QWidget* bar) {
   b_paste = new QPushButton(UiText("&Вставить цены"), bar);
   b_paste->setObjectName(QStringLiteral("b_paste"));
   b_paste->setToolTip(
-      ToQt("Взять цены из буфера обмена: строки с названием рецепта, Grade и ценой, как их "
-           "копирует эта таблица (Ctrl+V; Ctrl+Z отменяет)"_cp1251));
+      UiText("Взять цены из буфера обмена: строки с названием рецепта, Grade и ценой, как их "
+             "копирует эта таблица (Ctrl+V; Ctrl+Z отменяет)"));
   b_paste->setAutoDefault(false);
   connect(b_paste, &QPushButton::clicked, this, [this] { RunGuarded([this] { PastePrices(); }); });
   return b_paste;

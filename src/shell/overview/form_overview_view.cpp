@@ -11,7 +11,6 @@
 #include <memory>
 #include <vector>
 
-#include "base/cp1251.h"
 #include "data/settings.h"
 #include "shell/common/qt_text.h"
 #include "shell/common/window_centring.h"
@@ -170,7 +169,7 @@ QString TOverview::RowsText() const {
 
 void TOverview::CopyRows() {
   QGuiApplication::clipboard()->setText(RowsText());
-  Announce(ToQt("Скопировано строк: "_cp1251) + QString::number(sort_->rowCount()));
+  Announce(UiText("Скопировано строк: ") + QString::number(sort_->rowCount()));
 }
 
 void TOverview::Announce(const QString& message) {

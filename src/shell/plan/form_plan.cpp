@@ -157,6 +157,9 @@ QWidget* TPlan::BuildTargetBox() {
   grid->addWidget(p_recipe, 0, 1, 1, 2);
 
   p_count = Named(new PlanNumberField(kPlanTargetMaximum, box), "p_count");
+  // Room for a sum of a dozen digits, as a budget of millions of thousands has.
+  p_count->setMinimumWidth(
+      p_count->fontMetrics().horizontalAdvance(QStringLiteral("0").repeated(14)));
   auto* countLabel = new QLabel(UiText("&Цель:"), box);
   countLabel->setBuddy(p_count);
   p_goal = Named(new DropDownList(box), "p_goal");

@@ -107,7 +107,8 @@ class TPlan final : public QDialog {
   QPushButton* b_copy = nullptr;
   QPushButton* b_close = nullptr;
   std::vector<const TItem*> gradeItems_;  // of the recipe's grade, records of the basis's items
-  QString summary_;  // what the plan shown came to; empty when no plan is shown
+  QString summary_;            // what the plan shown came to; empty when no plan is shown
+  bool entryProblem_ = false;  // an entry shows no number: the lines say which
   // The stock typed, by what it is of: crystals and ropes by grade, ore by its kind, finished
   // units by recipe; what the fields show is of the recipe shown (stockOf_).
   QHash<QString, QString> stock_;

@@ -171,11 +171,11 @@ void TMain::BuildPriceBoxes() {
 }
 
 void TMain::BuildButtons() {
-  b_calc = Placed(new QPushButton(ToQt("Расчет"_cp1251), this), "b_calc", 5, 316, 101, 26);
+  b_calc = Placed(new QPushButton(UiText("Расчет"), this), "b_calc", 5, 316, 101, 26);
   spSkinStdLabel1 =
       MakeLabel(this, "spSkinStdLabel1", "Версия 2.0. Tessaly, свободная версия"_cp1251,
                 QRect(115, 315, 266, 21), nullptr, Qt::AlignHCenter);
-  b_quit = Placed(new QPushButton(ToQt("Выход"_cp1251), this), "b_quit", 390, 316, 101, 25);
+  b_quit = Placed(new QPushButton(UiText("Выход"), this), "b_quit", 390, 316, 101, 25);
 }
 
 void TMain::SetTabOrder() {

@@ -1,7 +1,4 @@
 // The main window's side of the recipe overview: its shortcut, its prices and its recipe choice.
-#include "base/cp1251.h"
-#include "calc/calculation.h"
-#include "shell/common/decimal_separator.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 #include "shell/common/window_keys.h"
@@ -21,9 +18,9 @@ void TMain::SetOutput(TOutput* output) {
   output_ = output;
   connect(output_, &TOutput::overviewRequested, this, Carried([this] { ShowOverview(); }),
           Qt::DirectConnection);
-  output_->SetOverviewHint(ToQt("Прибыль каждого рецепта по ценам главного окна ("_cp1251) +
+  output_->SetOverviewHint(UiText("Прибыль каждого рецепта по ценам главного окна (") +
                            OverviewKeys().toString(QKeySequence::NativeText) +
-                           ToQt(" в главном окне)"_cp1251));
+                           UiText(" в главном окне)"));
 }
 
 void TMain::ShowOverview() {
@@ -35,8 +32,10 @@ void TMain::ShowOverview() {
   connect(&overview, &TOverview::materialPriceStored, this,
           Carried([this](Setting price, std::int32_t value) { TakeMaterialPrice(price, value); }),
           Qt::DirectConnection);
-  connect(&overview, &TOverview::planRequested, this,
-          Carried([this, &overview](int recipe) { ShowPlan(recipe, &overview); }),
+  connect(&overview, &TOverview::planRequested, this, Carried([this, &overview](int recipe) {
+    // A row of an overview ranked by a sum opens its plan on that sum.
+    ShowPlan(recipe, &overview, overview.Budget());
+  }),
           Qt::DirectConnection);
   connect(&overview, &TOverview::historyRequested, this,
           Carried([this, &overview](int recipe) { ShowHistory(recipe, &overview); }),
@@ -47,16 +46,11 @@ void TMain::ShowOverview() {
   WorkReportOutAgain();
 }
 
-// A material price typed in the overview is this window's: its field shows it, it is saved at
-// close as a price typed here is, and the report on screen follows it.
+// A material price typed in the overview is this window's: its field shows it and it is saved at
+// close as a price typed here is; the report on screen follows it once the player is back at it.
 void TMain::TakeMaterialPrice(Setting price, std::int32_t value) {
   BoxOf(price).field->SetValue(value);
   settings_.NoteChanged(price);
-  if (output_ == nullptr || !output_->isVisible() || CurrentRecipe == nullptr) return;
-  const CalcEntries entries = GatheredEntries();
-  if (EntriesComplete(entries)) {
-    BuildReport(*CurrentRecipe, entries, UserDecimalSeparator(), *output_);
-  }
 }
 
 }  // namespace tessaly

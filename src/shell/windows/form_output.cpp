@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "base/cp1251.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 #include "shell/common/window_centring.h"
@@ -57,14 +56,14 @@ TOutput::TOutput(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Output"));
-  setWindowTitle(ToQt("Результаты расчета"_cp1251));
+  setWindowTitle(UiText("Результаты расчета"));
   setSizeGripEnabled(false);
   resize(kClientWidth, kClientHeight);
 
   Info = MakeInfo(this);
   // A disabled list stays in the accessibility tree: a screen reader reads the report's lines.
   Info->setAccessibleName(windowTitle());
-  b_close = new QPushButton(ToQt("Закрыть"_cp1251), this);
+  b_close = new QPushButton(UiText("Закрыть"), this);
   b_close->setObjectName(QStringLiteral("b_close"));
   b_close->setGeometry(kClosePlace);
   b_close->setDefault(true);

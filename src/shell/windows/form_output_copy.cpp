@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QPushButton>
 
-#include "base/cp1251.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
 #include "shell/controls/status_line.h"
@@ -15,7 +14,7 @@
 namespace tessaly {
 
 void TOutput::AddOverviewButton() {
-  b_overview = new QPushButton(ToQt("Обзор рецептов…"_cp1251), this);
+  b_overview = new QPushButton(UiText("Обзор рецептов…"), this);
   b_overview->setObjectName(QStringLiteral("b_overview"));
   // Enter still presses the close button, which keeps the focus when the window is shown.
   b_overview->setAutoDefault(false);
@@ -45,7 +44,7 @@ void TOutput::TellWorkedOutAgain() {
 
 // The list stays disabled, so its lines are copied by the window: Ctrl+C or its context menu.
 void TOutput::AddCopyAction() {
-  auto* copy = new QAction(ToQt("Копировать отчёт"_cp1251), this);
+  auto* copy = new QAction(UiText("Копировать отчёт"), this);
   copy->setObjectName(QStringLiteral("a_copyReport"));
   copy->setShortcut(QKeySequence::Copy);
   copy->setShortcutContext(Qt::WindowShortcut);
