@@ -26,6 +26,7 @@ cmake --build --preset default -j"$jobs"
 ctest --preset default -j"$jobs"
 
 echo "== Engine on Windows (wine)"
+started=$SECONDS
 scripts/windows-libraries.sh
 # A wine prefix of the suite's own, its server kept running for the whole tier and one program
 # run before the tests: a server starting while several tests start, or a first start that makes
@@ -42,6 +43,7 @@ cmake --build --preset windows-engine -j"$jobs"
 ctest --preset windows-engine -j"$jobs"
 /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true
 trap - EXIT
+echo "Engine on Windows: $((SECONDS - started)) s"
 
 echo "== Debian package"
 scripts/package.sh --try-install

@@ -51,7 +51,7 @@ exec 9>"$cache/.lock"
 flock 9 # one build at a time per cache
 work=$(mktemp -d "$cache/work.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-log=$work/log
+log=$cache/build.log # kept after a failure
 
 # Debian's source lists beside the binary ones, for apt-get source.
 private_apt() {

@@ -17,9 +17,25 @@ static_assert(std::numeric_limits<Wide>::digits >= 64 + 14 + 1,
 
 }  // namespace
 
+std::optional<UnitCostRatio> CheckedUnitCostRatioOf(const TRecipe& recipe,
+                                                    std::int64_t crystalPrice,
+                                                    std::int64_t orePrice) {
+  std::int64_t crystals = 0;
+  std::int64_t ore = 0;
+  std::int64_t cost = 0;
+  if (__builtin_mul_overflow(std::int64_t{recipe.Crystals}, crystalPrice, &crystals) ||
+      __builtin_mul_overflow(std::int64_t{OreCount(recipe)}, orePrice, &ore) ||
+      __builtin_add_overflow(crystals, ore, &cost)) {
+    return std::nullopt;
+  }
+  return UnitCostRatio{cost, recipe.Product};
+}
+
 UnitCostRatio UnitCostRatioOf(const TRecipe& recipe, std::int64_t crystalPrice,
                               std::int64_t orePrice) {
-  return {recipe.Crystals * crystalPrice + OreCount(recipe) * orePrice, recipe.Product};
+  const std::optional<UnitCostRatio> cost = CheckedUnitCostRatioOf(recipe, crystalPrice, orePrice);
+  if (!cost) throw Failure("Безубыточная цена слишком велика."_cp1251);
+  return *cost;
 }
 
 std::int64_t BreakEvenPrice(UnitCostRatio cost, MarketFee fee) {

@@ -17,7 +17,12 @@ struct UnitCostRatio {
   std::int64_t Product = 0;
 };
 
-// The recipe's crystals and ore at one piece's price each, over its yield.
+// The recipe's crystals and ore at one piece's price each, over its yield; none when the cost of
+// one craft passes 64 bits.
+std::optional<UnitCostRatio> CheckedUnitCostRatioOf(const TRecipe& recipe,
+                                                    std::int64_t crystalPrice,
+                                                    std::int64_t orePrice);
+// The same, a cost past 64 bits failing as a break-even price too great.
 UnitCostRatio UnitCostRatioOf(const TRecipe& recipe, std::int64_t crystalPrice,
                               std::int64_t orePrice);
 

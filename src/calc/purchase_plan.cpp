@@ -198,8 +198,12 @@ void PlanBreakEven(const TRecipe& recipe, const PlanEntries& entries, const Sale
   }
   const std::int64_t crystal =
       plan.Crystallising ? *plan.CrystallisedCrystalPrice : plan.BoughtCrystalPrice;
-  const UnitCostRatio cost = UnitCostRatioOf(recipe, crystal, entries.Prices.Ore);
-  plan.UnitBreakEvenPrice = LowestCoveringPrice({cost.Product, 0, cost.MaterialCost}, entries.Fee);
+  const std::optional<UnitCostRatio> cost =
+      CheckedUnitCostRatioOf(recipe, crystal, entries.Prices.Ore);
+  if (cost) {
+    plan.UnitBreakEvenPrice =
+        LowestCoveringPrice({cost->Product, 0, cost->MaterialCost}, entries.Fee);
+  }
 }
 
 }  // namespace

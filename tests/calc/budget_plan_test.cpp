@@ -139,6 +139,8 @@ TEST(BudgetPlan, AnOutlayPast64BitsFitsNoSum) {
   const BudgetPlan found = ComputeBudgetPlan(SoulshotRecipe(), entries, 1000000000000);
   EXPECT_EQ(found.Outcome, kBelowOneStep);
   EXPECT_EQ(found.NextOutlay, std::nullopt);
+  // Nor does one craft's cost of one unit: no break-even price, and no wrapped figure.
+  EXPECT_EQ(found.Plan.UnitBreakEvenPrice, std::nullopt);
   EXPECT_EQ(Cp1251ToUtf8(BudgetPlanLines(SoulshotRecipe(), found, ',').at(0)),
             "Суммы 1\u00A0000\u00A0000\u00A0000к. не хватает на один крафт.");
   EXPECT_THROW(ComputeBudgetPlan(SoulshotRecipe(), Market(), -1), Failure);
