@@ -13,12 +13,13 @@ std::optional<double> UnitProfitOf(const HistoryPoint& point) {
 std::vector<HistoryMoment> GradeProfitMoments(const std::vector<GradeHistoryRecipe>& recipes,
                                               const CalcEntries& entries,
                                               const std::vector<PriceChange>& changes,
-                                              std::int64_t now, MarketFee fee) {
+                                              std::int64_t now, MarketFee fee,
+                                              std::int64_t shownFrom) {
   std::vector<std::vector<HistoryPoint>> points;
   std::vector<std::int64_t> times;
   for (const GradeHistoryRecipe& each : recipes) {
     points.push_back(ComputeHistoryPoints(each.Index, *each.Recipe, entries, each.SellingPrice,
-                                          each.Keys, changes, fee));
+                                          each.Keys, changes, fee, shownFrom));
     AddPointOfNow(points.back(), each.Index, *each.Recipe, entries, each.SellingPrice, now, fee);
     for (const HistoryPoint& point : points.back()) times.push_back(point.Time);
   }

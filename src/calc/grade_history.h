@@ -26,11 +26,13 @@ struct GradeHistoryRecipe {
 // One moment per time any recipe's points move (ComputeHistoryPoints and AddPointOfNow of each,
 // with `changes` holding all their keys' changes), oldest first; Values holds each recipe's
 // unit profit in the order given, none before its first point and where its row is unpriced or
-// failed. A moment is not Recorded when it is the prices of now alone.
+// failed. A moment is not Recorded when it is the prices of now alone. As ComputeHistoryPoints,
+// the moments before the last one at or before `shownFrom` are left out.
 std::vector<HistoryMoment> GradeProfitMoments(const std::vector<GradeHistoryRecipe>& recipes,
                                               const CalcEntries& entries,
                                               const std::vector<PriceChange>& changes,
-                                              std::int64_t now, MarketFee fee = {});
+                                              std::int64_t now, MarketFee fee = {},
+                                              std::int64_t shownFrom = kAllTheHistory);
 
 // The unit profit of a point as the overview's "Прибыль с 1" shows it: none unpriced or failed.
 std::optional<double> UnitProfitOf(const HistoryPoint& point);

@@ -37,7 +37,7 @@ constexpr std::array<OverviewColumn, OverviewColumns::ColumnCount> kColumns{{
        return IfHas(row.ProfitPercent.has_value(), row.ProfitPercent.value_or(0));
      },
      FigureFormat::Money, true},
-    {"Единиц", "Единиц", nullptr,
+    {"Получится, шт.", "Получится, шт.", nullptr,
      [](const Row& row) { return Figure(static_cast<double>(row.Units)); }, FigureFormat::Whole},
     {"Прибыль с партии, к.", "Прибыль с партии\nпосле комиссии, к.", nullptr,
      [](const Row& row) { return IfHas(row.Crafted, row.BatchProfit); }, FigureFormat::Money, true},

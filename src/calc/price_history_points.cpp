@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "calc/plan_prices.h"
 
@@ -90,9 +91,16 @@ std::vector<HistoryPoint> ComputeHistoryPoints(std::size_t recipeIndex, const TR
                                                std::optional<std::int32_t> sellingPrice,
                                                const RecipePriceKeys& keys,
                                                const std::vector<PriceChange>& changes,
-                                               MarketFee fee) {
+                                               MarketFee fee, std::int64_t shownFrom) {
   RecipePrices inForce = FirstPrices(PricesOf(recipe, entries, sellingPrice), keys, changes);
   std::vector<HistoryPoint> points;
+  // The latest moment before `shownFrom`, its figures worked out once it is known to be the last.
+  std::optional<std::pair<std::int64_t, RecipePrices>> before;
+  const auto addBefore = [&] {
+    if (before)
+      points.push_back(PointAt(before->first, recipeIndex, recipe, entries, before->second, fee));
+    before.reset();
+  };
   for (std::size_t next = 0; next < changes.size();) {
     // The changes of one moment make one point.
     const std::int64_t time = changes[next].Time;
@@ -104,8 +112,15 @@ std::vector<HistoryPoint> ComputeHistoryPoints(std::size_t recipeIndex, const TR
       moved = true;
     }
     if (!moved) continue;
+    if (time < shownFrom) {
+      before.emplace(time, inForce);
+      continue;
+    }
+    if (time > shownFrom) addBefore();
+    before.reset();
     points.push_back(PointAt(time, recipeIndex, recipe, entries, inForce, fee));
   }
+  addBefore();
   return points;
 }
 

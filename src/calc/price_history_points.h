@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ struct RecipePrices {
   std::int32_t Rope = 0;
 };
 
+// Every point, however old.
+inline constexpr std::int64_t kAllTheHistory = std::numeric_limits<std::int64_t>::min();
+
 struct HistoryPoint {
   std::int64_t Time = 0;  // UTC, seconds since 1970-01-01
   RecipePrices Prices;
@@ -45,12 +49,16 @@ RecipePrices PricesOf(const TRecipe& recipe, const CalcEntries& entries,
 // price holds its last recorded value; before its first record it holds that first value, and a
 // price never recorded holds today's. The figures are the overview's, with the entries'
 // amount and packing and the fee as set today.
+//
+// A window that shows the time from `shownFrom` on gets the points from the last one at or
+// before it: the figures of older points, which cost most at a long history, are not worked out.
 std::vector<HistoryPoint> ComputeHistoryPoints(std::size_t recipeIndex, const TRecipe& recipe,
                                                const CalcEntries& entries,
                                                std::optional<std::int32_t> sellingPrice,
                                                const RecipePriceKeys& keys,
                                                const std::vector<PriceChange>& changes,
-                                               MarketFee fee = {});
+                                               MarketFee fee = {},
+                                               std::int64_t shownFrom = kAllTheHistory);
 
 // The points with one more, not recorded, at `now`, where the prices in force now differ from
 // the last point's: the main window's material prices are recorded only when they are saved at

@@ -3,6 +3,7 @@
 // prices, with and without a market fee.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -149,6 +150,39 @@ TEST_P(HistoryPointsTest, ThePointOfNowEndsOnTodaysRow) {
   std::vector<HistoryPoint> none;
   AddPointOfNow(none, 0, Recipe(), typed, kTodaysPrice, 600, Fee());
   EXPECT_TRUE(none.empty());
+}
+
+// A window showing the time from some moment on gets the points from the last one at or before
+// it, each as the whole history gives it.
+TEST_P(HistoryPointsTest, APeriodGetsThePointsFromTheOneInForceAtItsStart) {
+  const auto all = ComputeHistoryPoints(0, Recipe(), Today(), kTodaysPrice, kKeys, kChanges, Fee());
+  const struct {
+    std::int64_t from;
+    std::int64_t first;  // the first point's moment
+  } cases[] = {{kAllTheHistory, 100},
+               {50, 100},
+               {100, 100},
+               {150, 100},
+               {300, 300},
+               {450, 400},
+               {500, 500},
+               {600, 500}};
+  for (const auto& each : cases) {
+    const auto shown =
+        ComputeHistoryPoints(0, Recipe(), Today(), kTodaysPrice, kKeys, kChanges, Fee(), each.from);
+    SCOPED_TRACE(each.from);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front().Time, each.first);
+    const auto tail = std::find_if(all.begin(), all.end(), [&](const HistoryPoint& point) {
+      return point.Time == each.first;
+    });
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(all.end() - tail));
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+      EXPECT_EQ(shown[k].Time, tail[k].Time);
+      EXPECT_EQ(shown[k].Prices.Crystal, tail[k].Prices.Crystal);
+      ExpectSameFigures(shown[k].Figures, tail[k].Figures);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fees, HistoryPointsTest, ::testing::Values(0, 500));

@@ -216,6 +216,18 @@ TEST_F(OverviewBudget, TheBestRowsPlanOpensOnTheSumAndMakesItsCrafts) {
   })) << lines.join(u'\n').toStdString();
 }
 
+TEST_F(OverviewBudget, NeitherTheSumNorItsRankingIsKeptForTheNextOpening) {
+  Start();
+  Open([&](TOverview& overview) {
+    Named<QComboBox>(overview, "o_sort")->setCurrentIndex(OverviewModel::UnitCostColumn);
+    Retype(Named<QLineEdit>(overview, "o_budget"), QStringLiteral("500000"));
+  });
+  Open([&](TOverview& overview) {
+    EXPECT_TRUE(Named<QLineEdit>(overview, "o_budget")->text().isEmpty());
+    EXPECT_EQ(Named<QComboBox>(overview, "o_sort")->currentText(), U("Себестоимость 1, а."));
+  });
+}
+
 TEST_F(OverviewBudget, TextThatIsNoSumIsToldAndTakesTheColumnsAway) {
   Start();
   const struct {

@@ -273,7 +273,7 @@ TEST_F(OverviewPaste, AFeeShowsItsColumnAndTitlesAndIsKeptForTheNextOpening) {
   EXPECT_TRUE(sortList.contains(U("Комиссия с партии, к.")));
   // The titles of two lines in the header are one line each in a copy.
   EXPECT_TRUE(copiedTitles.endsWith(
-      U("Единиц\tПрибыль с партии после комиссии, к.\tКомиссия с партии, к.")))
+      U("Получится, шт.\tПрибыль с партии после комиссии, к.\tКомиссия с партии, к.")))
       << copiedTitles.toStdString();
   // 7 less 5.5 % is 6.615 а. against a unit cost of 16/3 а.; the batch of 24900 units sells at
   // 174.3 thousand, of which the market keeps 9.5865.

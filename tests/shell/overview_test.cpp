@@ -306,7 +306,7 @@ TEST_F(Overview, CopiesTheRowsAsShownForASpreadsheet) {
   PressShortcut();
   const QString header =
       U("Рецепт\tGrade\tРуда\tСебестоимость 1, а.\tБезубыточная цена, а.\tЦена 1, а.\t"
-        "Прибыль с 1, а.\tПрибыль, %\tЕдиниц\tПрибыль с партии, к.\n");
+        "Прибыль с 1, а.\tПрибыль, %\tПолучится, шт.\tПрибыль с партии, к.\n");
   EXPECT_EQ(
       byKeys,
       header + Localised("Заряд духа\tC\tSpirit Ore\t4,48\t5\t15\t10,52\t234,82\t50000\t525,5\n"

@@ -130,7 +130,8 @@ THistory::THistory(const WindowBasis& basis, int recipe, QWidget* parent)
 
   const auto guarded = [this](auto work) { return [this, work] { RunGuarded(work); }; };
   connect(recipe_, &DropDownList::changed, this, guarded([this] { ReadHistory(); }));
-  connect(period_, &QComboBox::currentIndexChanged, this, guarded([this] { ShowPeriod(); }));
+  // A longer period needs the figures of older moments.
+  connect(period_, &QComboBox::currentIndexChanged, this, guarded([this] { ReadHistory(); }));
   connect(view_, &RadioGroup::optionClicked, this, guarded([this] { ReadHistory(); }));
   auto* copy = new QShortcut(QKeySequence::Copy, this);
   connect(copy, &QShortcut::activated, this, guarded([this] { CopyTable(); }));
@@ -224,8 +225,8 @@ void THistory::ReadRecipe(const TRecipe& recipe, std::size_t index) {
   const std::optional<std::int32_t> price = element.UsedPriceIfStored();
   const RecipePriceKeys keys = PriceKeysOf(recipe);
   shown_.Keys = KeysOf(keys);
-  std::vector<HistoryPoint> points = ComputeHistoryPoints(index, recipe, basis_.Entries, price,
-                                                          keys, ChangesOf(shown_.Keys), fee_);
+  std::vector<HistoryPoint> points = ComputeHistoryPoints(
+      index, recipe, basis_.Entries, price, keys, ChangesOf(shown_.Keys), fee_, ShownFrom());
   AddPointOfNow(points, index, recipe, basis_.Entries, price, QDateTime::currentSecsSinceEpoch(),
                 fee_);
   const bool materials =
@@ -253,7 +254,7 @@ void THistory::ReadGrade(const TRecipe& chosen) {
   }
   shown_.ValueTitle = UiText("Прибыль с 1, а.");
   shown_.Moments = GradeProfitMoments(recipes, basis_.Entries, ChangesOf(shown_.Keys),
-                                      QDateTime::currentSecsSinceEpoch(), fee_);
+                                      QDateTime::currentSecsSinceEpoch(), fee_, ShownFrom());
 }
 
 void THistory::ReadHistory() {
@@ -272,6 +273,11 @@ void THistory::ReadHistory() {
   }
   if (!shown_.Moments.empty()) nothingText_.clear();
   ShowPeriod();
+}
+
+std::int64_t THistory::ShownFrom() const {
+  const int days = ChoiceAt(kHistoryPeriods, period_->currentIndex(), kFirstPeriod).Days;
+  return days == 0 ? kAllTheHistory : QDateTime::currentSecsSinceEpoch() - days * kDay;
 }
 
 std::int64_t THistory::PeriodStart(std::int64_t now) const {

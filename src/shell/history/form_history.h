@@ -62,6 +62,9 @@ class THistory final : public QDialog {
   // The chart, the table and the summary of the chosen period.
   void ShowPeriod();
   std::int64_t PeriodStart(std::int64_t now) const;
+  // The time from which the period's figures are worked out: the period's start, a little
+  // before the one ShowPeriod takes.
+  std::int64_t ShownFrom() const;
   void EnableCommands();
 
   void CopyTable();
