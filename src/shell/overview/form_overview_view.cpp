@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "calc/overview_columns.h"
 #include "data/settings.h"
 #include "shell/common/qt_text.h"
 #include "shell/common/window_centring.h"
@@ -146,8 +147,14 @@ void TOverview::SaveView() const {
   settings->setValue(kGeometry, saveGeometry());
   settings->setValue(HeaderKey(sort_->columnCount()), o_table->horizontalHeader()->saveState());
   settings->setValue(kGrade, sort_->GradeFilter());
-  settings->setValue(kSortColumn, o_table->horizontalHeader()->sortIndicatorSection());
-  settings->setValue(kSortOrder, int{o_table->horizontalHeader()->sortIndicatorOrder()});
+  // The sum is not kept, nor the ranking by it: the next opening has the order before it.
+  const QHeaderView* header = o_table->horizontalHeader();
+  const int sorted = sort_->SourceColumn(header->sortIndicatorSection());
+  const bool byBudget = sorted >= 0 && OverviewColumnAt(sorted).Shown == ColumnShown::WithBudget;
+  settings->setValue(kSortColumn, byBudget ? sort_->ShownColumn(sortBeforeBudget_.first)
+                                           : header->sortIndicatorSection());
+  settings->setValue(kSortOrder,
+                     int{byBudget ? sortBeforeBudget_.second : header->sortIndicatorOrder()});
 }
 
 QString TOverview::RowsText() const {
