@@ -19,6 +19,7 @@
 #include "base/int_text.h"
 #include "calc/budget_plan.h"
 #include "calc/entry_codes.h"
+#include "calc/purchase_plan.h"
 #include "data/catalogue.h"
 #include "shell/common/accessible_label.h"
 #include "shell/common/decimal_separator.h"
@@ -111,7 +112,11 @@ TPlan::TPlan(const WindowBasis& basis, int recipe, QWidget* parent,
   p_recipe->SetItemIndex(recipe);
   ShowStockOfRecipe();
   ShowItemsOfRecipe();
-  const PackType pack = basis_.Entries.Pack;
+  // The entries the overview's budget figures are worked out from, so that the plan opened from
+  // a row makes them. Only the packing and the source are read here: the sale is read with each
+  // plan, where a price that is no number fails that plan alone.
+  const PlanEntries first = EntriesAtBasis(0);
+  const PackType pack = first.Target.Pack;
   p_pack->SetItemIndex(EntryOf(kPlanTargetPacks, pack));
   if (budget) {
     p_goal->SetItemIndex(GoalEntryOf(PlanGoalKind::Budget, pack));
@@ -121,8 +126,7 @@ TPlan::TPlan(const WindowBasis& basis, int recipe, QWidget* parent,
     p_count->SetValue(pack == PackType::None ? kFirstUnits : kFirstPacks);
   }
   ShowGoal();
-  p_source->SetItemIndex(
-      EntryOf(kCrystalSources, &CrystalSourceChoice::Source, kFirstCrystalSource));
+  p_source->SetItemIndex(EntryOf(kCrystalSources, &CrystalSourceChoice::Source, first.Source));
   p_fee->Follow(basis_.Fee);
   Recompute();
 
