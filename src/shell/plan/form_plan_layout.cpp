@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <string>
+#include <vector>
 
 #include "base/cp1251.h"
 #include "base/int_text.h"
@@ -42,6 +44,26 @@ PlanNumberField* AddField(QGridLayout& grid, const QString& group, const char* l
   grid.addWidget(field, row, 1);
   if (captionOut != nullptr) *captionOut = caption;
   return field;
+}
+
+// The pack entries start empty: ShowGoalWords words them from the count.
+std::vector<std::string> GoalEntries() {
+  std::vector<std::string> goals;
+  for (const PlanGoalChoice& goal : kPlanGoals) {
+    goals.push_back(goal.Text != nullptr ? Utf8ToCp1251(goal.Text) : std::string());
+  }
+  return goals;
+}
+
+// "без упаковки", "по 300 шт.", "по 1000 шт."
+std::vector<std::string> PackEntries() {
+  std::vector<std::string> packs;
+  for (PackType each : kPlanTargetPacks) {
+    packs.push_back(each == PackType::None
+                        ? "без упаковки"_cp1251
+                        : "по "_cp1251 + IntToStr(PackSize(each)) + " шт."_cp1251);
+  }
+  return packs;
 }
 
 }  // namespace
@@ -91,11 +113,7 @@ QWidget* TPlan::BuildTargetBox() {
   auto* countLabel = new QLabel(UiText("&Цель:"), box);
   countLabel->setBuddy(p_count);
   p_goal = Named(new DropDownList(box), "p_goal");
-  std::vector<std::string> goals;
-  for (const PlanGoalChoice& goal : kPlanGoals) {
-    goals.push_back(goal.Text != nullptr ? Utf8ToCp1251(goal.Text) : std::string());
-  }
-  p_goal->SetItems(goals);
+  p_goal->SetItems(GoalEntries());
   ShowGoalWords();
   p_goal->setAccessibleName(UiText("Цель в штуках, упаковках, на сумму или из запаса"));
   grid->addWidget(countLabel, 1, 0);
@@ -106,13 +124,7 @@ QWidget* TPlan::BuildTargetBox() {
   auto* packLabel = new QLabel(UiText("&Упаковка:"), box);
   packLabel->setBuddy(p_pack);
   p_pack->setAccessibleName(UiText("Упаковка цели на сумму или из запаса"));
-  std::vector<std::string> packs;
-  for (PackType each : kPlanTargetPacks) {
-    packs.push_back(each == PackType::None
-                        ? "без упаковки"_cp1251
-                        : "по "_cp1251 + IntToStr(PackSize(each)) + " шт."_cp1251);
-  }
-  p_pack->SetItems(packs);
+  p_pack->SetItems(PackEntries());
   grid->addWidget(packLabel, 2, 0);
   grid->addWidget(p_pack, 2, 1, 1, 2);
   grid->setColumnStretch(2, 1);
