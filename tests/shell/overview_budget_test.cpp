@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "added_windows_test.h"
+#include "calc/entry_codes.h"
 #include "calc/purchase_plan.h"
 #include "overview_actions.h"
 #include "shell/controls/fee_field.h"
+#include "shell/controls/radio_group.h"
 #include "shell/controls/status_line.h"
 #include "shell/overview/form_overview.h"
 #include "shell/overview/overview_model.h"
@@ -191,29 +193,40 @@ TEST_F(OverviewBudget, ASumRanksTheRowsByWhatItEarnsAsItsPlanDoes) {
   });
 }
 
-TEST_F(OverviewBudget, TheBestRowsPlanOpensOnTheSumAndMakesItsCrafts) {
+// Without a packing and with one, whose whole packs the sum's plan then counts.
+TEST_F(OverviewBudget, TheBestRowsPlanOpensOnTheSumAndMakesItsCraftsAndProfit) {
   Start();
-  QString crafts;
-  QString target;
-  QStringList lines;
-  ModalVisitor<TPlan> plans([&](TPlan& plan) {
-    target = Named<QLineEdit>(plan, "p_count")->text();
-    lines = plan.Lines();
-  });
-  Open([&](TOverview& overview) {
-    Retype(Named<QLineEdit>(overview, "o_budget"), QStringLiteral("500000"));
-    auto* table = Named<QTableView>(overview, "o_table");
-    table->setFocus();
-    table->setCurrentIndex(View(overview)->index(0, 0));
-    crafts = Cell(overview, 0, OverviewModel::BudgetCraftsColumn);
-    Click(Named<QPushButton>(overview, "b_plan"));
-  });
-  ASSERT_EQ(plans.visits, 1);
-  EXPECT_EQ(target, QStringLiteral("500000"));
-  const QString craftsLine = U("Крафтов: ") + crafts + QLatin1Char(',');
-  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
-    return line.startsWith(craftsLine);
-  })) << lines.join(u'\n').toStdString();
+  for (const PackType pack : {PackType::None, PackType::PacksOf300}) {
+    SCOPED_TRACE(IndexOf(pack));
+    Click(Named<RadioGroup>(Main(), "ptg")->Option(IndexOf(pack)));
+    QString crafts;
+    QString profit;
+    QString target;
+    QStringList lines;
+    ModalVisitor<TPlan> plans([&](TPlan& plan) {
+      target = Named<QLineEdit>(plan, "p_count")->text();
+      lines = plan.Lines();
+    });
+    Open([&](TOverview& overview) {
+      Retype(Named<QLineEdit>(overview, "o_budget"), QStringLiteral("500000"));
+      auto* table = Named<QTableView>(overview, "o_table");
+      table->setFocus();
+      table->setCurrentIndex(View(overview)->index(0, 0));
+      crafts = Cell(overview, 0, OverviewModel::BudgetCraftsColumn);
+      profit = Cell(overview, 0, OverviewModel::BudgetProfitColumn);
+      Click(Named<QPushButton>(overview, "b_plan"));
+    });
+    ASSERT_EQ(plans.visits, 1);
+    EXPECT_EQ(target, QStringLiteral("500000"));
+    const auto listed = [&](const QString& start) {
+      return std::any_of(lines.begin(), lines.end(),
+                         [&](const QString& line) { return line.startsWith(start); });
+    };
+    EXPECT_TRUE(listed(U("Крафтов: ") + crafts + QLatin1Char(',')))
+        << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(listed(U("Прибыль от закупки: ") + profit + U("к.")))
+        << lines.join(u'\n').toStdString();
+  }
 }
 
 TEST_F(OverviewBudget, NeitherTheSumNorItsRankingIsKeptForTheNextOpening) {

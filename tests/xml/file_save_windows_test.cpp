@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "base/cp1251.h"
@@ -104,8 +105,34 @@ TEST(FileSave, KeepsThePermissionBits) {
 TEST(FileSave, WritesThroughSymbolicLinks) {
   GTEST_SKIP() << "a symbolic link needs a privilege on Windows, and MinGW cannot make one";
 }
+// A disk that fills midway, on the small file system that the test suite mounts over the folder
+// named in TESSALY_FULL_DISK from outside wine (where the host lets it: as root): the old file
+// must survive whole, without a temporary file left beside it.
 TEST(FileSave, AWriteFailingMidwayLeavesTheOldFile) {
-  GTEST_SKIP() << "Windows has no file size limit, and a test cannot make a small full disk";
+  constexpr unsigned long long kSmallDisk = 1 << 20;
+  const char* const folder = std::getenv("TESSALY_FULL_DISK");
+  ULARGE_INTEGER room{};
+  if (folder == nullptr ||
+      !::GetDiskFreeSpaceExW(Utf8ToWide(folder).c_str(), &room, nullptr, nullptr) ||
+      room.QuadPart > kSmallDisk) {
+    GTEST_SKIP() << "no small file system over the test's folder (mounting one needs root)";
+  }
+  const std::string file = std::string(folder) + "/config.xml";
+  WriteBytes(file, kOld);
+  TXml big;
+  std::string bytes = "<config>";
+  while (bytes.size() < 2 * room.QuadPart) bytes += "<price>123456789</price>";
+  big.LoadFromBytes(bytes + "</config>");
+
+  EXPECT_THAT([&] { big.SaveToFile(file); }, FailsWith("Cannot create file \"" + FullPath(file) +
+                                                       "\". " + SystemErrorText(ERROR_DISK_FULL)));
+  EXPECT_EQ(ReadBytes(file), kOld);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(PathFromUtf8(folder))) {
+    names.push_back(Utf8FromPath(entry.path().filename()));
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"config.xml"});
+  std::filesystem::remove(PathFromUtf8(file));
 }
 
 TEST(FileAccess, AReadOnlyFileIsNotReplaced) {

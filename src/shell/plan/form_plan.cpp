@@ -81,6 +81,23 @@ TPlan::TPlan(const WindowBasis& basis, int recipe, QWidget* parent,
   setWindowTitle(UiText("План закупки"));
   setAccessibleName(windowTitle());
 
+  BuildLayout();
+  ShowFirstEntries(recipe, budget);
+  Recompute();
+  BuildTellTimer();
+
+  ConnectEntries();
+  SetTabOrder();
+  MakeMarkedSourceTheTabStop();
+  KeepCopyKeysForThePlan();
+  RestoreSize();
+  // The recipe comes first, and its list leaves Ctrl+C to the plan.
+  p_recipe->setFocus();
+}
+
+TPlan::~TPlan() = default;
+
+void TPlan::BuildLayout() {
   auto* entries = new QVBoxLayout;
   entries->addWidget(BuildTargetBox());
   entries->addWidget(BuildStockBox());
@@ -104,7 +121,9 @@ TPlan::TPlan(const WindowBasis& basis, int recipe, QWidget* parent,
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(body, 1);
   layout->addWidget(BuildButtons());
+}
 
+void TPlan::ShowFirstEntries(int recipe, std::optional<std::int64_t> budget) {
   std::vector<std::string> names;
   for (const TRecipe& each : basis_.Recipes) names.push_back(RecipeEntry(each));
   p_recipe->SetItems(names);
@@ -124,25 +143,16 @@ TPlan::TPlan(const WindowBasis& basis, int recipe, QWidget* parent,
   p_source->SetItemIndex(
       EntryOf(kCrystalSources, &CrystalSourceChoice::Source, kFirstCrystalSource));
   p_fee->Follow(basis_.Fee);
-  Recompute();
+}
 
+void TPlan::BuildTellTimer() {
   tellTotal_ = Named(new QTimer(this), "p_tell");
   tellTotal_->setSingleShot(true);
   tellTotal_->setInterval(kTypingPauseMs);
   connect(tellTotal_, &QTimer::timeout, this, [this] {
     RunGuarded([this] { Tell(summary_.isEmpty() ? Lines().value(0) : summary_); });
   });
-
-  ConnectEntries();
-  SetTabOrder();
-  MakeMarkedSourceTheTabStop();
-  KeepCopyKeysForThePlan();
-  RestoreSize();
-  // The recipe comes first, and its list leaves Ctrl+C to the plan.
-  p_recipe->setFocus();
 }
-
-TPlan::~TPlan() = default;
 
 QWidget* TPlan::BuildTargetBox() {
   auto* box = new QWidget(this);

@@ -52,6 +52,12 @@ class TPlan final : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The entries beside the plan's lines and its status line, the buttons below.
+  void BuildLayout();
+  // The entries it opens with: the recipe with its stock and items, the main window's packing, a
+  // target of `budget` or the first count, the first crystal source and the program's fee.
+  void ShowFirstEntries(int recipe, std::optional<std::int64_t> budget);
+  void BuildTellTimer();
   QWidget* BuildTargetBox();
   QWidget* BuildStockBox();
   QWidget* BuildSourceBox();
