@@ -7,8 +7,9 @@
 #   2. the program and its tests cross-built with MinGW-w64 (the `windows` preset, -Werror);
 #   3. the tests under wine on a virtual display, the window tests on Qt's Windows platform, one
 #      at a time;
-#   4. the zip (CPack), unzipped into a fresh folder and run there under wine
-#      (packaging/windows/zip_test.sh).
+#   4. the zip (CPack), unzipped into a fresh folder and run there under wine beside the Linux
+#      build (packaging/windows/zip_test.sh), with pictures of its windows in
+#      build-windows/pictures.
 # Each step says how long it took. Usage: scripts/windows.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,9 +45,18 @@ export DISPLAY=:$(cat "$display_log")
 /usr/lib/wine/wineserver -p
 /usr/lib/wine/wine64 cmd /c exit >/dev/null 2>&1 || true
 
+# Russian regional settings for wine's user locale, built for the run where the system lacks them.
+if ! locale -a | grep -qix 'ru_RU.utf-\?8'; then
+  [[ -d $cache/locales/ru_RU.UTF-8 ]] || localedef -i ru_RU -f UTF-8 "$cache/locales/ru_RU.UTF-8"
+  export LOCPATH=$cache/locales
+fi
 timed "Tests under wine" ctest --preset windows -j"$jobs"
 
 timed "Zip" bash -c "cd build-windows && cpack -G ZIP >/dev/null"
 zip=$(ls build-windows/tessaly-*-windows-x64.zip)
-timed "The zip under wine" packaging/windows/zip_test.sh "$zip"
+# The zip's day is compared with the Linux build's.
+timed "The Linux program" bash -c "
+  cmake --preset default >/dev/null && cmake --build --preset default -j$jobs --target tessaly"
+timed "The zip under wine" packaging/windows/zip_test.sh "$zip" build/src/shell/tessaly \
+  build-windows/pictures
 echo "Made $zip"

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -136,33 +137,39 @@ void PrintParts(const std::string& folder) {
   std::printf("  (releasing it all at close, not counted above: %.3f ms)\n", teardown * 1e3);
 }
 
-int Main() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tessaly-bench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) return 1;
-  const std::string folder = pattern;
-  WriteDataFiles(folder, kRecipeCount, kItemCount);
-  std::printf("%d recipes, %d items (items.xml %ju bytes)\n", kRecipeCount, kItemCount,
-              static_cast<std::uintmax_t>(std::filesystem::file_size(folder + "/items.xml")));
-
+// What the timed work gave, printed at the end so that no run of it is optimised away.
+struct Checks {
   std::size_t loadedItems = 0;
+  std::size_t selected = 0;
+  std::int64_t crafts = 0;
+  std::size_t planLines = 0;
+  std::int64_t budgetCount = 0;
+};
+
+// One report or plan is too short for the clock: a thousand are timed and the mean of each taken.
+constexpr int kRunsPerTiming = 1000;
+
+void TimeLoad(const std::string& folder, Checks& checks) {
   auto loaded = std::make_unique<Startup>();
   const double load = MedianSeconds(
       11,
       [&] {
         loaded->Run(folder);
-        loadedItems = loaded->items.size() + loaded->gradeItems.size();
+        checks.loadedItems = loaded->items.size() + loaded->gradeItems.size();
       },
       [&] { loaded = std::make_unique<Startup>(); });
   Print("start-up load (three files, restore)", "load", load, "50 ms");
-  PrintParts(folder);
+}
 
-  Startup startup;
-  startup.Run(folder);
-  std::size_t selected = 0;
-  const double selection = MedianSeconds(
-      201, [&] { selected += GradeItemsOf(startup.items, startup.recipes[0].Grade).size(); });
+void TimeSelection(const Startup& startup, Checks& checks) {
+  const double selection = MedianSeconds(201, [&] {
+    checks.selected += GradeItemsOf(startup.items, startup.recipes[0].Grade).size();
+  });
   Print("grade selection over every item", "grade_selection", selection, "1 ms");
+}
 
+// The seconds of one report, the yardstick of the plans.
+double TimeReport(const TRecipe& recipe) {
   CalcEntries entries;
   entries.RecipeIndex = 0;
   entries.Pack = PackType::PacksOf300;
@@ -173,20 +180,19 @@ int Main() {
   entries.ProductPrice = 7;
   entries.TravelCost = 500;
   Lines sink;
-  // One report is too short for the clock: time a thousand and take the mean of each.
-  constexpr int kReportsPerRun = 1000;
   const double reports = MedianSeconds(21, [&] {
-    for (int i = 0; i < kReportsPerRun; ++i) {
-      BuildReport(startup.recipes[0], entries, ',', sink);
-    }
+    for (int i = 0; i < kRunsPerTiming; ++i) BuildReport(recipe, entries, ',', sink);
   });
-  Print("one calculation with packing (BuildReport)", "calculation", reports / kReportsPerRun,
+  Print("one calculation with packing (BuildReport)", "calculation", reports / kRunsPerTiming,
         "10 us");
   std::printf("  %zu report lines, the first: %s\n", sink.lines.size(),
               sink.lines.empty() ? "" : Cp1251ToUtf8(sink.lines[0]).c_str());
+  return reports / kRunsPerTiming;
+}
 
-  // The purchase plan for the same recipe and prices: ten packs of 300 with some stock on hand,
-  // the crystal source left to the cheaper way, a fee of 5 %.
+// The purchase plan for the report's recipe and prices: ten packs of 300 with some stock on
+// hand, the crystal source left to the cheaper way, a fee of 5 %; then the plan from a sum.
+void TimePlans(const TRecipe& recipe, double report, Checks& checks) {
   PlanEntries plan;
   plan.Target = {PackType::PacksOf300, 10};
   plan.Stock = {6, 0, 0, 100};
@@ -194,37 +200,60 @@ int Main() {
   plan.Source = CrystalSource::Cheaper;
   plan.Item = {"Item", 16, 1};
   plan.Fee = MarketFee::FromHundredths(500);
-  std::int64_t crafts = 0;
-  std::size_t planLines = 0;
-  const double plans = MedianSeconds(21, [&] {
-    for (int i = 0; i < kReportsPerRun; ++i) {
-      crafts += ComputePurchasePlan(startup.recipes[0], plan).Crafts;
-    }
-  });
-  Print("one purchase plan (ComputePurchasePlan)", "plan", plans / kReportsPerRun, "10 us");
-  const double plansWithLines = MedianSeconds(21, [&] {
-    for (int i = 0; i < kReportsPerRun; ++i) {
-      const PurchasePlan computed = ComputePurchasePlan(startup.recipes[0], plan);
-      planLines += PurchasePlanLines(startup.recipes[0], plan, computed, ',').size();
-    }
-  });
-  Print("one purchase plan with its lines", "plan_lines", plansWithLines / kReportsPerRun, "10 us");
+  const double plans = MedianSeconds(21,
+                                     [&] {
+                                       for (int i = 0; i < kRunsPerTiming; ++i) {
+                                         checks.crafts += ComputePurchasePlan(recipe, plan).Crafts;
+                                       }
+                                     }) /
+                       kRunsPerTiming;
+  Print("one purchase plan (ComputePurchasePlan)", "plan", plans, "10 us");
+  const double plansWithLines =
+      MedianSeconds(21,
+                    [&] {
+                      for (int i = 0; i < kRunsPerTiming; ++i) {
+                        const PurchasePlan computed = ComputePurchasePlan(recipe, plan);
+                        checks.planLines += PurchasePlanLines(recipe, plan, computed, ',').size();
+                      }
+                    }) /
+      kRunsPerTiming;
+  Print("one purchase plan with its lines", "plan_lines", plansWithLines, "10 us");
   std::printf("  against one report of the same run: plan %.2f, plan with lines %.2f\n",
-              plans / reports, plansWithLines / reports);
-  // The plan from a sum: a bisection over the plan, about twenty plans of the same entries.
-  std::int64_t budgetCount = 0;
-  const double budgetPlans = MedianSeconds(21, [&] {
-    for (int i = 0; i < kReportsPerRun; ++i) {
-      budgetCount += ComputeBudgetPlan(startup.recipes[0], plan, 500000).Entries.Target.Count;
-    }
-  });
-  Print("one plan from a sum of 500000 (ComputeBudgetPlan)", "budget_plan",
-        budgetPlans / kReportsPerRun, "50 us");
+              plans / report, plansWithLines / report);
+  // A bisection over the plan: about twenty plans of the same entries.
+  const double budgetPlans =
+      MedianSeconds(21,
+                    [&] {
+                      for (int i = 0; i < kRunsPerTiming; ++i) {
+                        checks.budgetCount +=
+                            ComputeBudgetPlan(recipe, plan, 500000).Entries.Target.Count;
+                      }
+                    }) /
+      kRunsPerTiming;
+  Print("one plan from a sum of 500000 (ComputeBudgetPlan)", "budget_plan", budgetPlans, "50 us");
   std::printf("  against one purchase plan of the same run: %.1f\n", budgetPlans / plans);
+}
+
+int Main() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "tessaly-bench-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) return 1;
+  const std::string folder = pattern;
+  WriteDataFiles(folder, kRecipeCount, kItemCount);
+  std::printf("%d recipes, %d items (items.xml %ju bytes)\n", kRecipeCount, kItemCount,
+              static_cast<std::uintmax_t>(std::filesystem::file_size(folder + "/items.xml")));
+
+  Checks checks;
+  TimeLoad(folder, checks);
+  PrintParts(folder);
+  Startup startup;
+  startup.Run(folder);
+  TimeSelection(startup, checks);
+  const double report = TimeReport(startup.recipes[0]);
+  TimePlans(startup.recipes[0], report, checks);
 
   std::printf("(checks: %zu loaded, %zu selected, %jd crafts, %zu plan lines, %jd packs)\n",
-              loadedItems, selected, static_cast<std::intmax_t>(crafts), planLines,
-              static_cast<std::intmax_t>(budgetCount));
+              checks.loadedItems, checks.selected, static_cast<std::intmax_t>(checks.crafts),
+              checks.planLines, static_cast<std::intmax_t>(checks.budgetCount));
   std::filesystem::remove_all(folder);
   return 0;
 }

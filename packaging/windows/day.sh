@@ -79,12 +79,12 @@ click_in "$report" 65 443       # Обзор рецептов…
 overview=$(window_named 'Обзор рецептов')
 picture "$overview" overview
 # The overview's own copy of its rows, with one price changed, pasted back.
-click_in "$overview" 200 120
+click_in "$overview" 60 140      # the table's first row
 xdotool key ctrl+c
 sleep 0.5
 xclip -o -selection clipboard >"$out/overview.txt"
 awk -F '\t' 'BEGIN { OFS = "\t" } NR == 2 { $6 = 12 } { print }' "$out/overview.txt" |
-  xclip -i -selection clipboard
+  xclip -i -selection clipboard >/dev/null 2>&1  # it serves the clipboard in the background
 xdotool key ctrl+v
 box=$(window_named 'Вставить цены')
 picture "$box" paste

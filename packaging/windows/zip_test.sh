@@ -13,7 +13,7 @@ zip=$(realpath "$1")
 linux=$(realpath "$2")
 pictures=$(mkdir -p "$3" && realpath "$3")
 wine=/usr/lib/wine/wine64
-export WINEDEBUG=-all LC_ALL=ru_RU.UTF-8
+export WINEDEBUG=-all
 
 work=$(mktemp -d)
 pids=()
@@ -55,6 +55,16 @@ ended_within() {
   done
   return 1
 }
+
+# Russian regional settings, which wine gives the program as the user's locale; where the system
+# lacks them they are built for the run. Wine takes the folder's Cyrillic name through them too.
+if ! locale -a | grep -qix 'ru_RU.utf-\?8'; then
+  mkdir "$work/locales"
+  localedef -i ru_RU -f UTF-8 "$work/locales/ru_RU.UTF-8" >/dev/null 2>&1 ||
+    fail "cannot build the locale ru_RU.UTF-8 (Debian's locales package)"
+  export LOCPATH=$work/locales
+fi
+export LC_ALL=ru_RU.UTF-8
 
 unzip -q "$zip" -d "$work/Мои программы"
 folder=$(echo "$work/Мои программы"/tessaly-*-windows-x64)

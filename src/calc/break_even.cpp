@@ -15,6 +15,11 @@ using Wide = __int128;
 static_assert(std::numeric_limits<Wide>::digits >= 64 + 14 + 1,
               "a 64-bit amount times 10000 must fit the wide figures");
 
+// A cost or a price past 64 bits: no price in а. can cover it.
+Failure BreakEvenTooLarge() {
+  return Failure("Безубыточная цена слишком велика."_cp1251);
+}
+
 }  // namespace
 
 std::optional<UnitCostRatio> CheckedUnitCostRatioOf(const TRecipe& recipe,
@@ -34,7 +39,7 @@ std::optional<UnitCostRatio> CheckedUnitCostRatioOf(const TRecipe& recipe,
 UnitCostRatio UnitCostRatioOf(const TRecipe& recipe, std::int64_t crystalPrice,
                               std::int64_t orePrice) {
   const std::optional<UnitCostRatio> cost = CheckedUnitCostRatioOf(recipe, crystalPrice, orePrice);
-  if (!cost) throw Failure("Безубыточная цена слишком велика."_cp1251);
+  if (!cost) throw BreakEvenTooLarge();
   return *cost;
 }
 
@@ -45,7 +50,7 @@ std::int64_t BreakEvenPrice(UnitCostRatio cost, MarketFee fee) {
   // Prices are never negative, so a cost of nothing (or less) breaks even at 0.
   if (cost.MaterialCost <= 0) return 0;
   const auto price = LowestCoveringPrice({cost.Product, 0, cost.MaterialCost}, fee);
-  if (!price) throw Failure("Безубыточная цена слишком велика."_cp1251);
+  if (!price) throw BreakEvenTooLarge();
   return *price;
 }
 

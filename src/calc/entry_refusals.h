@@ -8,8 +8,14 @@
 #include <string_view>
 
 #include "calc/market_fee.h"
+#include "calc/whole_number_text.h"
 
 namespace tessaly {
+
+// The words for what ReadWholeNumber found: "введите число.", "число не может быть
+// отрицательным.", "не больше 1000000."; for a text that is no number, the words that follow the
+// text quoted: " — не целое число."; empty for a number.
+std::string WholeNumberProblemWords(WholeNumberProblem problem, std::int64_t maximum);
 
 // What keeps a text from being a whole number from 0 to `maximum`: "введите число.", "число не
 // может быть отрицательным.", "не больше 1000000.", "«abc» — не целое число."; empty for such a

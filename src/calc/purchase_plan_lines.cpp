@@ -112,6 +112,10 @@ void AppendPurchaseLines(const PurchasePlan& plan, const PlanEntries& entries,
   if (plan.NothingToBuy) lines.push_back("Покупать ничего не нужно."_cp1251);
 }
 
+std::string OutlayLine(const PurchasePlan& plan, char separator) {
+  return "Всего затрат: "_cp1251 + Thousands(plan.Outlay, separator);
+}
+
 std::string BreakEvenFigure(const std::optional<std::int64_t>& price) {
   return price ? PlanUnitPrice(*price) : "слишком велика для расчета."_cp1251;
 }
@@ -119,7 +123,7 @@ std::string BreakEvenFigure(const std::optional<std::int64_t>& price) {
 void AppendMoneyLines(const PurchasePlan& plan, const PlanEntries& entries, char separator,
                       std::vector<std::string>& lines) {
   if (!plan.NothingToBuy) lines.push_back("Дорога: "_cp1251 + Thousands(plan.Travel, separator));
-  lines.push_back("Всего затрат: "_cp1251 + Thousands(plan.Outlay, separator));
+  lines.push_back(OutlayLine(plan, separator));
   if (entries.Fee.IsZero()) {
     lines.push_back("Продажа: "_cp1251 + Thousands(plan.SaleValue, separator));
   } else {
@@ -183,8 +187,8 @@ std::vector<std::string> PurchasePlanLines(const TRecipe& recipe, const PlanEntr
 }
 
 std::string PurchasePlanSummary(const PurchasePlan& plan, char decimalSeparator) {
-  return "Всего затрат: "_cp1251 + Thousands(plan.Outlay, decimalSeparator) +
-         ", прибыль от закупки: "_cp1251 + Thousands(plan.Profit, decimalSeparator);
+  return OutlayLine(plan, decimalSeparator) + ", прибыль от закупки: "_cp1251 +
+         Thousands(plan.Profit, decimalSeparator);
 }
 
 }  // namespace tessaly

@@ -1,5 +1,6 @@
 // A whole number as a player types or pastes it into a count or price: decimal digits alone, from
-// 0 to a maximum. The plan's entries and the paste of selling prices read their numbers here.
+// 0 to a maximum. The plan's entries, the numeric fields' refusals and the paste of selling
+// prices read their numbers here.
 #pragma once
 
 #include <cstdint>

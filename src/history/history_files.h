@@ -13,7 +13,6 @@ class HistoryFiles {
   explicit HistoryFiles(std::string fileName);
 
   const std::string& FileName() const { return fileName_; }
-  bool FoundFile() const { return foundFile_; }
   // A WAL left from before: the last run did not end cleanly, or another program has the file
   // open.
   bool FoundLog() const { return foundLog_; }

@@ -8,6 +8,7 @@ session (the CTest entry does):
     xvfb-run -a dbus-run-session -- /usr/bin/python3 screen_reader_test.py PROGRAM EXAMPLES
 """
 
+import contextlib
 import os
 import shutil
 import signal
@@ -360,20 +361,11 @@ class ScreenReader(unittest.TestCase):
         # The windows, by the key that opens each, and the least number of texts each holds.
         for key, name, least in (("ctrl+o", OVERVIEW, 3), ("ctrl+p", PLAN, 3)):
             with self.subTest(window=name):
-                self.focus("Рецепт", self.controls(FOCUS_ROLES))
-                subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, timeout=5)
-                window = wait_for(name, lambda: self.find_dialog(name))
-                try:
+                with self.opened(key, name) as window:
                     controls = self.controls(FIELD_ROLES, window)
                     self.assertGreaterEqual(len(controls), least, [c.name for c in controls])
                     self.assertIn(FEE, [c.name for c in controls])
                     self.ask_every_text_query(controls)
-                finally:
-                    closing = [a for a in descendants(window) if a.name == "Закрыть"]
-                    if closing:
-                        closing[0].queryAction().doAction(0)
-                    wait_for(f"{name} to close", lambda: self.find_dialog(name) is None)
-                    self.activate_main()
 
     def test_the_recipe_list_tells_the_overviews_keys(self):
         # A screen reader presents no tooltip on focus, but the description of the focused list.
@@ -438,10 +430,7 @@ class ScreenReader(unittest.TestCase):
             "object:state-changed:focused",
             "object:state-changed:showing",
         )
-        self.focus("Рецепт", self.controls(FOCUS_ROLES))
-        subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+o"], check=True, timeout=5)
-        overview = wait_for("the overview", lambda: self.find_dialog(OVERVIEW))
-        try:
+        with self.opened("ctrl+o", OVERVIEW, events) as overview:
             table = next(a for a in descendants(overview) if a.getRole() == pyatspi.ROLE_TABLE)
             # It opens on the first row's first cell, and says so.
             first = table.queryTable().getAccessibleAt(0, 0).name
@@ -543,20 +532,10 @@ class ScreenReader(unittest.TestCase):
                 above.append((parent.getRoleName(), parent.name))
                 parent = parent.parent
             self.assertEqual(above, [])
-        finally:
-            events.close()
-            closing = [a for a in descendants(overview) if a.name == "Закрыть"]
-            if closing:
-                closing[0].queryAction().doAction(0)
-            wait_for("the overview to close", lambda: self.find_dialog(OVERVIEW) is None)
-            self.activate_main()
 
     def test_the_plan_names_its_entries_reads_its_lines_and_tells_a_change(self):
         events = Events("object:state-changed:showing", "object:state-changed:focused")
-        self.focus("Рецепт", self.controls(FOCUS_ROLES))
-        subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+p"], check=True, timeout=5)
-        plan = wait_for("the purchase plan", lambda: self.find_dialog(PLAN))
-        try:
+        with self.opened("ctrl+p", PLAN, events) as plan:
             entries = self.controls(FOCUS_ROLES, plan)
             names = [a.name for a in entries]
             self.assertTrue(all(names), names)
@@ -616,13 +595,6 @@ class ScreenReader(unittest.TestCase):
                 and role == pyatspi.ROLE_LIST_ITEM
                 and name.startswith("Цель: 5000 Soulshot"),
             )
-        finally:
-            events.close()
-            closing = [a for a in descendants(plan) if a.name == "Закрыть"]
-            if closing:
-                closing[0].queryAction().doAction(0)
-            wait_for("the plan to close", lambda: self.find_dialog(PLAN) is None)
-            self.activate_main()
 
     def test_a_field_entered_and_left_tells_no_selection_of_its_own(self):
         # The plan's entry selects its number as it takes the focus. A change of selection told
@@ -630,10 +602,7 @@ class ScreenReader(unittest.TestCase):
         # field's name and again with it; one told as the field is left, "Text unselected". The
         # focus event tells the field with its selection, which is all there is to say.
         events = Events("object:text-selection-changed", "object:state-changed:focused")
-        self.focus("Рецепт", self.controls(FOCUS_ROLES))
-        subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+p"], check=True, timeout=5)
-        plan = wait_for("the purchase plan", lambda: self.find_dialog(PLAN))
-        try:
+        with self.opened("ctrl+p", PLAN, events) as plan:
             recipe = self.within(plan, "Рецепт", pyatspi.ROLE_COMBO_BOX)
             wait_for("the focus on the recipe", lambda: has_state(recipe, pyatspi.STATE_FOCUSED))
             target = self.within(plan, "Цель, количество", pyatspi.ROLE_TEXT)
@@ -653,20 +622,10 @@ class ScreenReader(unittest.TestCase):
             )
             told = [e for e in events.heard if e[0].endswith("selection-changed") and e[2] == target.name]
             self.assertEqual(told, [])
-        finally:
-            events.close()
-            closing = [a for a in descendants(plan) if a.name == "Закрыть"]
-            if closing:
-                closing[0].queryAction().doAction(0)
-            wait_for("the plan to close", lambda: self.find_dialog(PLAN) is None)
-            self.activate_main()
 
     def test_the_history_names_its_controls_reads_its_table_and_sums_up_its_chart(self):
         events = Events("object:state-changed:focused")
-        self.focus("Рецепт", self.controls(FOCUS_ROLES))
-        subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+h"], check=True, timeout=5)
-        history = wait_for("the price history", lambda: self.find_dialog(HISTORY))
-        try:
+        with self.opened("ctrl+h", HISTORY, events) as history:
             names = [a.name for a in self.controls(FOCUS_ROLES, history)]
             self.assertTrue(all(names), names)
             self.assertEqual(len(names), len(set(names)), names)
@@ -696,12 +655,23 @@ class ScreenReader(unittest.TestCase):
                     and role == pyatspi.ROLE_TABLE_CELL
                     and name == newest,
                 )
+
+    @contextlib.contextmanager
+    def opened(self, key, name, events=None):
+        """The window that the key opens from the main window's recipe list; afterwards the events
+        are no longer heard, the window is closed by its button and the main window is active."""
+        self.focus("Рецепт", self.controls(FOCUS_ROLES))
+        subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True, timeout=5)
+        window = wait_for(name, lambda: self.find_dialog(name))
+        try:
+            yield window
         finally:
-            events.close()
-            closing = [a for a in descendants(history) if a.name == "Закрыть"]
+            if events is not None:
+                events.close()
+            closing = [a for a in descendants(window) if a.name == "Закрыть"]
             if closing:
                 closing[0].queryAction().doAction(0)
-            wait_for("the history to close", lambda: self.find_dialog(HISTORY) is None)
+            wait_for(f"{name} to close", lambda: self.find_dialog(name) is None)
             self.activate_main()
 
     def within(self, window, name, role):

@@ -9,8 +9,10 @@
 
 #include "calc/entry_codes.h"
 #include "mounted_folder.h"
+#include "shell/common/qt_text.h"
 #include "shell/controls/radio_group.h"
 #include "shell_test_support.h"
+#include "system_errors.h"
 
 namespace tessaly::test {
 namespace {
@@ -110,7 +112,7 @@ TEST(CloseMessage, NamesAFolderOfCyrillicName) {
 
   ASSERT_EQ(user.boxes.size(), 1u);
   EXPECT_EQ(user.boxes[0].text, QStringLiteral("Cannot create file \"%1\". %2.")
-                                    .arg(PathText(inner / "config.xml"), U(std::strerror(EISDIR))));
+                                    .arg(PathText(inner / "config.xml"), ToQt(FolderAsFileText())));
   EXPECT_FALSE(program.Main().isVisible());
 }
 
@@ -161,7 +163,7 @@ TEST_P(LockedFolder, StartSaysSoAndTheCloseDoesWhatTheAnswerSays) {
   } else {
     EXPECT_EQ(user.boxes[0].text,
               QStringLiteral("Cannot create file \"%1\". %2.")
-                  .arg(U(folder.Path("config.xml").c_str()), U(std::strerror(EROFS))));
+                  .arg(PathText(folder.Path("config.xml")), U(std::strerror(EROFS))));
     EXPECT_EQ(user.boxes[0].informative,
               U("Цены и выбор, изменённые сейчас, не удастся сохранить при выходе. История цен в "
                 "этот раз не ведётся."));

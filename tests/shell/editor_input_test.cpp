@@ -152,6 +152,17 @@ class EditorInput : public AddedWindowsTest {
       }
     }
   }
+
+  // The same in the window that Ctrl and the key open from the main window; no message box
+  // comes up on the way.
+  template <class Window>
+  void EnterIntoEveryFieldOf(Qt::Key key) {
+    Start();
+    ModalVisitor<Window> visitor([&](Window& window) { EnterIntoEveryField(window); });
+    QTest::keyClick(&Main(), key, Qt::ControlModifier);
+    EXPECT_EQ(visitor.visits, 1);
+    EXPECT_TRUE(user.boxes.empty());
+  }
 };
 
 // The main window's fields keep the box of the default error handler, shown from inside their
@@ -222,27 +233,15 @@ TEST_F(EditorInput, OverviewPriceEditorTellsWhatItDoesNotTakeAndKeepsThePrice) {
 }
 
 TEST_F(EditorInput, OverviewFieldsAnswerOnTheStatusLine) {
-  Start();
-  ModalVisitor<TOverview> visitor([&](TOverview& overview) { EnterIntoEveryField(overview); });
-  QTest::keyClick(&Main(), Qt::Key_O, Qt::ControlModifier);
-  EXPECT_EQ(visitor.visits, 1);
-  EXPECT_TRUE(user.boxes.empty());
+  EnterIntoEveryFieldOf<TOverview>(Qt::Key_O);
 }
 
 TEST_F(EditorInput, PlanEntriesAnswerOnTheStatusLine) {
-  Start();
-  ModalVisitor<TPlan> visitor([&](TPlan& plan) { EnterIntoEveryField(plan); });
-  QTest::keyClick(&Main(), Qt::Key_P, Qt::ControlModifier);
-  EXPECT_EQ(visitor.visits, 1);
-  EXPECT_TRUE(user.boxes.empty());
+  EnterIntoEveryFieldOf<TPlan>(Qt::Key_P);
 }
 
 TEST_F(EditorInput, HistoryWindowFieldsAnswerOnTheStatusLine) {
-  Start();
-  ModalVisitor<THistory> visitor([&](THistory& history) { EnterIntoEveryField(history); });
-  QTest::keyClick(&Main(), Qt::Key_H, Qt::ControlModifier);
-  EXPECT_EQ(visitor.visits, 1);
-  EXPECT_TRUE(user.boxes.empty());
+  EnterIntoEveryFieldOf<THistory>(Qt::Key_H);
 }
 
 }  // namespace

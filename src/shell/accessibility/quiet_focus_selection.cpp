@@ -46,6 +46,8 @@ void PassOnQuietly(QAccessibleEvent* event) {
 
 // Sees the focus move before the field does, so that what the field does with it is quiet.
 class FocusWatch final : public QObject {
+  Q_OBJECT
+
  public:
   using QObject::QObject;
 
@@ -71,3 +73,5 @@ void QuietFocusSelection() {
 }
 
 }  // namespace tessaly
+
+#include "quiet_focus_selection.moc"

@@ -25,6 +25,7 @@ class FeeField;
 class PlanNumberField;
 class RadioGroup;
 class StatusLine;
+struct CrystallisedItem;
 struct PlanEntries;
 struct TItem;
 struct TRecipe;
@@ -52,6 +53,12 @@ class TPlan final : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The entries beside the plan's lines and its status line, the buttons below.
+  void BuildLayout();
+  // The entries it opens with: the recipe with its stock and items, the main window's packing, a
+  // target of `budget` or the first count, the first crystal source and the program's fee.
+  void ShowFirstEntries(int recipe, std::optional<std::int64_t> budget);
+  void BuildTellTimer();
   QWidget* BuildTargetBox();
   QWidget* BuildStockBox();
   QWidget* BuildSourceBox();
@@ -72,9 +79,12 @@ class TPlan final : public QDialog {
   void ShowStockOfRecipe();
   void KeepStockOfRecipe();
   void ShowItemsOfRecipe();
+  // The catalogue's figures of the item chosen; none for an item the catalogue lacks.
   void ShowChosenItem();
-  void ShowItemFigures(std::int32_t crystals, std::int32_t price);
+  void ShowItemFigures(const CrystallisedItem& item);
   QStringList EntryProblems() const;
+  std::int64_t SellingPrice() const;
+  PlanEntries EntriesAtBasis(std::int64_t sellingPrice) const;
   PlanEntries GatheredEntries() const;
   void Recompute();
   // After a change of the user: the plan again, and on the status line what it came to.

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QTimer>
 
+#include "calc/entry_refusals.h"
 #include "calc/whole_number_text.h"
 #include "shell/common/qt_guard.h"
 #include "shell/common/qt_text.h"
@@ -40,20 +41,13 @@ std::optional<std::int64_t> PlanNumberField::Value() const {
 }
 
 QString PlanNumberField::Problem() const {
-  const QString name = accessibleName() + QStringLiteral(": ");
-  switch (Reading(text(), maximum_).Problem) {
-    case WholeNumberProblem::None:
-      return {};
-    case WholeNumberProblem::Empty:
-      return name + UiText("введите число.");
-    case WholeNumberProblem::Negative:
-      return name + UiText("число не может быть отрицательным.");
-    case WholeNumberProblem::TooLarge:
-      return name + UiText("не больше ") + QString::number(maximum_) + QLatin1Char('.');
-    case WholeNumberProblem::NotANumber:
-      break;
-  }
-  return name + UiText("«") + text() + UiText("» — не целое число.");
+  const WholeNumberProblem problem = Reading(text(), maximum_).Problem;
+  if (problem == WholeNumberProblem::None) return {};
+  const QString words = ToQt(WholeNumberProblemWords(problem, maximum_));
+  // The text is quoted as typed, whole, with any character Windows-1251 lacks.
+  const QString quoted =
+      problem == WholeNumberProblem::NotANumber ? UiText("«") + text() + UiText("»") : QString();
+  return accessibleName() + QStringLiteral(": ") + quoted + words;
 }
 
 void PlanNumberField::SetValue(std::int64_t value) {

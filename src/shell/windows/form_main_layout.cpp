@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <string>
 
 #include "base/cp1251.h"
+#include "base/int_text.h"
 #include "calc/entry_codes.h"
 #include "records/grades.h"
 #include "shell/common/accessible_label.h"
@@ -32,6 +34,11 @@ QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const std::string& ca
                         QRect place) {
   auto* box = new QGroupBox(ToQt(caption), parent);
   return Placed(box, name, place.x(), place.y(), place.width(), place.height());
+}
+
+// "По 300 SS/SpS/BSpS в упаковке": an option of ptg, its size the one the engine packs by.
+std::string PackOption(PackType pack) {
+  return "По "_cp1251 + IntToStr(PackSize(pack)) + " SS/SpS/BSpS в упаковке"_cp1251;
 }
 
 QFrame* MakePanel(QWidget* parent, const char* name, QRect place) {
@@ -106,8 +113,8 @@ void TMain::BuildRecipeBox() {
 
 void TMain::BuildTypeGroups() {
   ptg = Placed(new RadioGroup("Тип упаковки"_cp1251,
-                              {"Без упаковки"_cp1251, "По 300 SS/SpS/BSpS в упаковке"_cp1251,
-                               "По 1000 SS/SpS/BSpS в упаковке"_cp1251},
+                              {"Без упаковки"_cp1251, PackOption(PackType::PacksOf300),
+                               PackOption(PackType::PacksOf1000)},
                               this),
                "ptg", 5, 80, 226, 96);
   ptg->SetItemIndex(0);
