@@ -154,8 +154,10 @@ void TPlan::Recompute() {
           lines << ToQt(line);
         }
         if (found.Outcome == BudgetPlanOutcome::Planned) {
-          summary_ =
-              lines.value(0) + QLatin1Char(' ') + ToQt(PurchasePlanSummary(found.Plan, separator));
+          // The head line ends a sentence before the total, whether or not it ends with a sum.
+          QString head = lines.value(0);
+          if (!head.endsWith(QLatin1Char('.'))) head += QLatin1Char('.');
+          summary_ = head + QLatin1Char(' ') + ToQt(PurchasePlanSummary(found.Plan, separator));
         }
       }
     } catch (const Failure& failure) {
