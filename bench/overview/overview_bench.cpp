@@ -25,6 +25,8 @@
 #include <vector>
 
 #include "calc/overview_rows.h"
+#include "calc/plan_opening.h"
+#include "data/catalogue.h"
 #include "data/product_price_element.h"
 #include "data/settings.h"
 #include "records/grades.h"
@@ -215,14 +217,12 @@ int Run() {
 
   Figure budgetRows{
       "rows and a sum's plans", "budget_rows_us", 0, "rows alone", "rows_alone_us", 0, "us"};
-  const OverviewBudgetBasis budget{
-      kBudget, [&host](const TRecipe& recipe) {
-        for (const TItem& item : host.items) {
-          if (item.Grade == recipe.Grade)
-            return CrystallisedItem{item.Name, item.Crystals, item.Price};
-        }
-        return CrystallisedItem{};
-      }};
+  // The item as the window picks it, the catalogue scanned for each recipe's grade.
+  const auto firstItem = [&](const TRecipe& recipe) {
+    const std::vector<const TItem*> items = GradeItemsOf(host.items, recipe.Grade);
+    return FirstPlanItem(recipe, items, host.recipes, entries, kNoChoice).Item;
+  };
+  const OverviewBudgetBasis budget{kBudget, firstItem};
   const auto computeRows = [&](bool withBudget) {
     const double start = NowUs();
     auto computed = ComputeOverviewRows(host.recipes, entries,

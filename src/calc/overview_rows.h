@@ -105,12 +105,12 @@ BudgetEntry ReadBudgetEntry(std::string_view text);
 // What the overview's budget figures are worked out from besides the rows' own entries.
 struct OverviewBudgetBasis {
   std::int64_t Budget = 0;  // in а.
-  // The item that the plan of a recipe crystallises when it opens on that recipe.
+  // The item that the plan of a recipe crystallises when it opens on that recipe (FirstPlanItem).
   std::function<CrystallisedItem(const TRecipe& recipe)> ItemOf;
 };
 
-// The plan's entries for a row's recipe, as the plan opens on it from the overview: the row's
-// entries and selling price, its packing as the target, nothing held, the cheaper crystals.
+// The plan's entries for a row's recipe, as the plan opens on it from the overview: at the row's
+// entries and selling price (PlanEntriesAt).
 PlanEntries OverviewPlanEntries(const TRecipe& recipe, const CalcEntries& entries,
                                 const OverviewRow& row, const CrystallisedItem& item,
                                 MarketFee fee);

@@ -8,6 +8,7 @@
 #include "calc/overview_rows.h"
 #include "calc/pasted_prices.h"
 #include "calc/plan_numbers.h"
+#include "calc/plan_opening.h"
 #include "calc/report_amounts.h"
 #include "calc/russian_plural.h"
 
@@ -83,14 +84,7 @@ BudgetEntry ReadBudgetEntry(std::string_view text) {
 PlanEntries OverviewPlanEntries(const TRecipe& recipe, const CalcEntries& entries,
                                 const OverviewRow& row, const CrystallisedItem& item,
                                 MarketFee fee) {
-  PlanEntries plan;
-  plan.Target = {entries.Pack, 0};
-  plan.Prices = PlanPricesFor(recipe, entries);
-  plan.Prices.Product = row.UnitPrice;
-  plan.Source = CrystalSource::Cheaper;
-  plan.Item = item;
-  plan.Fee = fee;
-  return plan;
+  return PlanEntriesAt(recipe, entries, row.UnitPrice, item, fee);
 }
 
 void AddBudgetFigures(std::vector<OverviewRow>& rows, const std::vector<TRecipe>& recipes,

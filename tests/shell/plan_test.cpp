@@ -490,6 +490,7 @@ TEST_F(Plan, BudgetAndStockTargetsAreThePlansOfTheirTargets) {
   QString told;
   QStringList packLines;
   QStringList stockLines;
+  QString stockTold;
   bool countEnabledForStock = true;
   bool packEnabledForUnits = true;
   QStringList refused;
@@ -526,6 +527,7 @@ TEST_F(Plan, BudgetAndStockTargetsAreThePlansOfTheirTargets) {
     Retype(Named<PlanNumberField>(plan, "p_ore"), QStringLiteral("1000"));
     PickWithKeys(goal, kStockGoal);
     stockLines = plan.Lines();
+    stockTold = Told(plan);
     countEnabledForStock = count->isEnabled();
   });
   PressPlanShortcut();
@@ -548,6 +550,9 @@ TEST_F(Plan, BudgetAndStockTargetsAreThePlansOfTheirTargets) {
   ASSERT_GE(stockLines.size(), 2);
   EXPECT_EQ(stockLines[0], U("Из запаса, без покупок; ограничивает: Crystal: D Grade"));
   EXPECT_EQ(stockLines[1], U("Цель: 300 Soulshot: D Grade"));
+  // The head line and the total are two sentences, as a screen reader should hear them.
+  EXPECT_TRUE(stockTold.startsWith(stockLines[0] + U(". Всего затрат: 0к.")))
+      << stockTold.toStdString();
   EXPECT_TRUE(stockLines.contains(U("Покупать ничего не нужно.")));
 }
 
@@ -667,7 +672,8 @@ TEST_F(Plan, StockIsOfTheRecipesGrade) {
 TEST_F(Plan, RemembersItsSize) {
   Start();
   {
-    Visitor<TPlan> first([&](TPlan& plan) { plan.resize(900, 600); });
+    // Taller than the plan's least height with every system's font metrics (605 under wine).
+    Visitor<TPlan> first([&](TPlan& plan) { plan.resize(900, 650); });
     PressPlanShortcut();
   }
   QSize size;
@@ -675,7 +681,7 @@ TEST_F(Plan, RemembersItsSize) {
   ASSERT_TRUE(Activate(Main()));
   PressPlanShortcut();
   EXPECT_EQ(second.visits, 1);
-  EXPECT_EQ(size, QSize(900, 600));
+  EXPECT_EQ(size, QSize(900, 650));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "calc/overview_columns.h"
 #include "calc/overview_rows.h"
+#include "calc/plan_opening.h"
 #include "data/catalogue.h"
 #include "shell/common/accessible_label.h"
 #include "shell/common/named_control.h"
@@ -23,25 +24,6 @@ namespace {
 
 // Room for a sum of twelve digits in groups, "999 999 999 999", and the field's frame.
 constexpr int kBudgetFieldPadding = 16;
-
-// The item the plan crystallises when it opens on the recipe: the main window's item and its
-// figures where the main window's recipe is of the same grade, else the grade's first item with
-// the catalogue's figures; none for a grade without items.
-CrystallisedItem PlanItemOf(const WindowBasis& basis, const TRecipe& recipe) {
-  const std::vector<const TItem*> items = GradeItemsOf(basis.Items, recipe.Grade);
-  const int main = basis.Entries.RecipeIndex;
-  const bool mainGrade = main >= 0 && main < static_cast<int>(basis.Recipes.size()) &&
-                         basis.Recipes[static_cast<std::size_t>(main)].Grade == recipe.Grade;
-  // The main window's list holds the grade's items and then one entry for an item it lacks.
-  const int entries = static_cast<int>(items.size()) + 1;
-  if (mainGrade && basis.ItemEntry >= 0 && basis.ItemEntry < entries) {
-    const auto entry = static_cast<std::size_t>(basis.ItemEntry);
-    return {entry < items.size() ? items[entry]->Name : std::string(), basis.Entries.ItemCrystals,
-            basis.Entries.ItemPrice};
-  }
-  if (items.empty()) return {};
-  return {items.front()->Name, items.front()->Crystals, items.front()->Price};
-}
 
 }  // namespace
 
@@ -74,8 +56,11 @@ void TOverview::TakeBudget(const QString& text) {
       !entry.Budget && sorted >= 0 && OverviewColumnAt(sorted).Shown == ColumnShown::WithBudget;
   // A first sum ranks the rows by what it earns; without one they return to the order before.
   if (ranking) sortBeforeBudget_ = {sorted, header->sortIndicatorOrder()};
-  model_->SetBudget(entry.Budget,
-                    [basis = basis_](const TRecipe& recipe) { return PlanItemOf(basis, recipe); });
+  model_->SetBudget(entry.Budget, [basis = basis_](const TRecipe& recipe) {
+    return FirstPlanItem(recipe, GradeItemsOf(basis.Items, recipe.Grade), basis.Recipes,
+                         basis.Entries, basis.ItemEntry)
+        .Item;
+  });
   ShowOptionalColumns();
   if (ranking) {
     SortBy(sort_->ShownColumn(OverviewModel::BudgetProfitColumn), Qt::DescendingOrder);

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "calc/entry_codes.h"
+#include "calc/purchase_plan.h"
 #include "data/catalogue.h"
 #include "shell/common/market_fee_setting.h"
 #include "shell/common/named_control.h"
@@ -74,7 +75,11 @@ void TPlan::ShowFirstEntries(int recipe, std::optional<std::int64_t> budget) {
   p_recipe->SetItemIndex(recipe);
   ShowStockOfRecipe();
   ShowItemsOfRecipe();
-  const PackType pack = basis_.Entries.Pack;
+  // The entries the overview's budget figures are worked out from, so that the plan opened from
+  // a row makes them. Only the packing and the source are read here: the sale is read with each
+  // plan, where a price that is no number fails that plan alone.
+  const PlanEntries first = EntriesAtBasis(0);
+  const PackType pack = first.Target.Pack;
   p_pack->SetItemIndex(EntryOf(kPlanTargetPacks, pack));
   if (budget) {
     p_goal->SetItemIndex(GoalEntryOf(PlanGoalKind::Budget, pack));
@@ -84,8 +89,7 @@ void TPlan::ShowFirstEntries(int recipe, std::optional<std::int64_t> budget) {
     p_count->SetValue(pack == PackType::None ? kFirstUnits : kFirstPacks);
   }
   ShowGoal();
-  p_source->SetItemIndex(
-      EntryOf(kCrystalSources, &CrystalSourceChoice::Source, kFirstCrystalSource));
+  p_source->SetItemIndex(EntryOf(kCrystalSources, &CrystalSourceChoice::Source, first.Source));
   p_fee->Follow(basis_.Fee);
 }
 

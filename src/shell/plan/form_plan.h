@@ -25,6 +25,7 @@ class FeeField;
 class PlanNumberField;
 class RadioGroup;
 class StatusLine;
+struct CrystallisedItem;
 struct PlanEntries;
 struct TItem;
 struct TRecipe;
@@ -78,9 +79,12 @@ class TPlan final : public QDialog {
   void ShowStockOfRecipe();
   void KeepStockOfRecipe();
   void ShowItemsOfRecipe();
+  // The catalogue's figures of the item chosen; none for an item the catalogue lacks.
   void ShowChosenItem();
-  void ShowItemFigures(std::int32_t crystals, std::int32_t price);
+  void ShowItemFigures(const CrystallisedItem& item);
   QStringList EntryProblems() const;
+  std::int64_t SellingPrice() const;
+  PlanEntries EntriesAtBasis(std::int64_t sellingPrice) const;
   PlanEntries GatheredEntries() const;
   void Recompute();
   // After a change of the user: the plan again, and on the status line what it came to.

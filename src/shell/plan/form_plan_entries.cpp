@@ -12,6 +12,7 @@
 #include "base/failure.h"
 #include "base/int_text.h"
 #include "calc/budget_plan.h"
+#include "calc/plan_opening.h"
 #include "calc/plan_prices.h"
 #include "calc/russian_plural.h"
 #include "data/catalogue.h"
@@ -60,43 +61,28 @@ void TPlan::ShowGoalWords() {
 }
 
 // The items of the recipe's grade, then the entry for an item the catalogue lacks, as the main
-// window lists them. Where the main window lists the same grade, its item and its figures for
-// that item are taken; elsewhere the first item with the catalogue's figures.
+// window lists them, with the item the plan first crystallises picked.
 void TPlan::ShowItemsOfRecipe() {
   const TRecipe& recipe = Recipe();
   gradeItems_ = GradeItemsOf(basis_.Items, recipe.Grade);
   const QSignalBlocker quiet(p_item);
   p_item->SetItems(ItemBoxEntries(gradeItems_));
-
-  const int mainRecipe = basis_.Entries.RecipeIndex;
-  const bool mainGrade = mainRecipe >= 0 && mainRecipe < static_cast<int>(basis_.Recipes.size()) &&
-                         basis_.Recipes[static_cast<std::size_t>(mainRecipe)].Grade == recipe.Grade;
-  if (mainGrade && basis_.ItemEntry >= 0 && basis_.ItemEntry < p_item->count()) {
-    p_item->SetItemIndex(basis_.ItemEntry);
-    ShowItemFigures(basis_.Entries.ItemCrystals, basis_.Entries.ItemPrice);
-    return;
-  }
-  p_item->SetItemIndex(0);
-  ShowChosenItem();
+  const PlanItemPick first =
+      FirstPlanItem(recipe, gradeItems_, basis_.Recipes, basis_.Entries, basis_.ItemEntry);
+  p_item->SetItemIndex(first.Entry);
+  ShowItemFigures(first.Item);
 }
 
-// The catalogue's figures of the chosen item; none for an item the catalogue lacks.
 void TPlan::ShowChosenItem() {
-  const int entry = p_item->ItemIndex();
-  if (entry < 0 || entry >= static_cast<int>(gradeItems_.size())) {
-    ShowItemFigures(0, 0);
-    return;
-  }
-  const TItem& item = *gradeItems_[static_cast<std::size_t>(entry)];
-  ShowItemFigures(item.Crystals, item.Price);
+  ShowItemFigures(CatalogueItemAt(gradeItems_, p_item->ItemIndex()));
 }
 
 // Quietly: whoever shows them works the plan out once afterwards.
-void TPlan::ShowItemFigures(std::int32_t crystals, std::int32_t price) {
+void TPlan::ShowItemFigures(const CrystallisedItem& item) {
   const QSignalBlocker quietCrystals(p_item_crystals);
   const QSignalBlocker quietPrice(p_item_price);
-  p_item_crystals->SetValue(crystals);
-  p_item_price->SetValue(price);
+  p_item_crystals->SetValue(item.CrystalsPerItem);
+  p_item_price->SetValue(item.Price);
 }
 
 // What keeps each entry from being a number, in the order of the window; a target from the stock
@@ -112,31 +98,33 @@ QStringList TPlan::EntryProblems() const {
   return problems;
 }
 
-// The entries at this moment, every field a number; the selling price of a recipe other than
-// the main window's is read from where it is stored, which may fail.
+// The selling price of the recipe shown, as the price field would show it, so that the plan's
+// sale is the report's: of a recipe other than the main window's it is read from where it is
+// stored, which may fail.
+std::int64_t TPlan::SellingPrice() const {
+  if (p_recipe->ItemIndex() == basis_.Entries.RecipeIndex) return basis_.Entries.ProductPrice;
+  return basis_.Prices.ElementOf(Recipe()).UsedPrice();
+}
+
+// The entries as the plan opens on the recipe shown, with the item shown.
+PlanEntries TPlan::EntriesAtBasis(std::int64_t sellingPrice) const {
+  CrystallisedItem item = CatalogueItemAt(gradeItems_, p_item->ItemIndex());
+  item.CrystalsPerItem = p_item_crystals->Value().value_or(0);
+  item.Price = p_item_price->Value().value_or(0);
+  return PlanEntriesAt(Recipe(), basis_.Entries, sellingPrice, item, p_fee->Value());
+}
+
+// The entries at this moment, every field a number.
 PlanEntries TPlan::GatheredEntries() const {
-  const TRecipe& recipe = Recipe();
   const auto number = [](const PlanNumberField* field) { return field->Value().value_or(0); };
-  PlanEntries entries;
+  PlanEntries entries = EntriesAtBasis(SellingPrice());
   const PlanGoalChoice& goal = ChoiceAt(kPlanGoals, p_goal->ItemIndex());
   const PackType pack = goal.Kind == PlanGoalKind::Count
                             ? goal.Pack
                             : ChoiceAt(kPlanTargetPacks, p_pack->ItemIndex());
   entries.Target = {pack, number(p_count)};
   entries.Stock = {number(p_crystals), number(p_ore), number(p_ropes), number(p_units)};
-  entries.Prices = PlanPricesFor(recipe, basis_.Entries);
-  if (p_recipe->ItemIndex() != basis_.Entries.RecipeIndex) {
-    // As the price field would show it, so that the plan's sale is the report's.
-    entries.Prices.Product = basis_.Prices.ElementOf(recipe).UsedPrice();
-  }
   entries.Source = ChoiceAt(kCrystalSources, p_source->ItemIndex()).Source;
-  const int item = p_item->ItemIndex();
-  if (item >= 0 && item < static_cast<int>(gradeItems_.size())) {
-    entries.Item.Name = gradeItems_[static_cast<std::size_t>(item)]->Name;
-  }
-  entries.Item.CrystalsPerItem = number(p_item_crystals);
-  entries.Item.Price = number(p_item_price);
-  entries.Fee = p_fee->Value();
   return entries;
 }
 
@@ -166,8 +154,10 @@ void TPlan::Recompute() {
           lines << ToQt(line);
         }
         if (found.Outcome == BudgetPlanOutcome::Planned) {
-          summary_ =
-              lines.value(0) + QLatin1Char(' ') + ToQt(PurchasePlanSummary(found.Plan, separator));
+          // The head line ends a sentence before the total, whether or not it ends with a sum.
+          QString head = lines.value(0);
+          if (!head.endsWith(QLatin1Char('.'))) head += QLatin1Char('.');
+          summary_ = head + QLatin1Char(' ') + ToQt(PurchasePlanSummary(found.Plan, separator));
         }
       }
     } catch (const Failure& failure) {

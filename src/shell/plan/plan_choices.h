@@ -43,8 +43,6 @@ inline constexpr std::array kCrystalSources = {
     CrystalSourceChoice{CrystalSource::Crystallise, "кристаллизовать", "p_source_crystallise"},
     CrystalSourceChoice{CrystalSource::Cheaper, "дешевле", "p_source_cheaper"},
 };
-// The plan opens on the source that costs it less.
-inline constexpr CrystalSource kFirstCrystalSource = CrystalSource::Cheaper;
 
 // The entry of `choices` whose `field` is `value`, or the first when none is.
 template <class Choices, class Member, class Value>
