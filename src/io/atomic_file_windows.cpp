@@ -20,10 +20,22 @@ constexpr int kTemporaryNameTries = 100;
   throw FileCreateError(fileName, static_cast<int>(error));
 }
 
+// The path from the drive's root: wine's ReplaceFileW refuses a relative one with
+// ERROR_DIRECTORY, and the program names config.xml relative to the working folder.
+std::wstring FullPath(const std::wstring& path) {
+  const DWORD length = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  if (length == 0) return path;
+  std::wstring full(length, L'\0');
+  const DWORD written = ::GetFullPathNameW(path.c_str(), length, full.data(), nullptr);
+  if (written == 0 || written >= length) return path;
+  full.resize(written);
+  return full;
+}
+
 // The file that a write to fileName would reach: a symbolic link or a junction followed, so that
 // the link stays in place and its target gets the new contents. A dangling link is replaced.
 std::wstring FinalTarget(const std::string& fileName) {
-  std::wstring path = Utf8ToWide(fileName);
+  std::wstring path = FullPath(Utf8ToWide(fileName));
   const DWORD attributes = ::GetFileAttributesW(path.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
     return path;

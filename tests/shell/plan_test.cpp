@@ -672,7 +672,8 @@ TEST_F(Plan, StockIsOfTheRecipesGrade) {
 TEST_F(Plan, RemembersItsSize) {
   Start();
   {
-    Visitor<TPlan> first([&](TPlan& plan) { plan.resize(900, 600); });
+    // Taller than the plan's least height with every system's font metrics (605 under wine).
+    Visitor<TPlan> first([&](TPlan& plan) { plan.resize(900, 650); });
     PressPlanShortcut();
   }
   QSize size;
@@ -680,7 +681,7 @@ TEST_F(Plan, RemembersItsSize) {
   ASSERT_TRUE(Activate(Main()));
   PressPlanShortcut();
   EXPECT_EQ(second.visits, 1);
-  EXPECT_EQ(size, QSize(900, 600));
+  EXPECT_EQ(size, QSize(900, 650));
 }
 
 }  // namespace

@@ -53,5 +53,18 @@ TEST(FileSave, AFolderOfCyrillicNameIsSavedAndLoaded) {
   EXPECT_TRUE(std::filesystem::exists(folder.Path("Цены игрока") / u8"новый.xml"));
 }
 
+// The program names its files relative to the working folder; each save replaces the file so.
+TEST(FileSave, AFileNamedInTheWorkingFolderIsReplacedAgainAndAgain) {
+  ScratchFolder folder;
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder.Path());
+  WriteBytes("config.xml", kOld);
+  for (int price : {2, 3}) Document(price)->SaveToFile("config.xml");
+  const std::string saved = ReadBytes("config.xml");
+  std::filesystem::current_path(before);
+  EXPECT_EQ(saved, Document(3)->SaveToString());
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"config.xml"});
+}
+
 }  // namespace
 }  // namespace tessaly
