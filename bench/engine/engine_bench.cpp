@@ -1,6 +1,7 @@
 // Times the engine's work at start-up and on the window's main events, with catalogues far
 // larger than any real one: the start-up load, the grade selection of a recipe change and one
-// calculation, and a purchase plan beside it. Each figure is the median of several runs.
+// calculation, and a purchase plan and a plan from a sum beside it. Each figure is the median of
+// several runs.
 #include <stdlib.h>
 
 #include <algorithm>

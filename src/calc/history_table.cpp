@@ -1,17 +1,31 @@
 #include "calc/history_table.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace tessaly {
 
-std::vector<HistoryMoment> MomentsFrom(const std::vector<HistoryMoment>& moments,
-                                       std::int64_t from) {
+namespace {
+
+// The first moment at or after `from`, and whether the one before it is carried to `from`.
+template <class Moments>
+std::pair<typename Moments::const_iterator, bool> FirstFrom(const Moments& moments,
+                                                            std::int64_t from) {
   const auto first = std::lower_bound(
       moments.begin(), moments.end(), from,
       [](const HistoryMoment& moment, std::int64_t time) { return moment.Time < time; });
+  return {first, first != moments.begin() && (first == moments.end() || first->Time != from)};
+}
+
+}  // namespace
+
+std::vector<HistoryMoment> MomentsFrom(const std::vector<HistoryMoment>& moments,
+                                       std::int64_t from) {
+  const auto [first, carried] = FirstFrom(moments, from);
   std::vector<HistoryMoment> shown;
   shown.reserve(static_cast<std::size_t>(moments.end() - first) + 1);
-  if (first != moments.begin() && (first == moments.end() || first->Time != from)) {
+  if (carried) {
     shown.push_back(*std::prev(first));
     shown.back().Time = from;
   }
@@ -19,8 +33,17 @@ std::vector<HistoryMoment> MomentsFrom(const std::vector<HistoryMoment>& moments
   return shown;
 }
 
+std::vector<HistoryMoment> MomentsFrom(std::vector<HistoryMoment>&& moments, std::int64_t from) {
+  const auto [first, carried] = FirstFrom(moments, from);
+  const auto kept = carried ? std::prev(first) : first;
+  moments.erase(moments.cbegin(), kept);
+  if (carried) moments.front().Time = from;
+  return std::move(moments);
+}
+
 std::vector<HistoryStep> StepsOf(const std::vector<HistoryMoment>& moments, std::size_t series) {
   std::vector<HistoryStep> steps;
+  steps.reserve(moments.size());
   for (const HistoryMoment& moment : moments) {
     if (series >= moment.Values.size() || !moment.Values[series]) continue;
     steps.push_back({moment.Time, *moment.Values[series], moment.Since});

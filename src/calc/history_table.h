@@ -31,6 +31,8 @@ struct HistoryMoment {
 // the prices it ran at.
 std::vector<HistoryMoment> MomentsFrom(const std::vector<HistoryMoment>& moments,
                                        std::int64_t from);
+// The same, taking the moments over: a long history's are not copied.
+std::vector<HistoryMoment> MomentsFrom(std::vector<HistoryMoment>&& moments, std::int64_t from);
 
 // One step of a series: the value drawn from `Time` on, which took effect at `Since`.
 struct HistoryStep {

@@ -102,9 +102,6 @@ void AddBudgetFigures(std::vector<OverviewRow>& rows, const std::vector<TRecipe>
   }
 }
 
-}  // namespace tessaly
-
-namespace tessaly {
 
 std::string BudgetBestText(std::int64_t budget, const std::vector<TRecipe>& recipes,
                            const std::vector<OverviewRow>& rows, char decimalSeparator) {

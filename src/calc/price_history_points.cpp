@@ -40,14 +40,19 @@ void Put(RecipePrices& prices, Role role, std::int32_t value) {
 }
 
 // The prices before the first moment: each recorded price at its first value, the others today's.
-RecipePrices FirstPrices(RecipePrices today, const RecipePriceKeys& keys,
-                         const std::vector<PriceChange>& changes) {
+// `roleOf` gives the role of a change among the recipe's prices, none for another price's.
+template <class Change, class RoleOfChange>
+RecipePrices FirstPrices(RecipePrices today, const std::vector<Change>& changes,
+                         const RoleOfChange& roleOf) {
   std::array<bool, kRoles> seen{};
-  for (const PriceChange& change : changes) {
-    const std::optional<Role> role = RoleOf(keys, change.Key);
+  std::size_t unseen = kRoles;
+  for (const Change& change : changes) {
+    const std::optional<Role> role = roleOf(change);
     if (!role || seen[static_cast<std::size_t>(*role)]) continue;
     seen[static_cast<std::size_t>(*role)] = true;
     Put(today, *role, change.Value);
+    // A long history need not be read to its end once every price has its first value.
+    if (--unseen == 0) break;
   }
   return today;
 }
@@ -73,6 +78,40 @@ HistoryPoint PointAt(std::int64_t time, std::size_t recipeIndex, const TRecipe& 
   return point;
 }
 
+template <class Change, class RoleOfChange>
+void VisitPoints(std::size_t recipeIndex, const TRecipe& recipe, const CalcEntries& entries,
+                 std::optional<std::int32_t> sellingPrice, const std::vector<Change>& changes,
+                 const RoleOfChange& roleOf, MarketFee fee, std::int64_t shownFrom,
+                 const HistoryPointVisitor& visit) {
+  RecipePrices inForce = FirstPrices(PricesOf(recipe, entries, sellingPrice), changes, roleOf);
+  // The latest moment before `shownFrom`, its figures worked out once it is known to be the last.
+  std::optional<std::pair<std::int64_t, RecipePrices>> before;
+  const auto visitBefore = [&] {
+    if (before) visit(PointAt(before->first, recipeIndex, recipe, entries, before->second, fee));
+    before.reset();
+  };
+  for (std::size_t next = 0; next < changes.size();) {
+    // The changes of one moment make one point.
+    const std::int64_t time = changes[next].Time;
+    bool moved = false;
+    for (; next < changes.size() && changes[next].Time == time; ++next) {
+      const std::optional<Role> role = roleOf(changes[next]);
+      if (!role) continue;
+      Put(inForce, *role, changes[next].Value);
+      moved = true;
+    }
+    if (!moved) continue;
+    if (time < shownFrom) {
+      before.emplace(time, inForce);
+      continue;
+    }
+    if (time > shownFrom) visitBefore();
+    before.reset();
+    visit(PointAt(time, recipeIndex, recipe, entries, inForce, fee));
+  }
+  visitBefore();
+}
+
 }  // namespace
 
 RecipePrices PricesOf(const TRecipe& recipe, const CalcEntries& entries,
@@ -92,48 +131,52 @@ std::vector<HistoryPoint> ComputeHistoryPoints(std::size_t recipeIndex, const TR
                                                const RecipePriceKeys& keys,
                                                const std::vector<PriceChange>& changes,
                                                MarketFee fee, std::int64_t shownFrom) {
-  RecipePrices inForce = FirstPrices(PricesOf(recipe, entries, sellingPrice), keys, changes);
   std::vector<HistoryPoint> points;
-  // The latest moment before `shownFrom`, its figures worked out once it is known to be the last.
-  std::optional<std::pair<std::int64_t, RecipePrices>> before;
-  const auto addBefore = [&] {
-    if (before)
-      points.push_back(PointAt(before->first, recipeIndex, recipe, entries, before->second, fee));
-    before.reset();
-  };
-  for (std::size_t next = 0; next < changes.size();) {
-    // The changes of one moment make one point.
-    const std::int64_t time = changes[next].Time;
-    bool moved = false;
-    for (; next < changes.size() && changes[next].Time == time; ++next) {
-      const std::optional<Role> role = RoleOf(keys, changes[next].Key);
-      if (!role) continue;
-      Put(inForce, *role, changes[next].Value);
-      moved = true;
-    }
-    if (!moved) continue;
-    if (time < shownFrom) {
-      before.emplace(time, inForce);
-      continue;
-    }
-    if (time > shownFrom) addBefore();
-    before.reset();
-    points.push_back(PointAt(time, recipeIndex, recipe, entries, inForce, fee));
-  }
-  addBefore();
+  VisitPoints(
+      recipeIndex, recipe, entries, sellingPrice, changes,
+      [&keys](const PriceChange& change) { return RoleOf(keys, change.Key); }, fee, shownFrom,
+      [&points](const HistoryPoint& point) { points.push_back(point); });
   return points;
+}
+
+void VisitHistoryPoints(std::size_t recipeIndex, const TRecipe& recipe, const CalcEntries& entries,
+                        std::optional<std::int32_t> sellingPrice, const RecipePriceKeys& keys,
+                        const std::vector<std::string>& asked,
+                        const std::vector<AskedPriceChange>& changes, MarketFee fee,
+                        std::int64_t shownFrom, const HistoryPointVisitor& visit) {
+  // Each key's role found once, not at each of its changes.
+  std::vector<std::optional<Role>> roles;
+  roles.reserve(asked.size());
+  for (const std::string& key : asked) roles.push_back(RoleOf(keys, key));
+  VisitPoints(
+      recipeIndex, recipe, entries, sellingPrice, changes,
+      [&roles](const AskedPriceChange& change) {
+        return change.Key < roles.size() ? roles[change.Key] : std::nullopt;
+      },
+      fee, shownFrom, visit);
+}
+
+std::optional<HistoryPoint> PointOfNow(std::int64_t lastTime, const RecipePrices& lastPrices,
+                                       std::size_t recipeIndex, const TRecipe& recipe,
+                                       const CalcEntries& entries,
+                                       std::optional<std::int32_t> sellingPrice, std::int64_t now,
+                                       MarketFee fee) {
+  const RecipePrices inForce = PricesOf(recipe, entries, sellingPrice);
+  if (inForce == lastPrices) return std::nullopt;
+  // A point recorded ahead of this clock stays before the one of now.
+  HistoryPoint point = PointAt(std::max(now, lastTime), recipeIndex, recipe, entries, inForce, fee);
+  point.Recorded = false;
+  return point;
 }
 
 void AddPointOfNow(std::vector<HistoryPoint>& points, std::size_t recipeIndex,
                    const TRecipe& recipe, const CalcEntries& entries,
                    std::optional<std::int32_t> sellingPrice, std::int64_t now, MarketFee fee) {
   if (points.empty()) return;
-  const RecipePrices inForce = PricesOf(recipe, entries, sellingPrice);
-  if (inForce == points.back().Prices) return;
-  // A point recorded ahead of this clock stays before the one of now.
-  points.push_back(
-      PointAt(std::max(now, points.back().Time), recipeIndex, recipe, entries, inForce, fee));
-  points.back().Recorded = false;
+  std::optional<HistoryPoint> point =
+      PointOfNow(points.back().Time, points.back().Prices, recipeIndex, recipe, entries,
+                 sellingPrice, now, fee);
+  if (point) points.push_back(std::move(*point));
 }
 
 }  // namespace tessaly

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -59,6 +60,24 @@ std::vector<HistoryPoint> ComputeHistoryPoints(std::size_t recipeIndex, const TR
                                                const std::vector<PriceChange>& changes,
                                                MarketFee fee = {},
                                                std::int64_t shownFrom = kAllTheHistory);
+
+// The same points handed to `visit` one by one, oldest first, and not kept: at a long history
+// the points, each holding a whole overview row, would take tens of megabytes to be read once.
+// The changes are the history's of `asked`, named by their index there.
+using HistoryPointVisitor = std::function<void(const HistoryPoint&)>;
+void VisitHistoryPoints(std::size_t recipeIndex, const TRecipe& recipe, const CalcEntries& entries,
+                        std::optional<std::int32_t> sellingPrice, const RecipePriceKeys& keys,
+                        const std::vector<std::string>& asked,
+                        const std::vector<AskedPriceChange>& changes, MarketFee fee,
+                        std::int64_t shownFrom, const HistoryPointVisitor& visit);
+
+// The point of the prices in force now after the last point, of `lastTime` and `lastPrices`
+// (AddPointOfNow); none where they are the last point's.
+std::optional<HistoryPoint> PointOfNow(std::int64_t lastTime, const RecipePrices& lastPrices,
+                                       std::size_t recipeIndex, const TRecipe& recipe,
+                                       const CalcEntries& entries,
+                                       std::optional<std::int32_t> sellingPrice, std::int64_t now,
+                                       MarketFee fee = {});
 
 // The points with one more, not recorded, at `now`, where the prices in force now differ from
 // the last point's: the main window's material prices are recorded only when they are saved at

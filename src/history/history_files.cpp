@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/utf8_path.h"
+
 namespace tessaly {
 
 namespace {
@@ -11,18 +13,18 @@ namespace fs = std::filesystem;
 
 bool Exists(const std::string& fileName) {
   std::error_code error;
-  return fs::exists(fileName, error);
+  return fs::exists(PathFromUtf8(fileName), error);
 }
 
 bool EmptyOrMissing(const std::string& fileName) {
   std::error_code error;
-  const std::uintmax_t size = fs::file_size(fileName, error);
+  const std::uintmax_t size = fs::file_size(PathFromUtf8(fileName), error);
   return error || size == 0;
 }
 
 void Remove(const std::string& fileName) {
   std::error_code ignored;  // a file that cannot be removed is left: nothing else can be done
-  fs::remove(fileName, ignored);
+  fs::remove(PathFromUtf8(fileName), ignored);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #include "history/history_messages.h"
 
-#include <filesystem>
-
 #include "base/cp1251.h"
+#include "base/utf8_path.h"
 
 namespace tessaly {
 
@@ -24,7 +23,7 @@ std::string Why(bool diskFull) {
 }  // namespace
 
 std::string HistoryFileName(const std::string& fileName) {
-  return std::filesystem::path(fileName).filename().string();
+  return Utf8FromPath(PathFromUtf8(fileName).filename());
 }
 
 std::string DamagedMessage(const std::string& name) {

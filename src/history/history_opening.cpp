@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/local_time.h"
+#include "base/utf8_path.h"
 #include "history/history_errors.h"
 #include "history/history_messages.h"
 
@@ -20,7 +21,7 @@ constexpr const char* kCompanions[] = {"-wal", "-shm"};
 
 bool Exists(const std::string& fileName) {
   std::error_code error;
-  return fs::exists(fileName, error);
+  return fs::exists(PathFromUtf8(fileName), error);
 }
 
 // "history.sqlite.broken-20240131-142502", in local time as the player's clock shows it; a
@@ -41,11 +42,11 @@ std::string AsideName(const std::string& fileName) {
 // the file is never begun anew over the old WAL.
 bool SetAside(const std::string& fileName, const std::string& asideName) {
   std::error_code error;
-  fs::rename(fileName, asideName, error);
+  fs::rename(PathFromUtf8(fileName), PathFromUtf8(asideName), error);
   if (error) return false;
   for (const char* companion : kCompanions) {
     if (!Exists(fileName + companion)) continue;
-    fs::rename(fileName + companion, asideName + companion, error);
+    fs::rename(PathFromUtf8(fileName + companion), PathFromUtf8(asideName + companion), error);
     if (error) return false;
   }
   return true;

@@ -56,6 +56,9 @@ class PriceHistory {
   bool Empty() const;
   // The recorded changes of these keys, oldest first (by time, then in the order recorded).
   std::vector<PriceChange> ChangesOf(const std::vector<std::string>& keys) const;
+  // The same, each change naming its key by its index in `keys`: a long history is read without
+  // a copy of a key's text in every change.
+  std::vector<AskedPriceChange> AskedChangesOf(const std::vector<std::string>& keys) const;
 
   // Takes the changes of these keys recorded at `time` out of the history, with the events they
   // leave empty, in one transaction (history_removal.h). Throws HistoryFailure when the file

@@ -41,7 +41,9 @@ SqliteConnection::SqliteConnection(const std::string& fileName, SqliteAccess acc
                     : access == SqliteAccess::ReadOnly ? SQLITE_OPEN_READONLY
                                                        : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
   const std::string name = access == SqliteAccess::Immutable ? FileUri(fileName) : fileName;
-  const int code = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
+  // One thread uses a connection at a time: without SQLite's own lock around every call, reading
+  // each column of a long history costs no mutex.
+  const int code = sqlite3_open_v2(name.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (db_ != nullptr) sqlite3_extended_result_codes(db_, 1);
   if (code != SQLITE_OK) {
     const int extended = db_ != nullptr ? sqlite3_extended_errcode(db_) : code;

@@ -2,6 +2,7 @@
 // stores and the figures over time are worked out from.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,14 @@ struct PriceValue {
 struct PriceChange {
   std::int64_t Time = 0;  // UTC, seconds since 1970-01-01
   std::string Key;
+  std::int32_t Value = 0;
+};
+
+// One recorded change of one of the prices asked for, named by its place among them: a long
+// history is read without a copy of its key's text in every change.
+struct AskedPriceChange {
+  std::int64_t Time = 0;  // UTC, seconds since 1970-01-01
+  std::size_t Key = 0;    // an index in the keys asked for
   std::int32_t Value = 0;
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "calc/price_history_points.h"
@@ -181,6 +182,36 @@ TEST_P(HistoryPointsTest, APeriodGetsThePointsFromTheOneInForceAtItsStart) {
       EXPECT_EQ(shown[k].Time, tail[k].Time);
       EXPECT_EQ(shown[k].Prices.Crystal, tail[k].Prices.Crystal);
       ExpectSameFigures(shown[k].Figures, tail[k].Figures);
+    }
+  }
+}
+
+// The changes as the history reads them for the window, each naming its key by its index among
+// the keys asked (other prices' among them), make the very points of the changes by key.
+TEST_P(HistoryPointsTest, ChangesNamedByTheirIndexGiveTheSamePoints) {
+  const std::vector<std::string> asked = {"prices/soul_ore",  kKeys.Rope,         kKeys.Crystal,
+                                          kKeys.SellingPrice, "prices/crystal/d", kKeys.Ore};
+  std::vector<AskedPriceChange> changes;
+  for (const PriceChange& change : kChanges) {
+    const auto key = std::find(asked.begin(), asked.end(), change.Key) - asked.begin();
+    changes.push_back({change.Time, static_cast<std::size_t>(key), change.Value});
+  }
+  for (const std::int64_t from : {kAllTheHistory, std::int64_t{150}, std::int64_t{400}}) {
+    SCOPED_TRACE(from);
+    const auto byKey =
+        ComputeHistoryPoints(0, Recipe(), Today(), kTodaysPrice, kKeys, kChanges, Fee(), from);
+    std::vector<HistoryPoint> byIndex;
+    VisitHistoryPoints(0, Recipe(), Today(), kTodaysPrice, kKeys, asked, changes, Fee(), from,
+                       [&](const HistoryPoint& point) { byIndex.push_back(point); });
+    ASSERT_EQ(byIndex.size(), byKey.size());
+    for (std::size_t k = 0; k < byKey.size(); ++k) {
+      EXPECT_EQ(byIndex[k].Time, byKey[k].Time);
+      EXPECT_TRUE(byIndex[k].Prices.SellingPrice == byKey[k].Prices.SellingPrice &&
+                  byIndex[k].Prices.Crystal == byKey[k].Prices.Crystal &&
+                  byIndex[k].Prices.Ore == byKey[k].Prices.Ore &&
+                  byIndex[k].Prices.Rope == byKey[k].Prices.Rope)
+          << k;
+      ExpectSameFigures(byIndex[k].Figures, byKey[k].Figures);
     }
   }
 }

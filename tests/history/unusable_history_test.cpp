@@ -3,6 +3,7 @@
 // cannot be written is shown as it is. None leaves a file of its own behind.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -121,6 +122,29 @@ INSTANTIATE_TEST_SUITE_P(
                                               "VALUES ('mine')");
                            }}),
     [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
+
+// The history's file names are UTF-8 on every system: a player's folder of Cyrillic name holds a
+// damaged file that is set aside, with its WAL, beside it.
+TEST_F(UnusableHistoryTest, ADamagedFileInAFolderOfCyrillicNameIsSetAside) {
+  std::filesystem::create_directory(folder_.Path("Цены"));
+  const std::string file = folder_.File("Цены/history.sqlite");
+  test::WriteBytes(file, std::string(8192, '\x5a'));
+  test::WriteBytes(file + "-wal", "");
+
+  OpenedHistory opened = OpenPriceHistory(file);
+
+  ASSERT_NE(opened.History, nullptr);
+  std::vector<std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.Path("Цены")))
+    entries.push_back(Utf8FromPath(entry.path().filename()));
+  EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                          [](const std::string& name) {
+                            return name.starts_with("history.sqlite.broken-") &&
+                                   !name.ends_with("-wal");
+                          }),
+            1)
+      << testing::PrintToString(entries);
+}
 
 // After a clean end the opening does not read the whole file; damage is met where a page is read,
 // and the next start sets the file aside.

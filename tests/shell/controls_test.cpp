@@ -1,7 +1,10 @@
 // The drop-down list and the radio group: which changes run their events.
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "base/cp1251.h"
 #include "base/failure.h"
@@ -9,6 +12,7 @@
 #include "shell/controls/drop_down_list.h"
 #include "shell/controls/numeric_field.h"
 #include "shell/controls/radio_group.h"
+#include "shell/controls/status_line.h"
 #include "shell_test_support.h"
 
 namespace tessaly::test {
@@ -122,6 +126,46 @@ TEST(RadioGroup, IndexIsClampedAndClicksRunOnlyForANewMark) {
   QTest::keyClick(group.Option(0), Qt::Key_Down);  // the keyboard marks the next option
   EXPECT_EQ(group.ItemIndex(), 1);
   EXPECT_EQ(clicks, 3);
+}
+
+}  // namespace
+}  // namespace tessaly::test
+
+namespace tessaly::test {
+namespace {
+
+// A window laid out for its controls, with the status line under them.
+struct WindowWithStatus {
+  WindowWithStatus() {
+    auto* layout = new QVBoxLayout(&window);
+    auto* content = new QWidget(&window);
+    content->setFixedSize(300, 100);
+    layout->addWidget(content);
+    status = new StatusLine(&window);
+    layout->addWidget(status);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+  QSize SizeAfter(const QString& message) {
+    status->Announce(message);
+    window.layout()->activate();
+    QApplication::processEvents();
+    return window.size();
+  }
+  QWidget window;
+  StatusLine* status = nullptr;
+};
+
+// However long the message (a page pasted by mistake and quoted back), the window is never
+// wider than the screen; the whole message is still its text for a screen reader.
+TEST(StatusLine, ALongMessageNeverWidensItsWindowPastTheScreen) {
+  WindowWithStatus shown;
+  const QSize before = shown.SizeAfter(QStringLiteral("Скопировано."));
+  const QString page = QStringLiteral("1234567890").repeated(3277);
+  const QSize after = shown.SizeAfter(page);
+  EXPECT_LE(after.width(), shown.window.screen()->availableGeometry().width());
+  EXPECT_EQ(after.height(), before.height());
+  EXPECT_EQ(shown.status->text(), page);
 }
 
 }  // namespace

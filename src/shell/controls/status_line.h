@@ -16,6 +16,12 @@ class StatusLine final : public QLabel {
 
   // Shows `message` and announces it, even when it repeats the message shown.
   void Announce(const QString& message);
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ private:
+  QSize WithinScreen(QSize hint) const;
 };
 
 }  // namespace tessaly

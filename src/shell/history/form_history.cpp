@@ -220,20 +220,43 @@ std::vector<PriceChange> THistory::ChangesOf(const std::vector<std::string>& key
   }
 }
 
+std::vector<AskedPriceChange> THistory::AskedChangesOf(const std::vector<std::string>& keys) {
+  try {
+    return basis_.History->AskedChangesOf(keys);
+  } catch (const HistoryFailure& failure) {
+    nothingText_ = ToQt(failure.what());
+    return {};
+  }
+}
+
 void THistory::ReadRecipe(const TRecipe& recipe, std::size_t index) {
   const ProductPriceElement element = basis_.Prices.ElementOf(recipe);
   const std::optional<std::int32_t> price = element.UsedPriceIfStored();
   const RecipePriceKeys keys = PriceKeysOf(recipe);
   shown_.Keys = KeysOf(keys);
-  std::vector<HistoryPoint> points = ComputeHistoryPoints(
-      index, recipe, basis_.Entries, price, keys, ChangesOf(shown_.Keys), fee_, ShownFrom());
-  AddPointOfNow(points, index, recipe, basis_.Entries, price, QDateTime::currentSecsSinceEpoch(),
-                fee_);
   const bool materials =
       ChoiceAt(kHistoryViews, view_->ItemIndex(), kFirstView).Value == HistoryView::Materials;
   const std::vector<HistorySeries> series = materials ? MaterialSeries(recipe) : ShotSeries();
   for (const HistorySeries& each : series) shown_.Titles.push_back({each.Title, each.Summarised});
-  shown_.Moments = MomentsOf(series, points);
+  const std::vector<AskedPriceChange> changes = AskedChangesOf(shown_.Keys);
+  // A point per moment at most, and one of now.
+  shown_.Moments.reserve(changes.size() + 1);
+  std::int64_t lastTime = 0;
+  RecipePrices lastPrices;
+  // Each point becomes its row of values at once: the points themselves, whole overview rows,
+  // are not kept.
+  VisitHistoryPoints(index, recipe, basis_.Entries, price, keys, shown_.Keys, changes, fee_,
+                     ShownFrom(), [&](const HistoryPoint& point) {
+                       shown_.Moments.push_back(MomentOf(series, point));
+                       lastTime = point.Time;
+                       lastPrices = point.Prices;
+                     });
+  if (!shown_.Moments.empty()) {
+    const std::optional<HistoryPoint> now =
+        PointOfNow(lastTime, lastPrices, index, recipe, basis_.Entries, price,
+                   QDateTime::currentSecsSinceEpoch(), fee_);
+    if (now) shown_.Moments.push_back(MomentOf(series, *now));
+  }
   // Crystal, ore and rope prices differ a hundredfold: on one scale two of them look flat.
   shown_.Relative = materials;
   shown_.ValueTitle = materials ? UiText("Изменение, %") : UiText("За единицу, а.");
@@ -290,7 +313,8 @@ void THistory::ShowPeriod() {
   // A point recorded ahead of this clock still ends on the chart.
   const std::int64_t now = std::max<std::int64_t>(
       QDateTime::currentSecsSinceEpoch(), shown_.Moments.empty() ? 0 : shown_.Moments.back().Time);
-  std::vector<HistoryMoment> moments = MomentsFrom(shown_.Moments, PeriodStart(now));
+  // The table takes the period's moments over: a long history's are not copied.
+  std::vector<HistoryMoment> moments = MomentsFrom(std::move(shown_.Moments), PeriodStart(now));
   // The time runs from the period's start, or from the first record of a younger history.
   if (!moments.empty() && moments.front().Carried() &&
       ChoiceAt(kHistoryPeriods, period_->currentIndex(), kFirstPeriod).Days == 0) {

@@ -58,7 +58,9 @@ class THistory final : public QDialog {
   void ReadHistory();
   void ReadRecipe(const TRecipe& recipe, std::size_t index);
   void ReadGrade(const TRecipe& chosen);
+  // The history's changes of the keys; none, and why in nothingText_, when it cannot be read.
   std::vector<PriceChange> ChangesOf(const std::vector<std::string>& keys);
+  std::vector<AskedPriceChange> AskedChangesOf(const std::vector<std::string>& keys);
   // The chart, the table and the summary of the chosen period.
   void ShowPeriod();
   std::int64_t PeriodStart(std::int64_t now) const;

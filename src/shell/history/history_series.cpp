@@ -50,16 +50,11 @@ std::vector<HistorySeries> MaterialSeries(const TRecipe& recipe) {
   };
 }
 
-std::vector<HistoryMoment> MomentsOf(const std::vector<HistorySeries>& series,
-                                     const std::vector<HistoryPoint>& points) {
-  std::vector<HistoryMoment> moments;
-  moments.reserve(points.size());
-  for (const HistoryPoint& point : points) {
-    HistoryMoment moment{point.Time, point.Time, {}, point.Figures.FailureMessage, point.Recorded};
-    for (const HistorySeries& each : series) moment.Values.push_back(each.ValueAt(point));
-    moments.push_back(std::move(moment));
-  }
-  return moments;
+HistoryMoment MomentOf(const std::vector<HistorySeries>& series, const HistoryPoint& point) {
+  HistoryMoment moment{point.Time, point.Time, {}, point.Figures.FailureMessage, point.Recorded};
+  moment.Values.reserve(series.size());
+  for (const HistorySeries& each : series) moment.Values.push_back(each.ValueAt(point));
+  return moment;
 }
 
 QString SummaryOf(const QString& title, const std::vector<HistoryStep>& steps,

@@ -28,13 +28,13 @@ std::vector<HistorySeries> ShotSeries();
 // The crystal, ore and rope prices of the recipe's grade (all summarised).
 std::vector<HistorySeries> MaterialSeries(const TRecipe& recipe);
 
-// The moments of the points, a value of each series at each.
-std::vector<HistoryMoment> MomentsOf(const std::vector<HistorySeries>& series,
-                                     const std::vector<HistoryPoint>& points);
+// The moment of a point, a value of each series at it.
+HistoryMoment MomentOf(const std::vector<HistorySeries>& series, const HistoryPoint& point);
 
-// What the window shows of its choices: the series' titles, their moments over all the history,
-// the prices a removal of a moment takes out, and whether the chart draws each series as a
-// change from its first value, its prices being of too different sizes for one scale.
+// What the window shows of its choices: the series' titles, their moments over all the history
+// (until the table takes the period's over), the prices a removal of a moment takes out, and
+// whether the chart draws each series as a change from its first value, its prices being of too
+// different sizes for one scale.
 struct HistoryShown {
   struct Series {
     QString Title;

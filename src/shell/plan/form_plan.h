@@ -55,8 +55,8 @@ class TPlan final : public QDialog {
  private:
   // The entries beside the plan's lines and its status line, the buttons below.
   void BuildLayout();
-  // The entries it opens with: the recipe with its stock and items, the main window's packing, a
-  // target of `budget` or the first count, the first crystal source and the program's fee.
+  // The entries it opens with: the recipe with its stock and items, the packing and the crystal
+  // source a plan opens on, a target of `budget` or the first count, and the program's fee.
   void ShowFirstEntries(int recipe, std::optional<std::int64_t> budget);
   void BuildTellTimer();
   QWidget* BuildTargetBox();
