@@ -27,6 +27,7 @@ OverviewBudget BudgetOf(const TRecipe& recipe, const PlanEntries& entries, std::
       return figures;
     }
     figures.Stopped = plan.Outcome == BudgetPlanOutcome::PastTargetLimit;
+    figures.PastLimit = figures.Stopped;
     figures.Refusal = BudgetPlanLines(recipe, plan, decimalSeparator).front();
   } catch (const Failure& failure) {
     figures.Stopped = true;
@@ -104,13 +105,17 @@ void AddBudgetFigures(std::vector<OverviewRow>& rows, const std::vector<TRecipe>
 }
 
 std::string BudgetBestText(std::int64_t budget, const std::vector<TRecipe>& recipes,
-                           const std::vector<OverviewRow>& rows, char decimalSeparator) {
+                           const std::vector<OverviewRow>& rows, bool packs,
+                           char decimalSeparator) {
   const OverviewRow* best = nullptr;
+  bool pastLimit = false;
   for (const OverviewRow& row : rows) {
+    if (row.Priced && row.Budget && row.Budget->PastLimit) pastLimit = true;
     if (!row.Priced || !row.HasBudgetProfit()) continue;
     if (best == nullptr || *row.Budget->Profit > *best->Budget->Profit) best = &row;
   }
   const std::string sum = "На "_cp1251 + PlanCount(budget) + "а. "_cp1251;
+  if (best == nullptr && pastLimit) return sum + PastTargetLimitWords(packs);
   if (best == nullptr) {
     return sum + "не выходит ни одного крафта рецептов с ценой продажи."_cp1251;
   }

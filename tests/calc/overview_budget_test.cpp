@@ -72,12 +72,19 @@ TEST(OverviewBudget, TheBestRowIsToldWithItsCraftsInTheirForm) {
   const std::vector<OverviewRow> rows = {row(0, true, 21, 12.5), row(1, true, 1, 40.25),
                                          row(2, false, 3, 99)};
   EXPECT_EQ(
-      Cp1251ToUtf8(BudgetBestText(500000, recipes, rows, ',')),
+      Cp1251ToUtf8(BudgetBestText(500000, recipes, rows, false, ',')),
       "На 500\u00A0000а. больше всего прибыли даёт Blessed Spiritshot C: 40,25к. за 1 крафт.");
-  EXPECT_EQ(Cp1251ToUtf8(BudgetBestText(1000, recipes, {row(0, true, 22, 1.5)}, ',')),
+  EXPECT_EQ(Cp1251ToUtf8(BudgetBestText(1000, recipes, {row(0, true, 22, 1.5)}, false, ',')),
             "На 1000а. больше всего прибыли даёт Soulshot D: 1,5к. за 22 крафта.");
-  EXPECT_EQ(Cp1251ToUtf8(BudgetBestText(100, recipes, {row(0, true, 0, std::nullopt)}, ',')),
+  EXPECT_EQ(Cp1251ToUtf8(BudgetBestText(100, recipes, {row(0, true, 0, std::nullopt)}, false, ',')),
             "На 100а. не выходит ни одного крафта рецептов с ценой продажи.");
+  // A sum that makes more than the plan counts is no sum that makes nothing.
+  OverviewRow past = row(0, true, 0, std::nullopt);
+  past.Budget->Stopped = past.Budget->PastLimit = true;
+  EXPECT_EQ(Cp1251ToUtf8(BudgetBestText(9223372036854775807, recipes,
+                                        {past, row(1, true, 0, std::nullopt)}, false, ',')),
+            "На 9\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775\u00A0807а. вышло бы больше "
+            "1\u00A0000\u00A0000 шт.: столько план не считает.");
 }
 
 }  // namespace

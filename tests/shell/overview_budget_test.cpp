@@ -196,6 +196,31 @@ TEST_F(OverviewBudget, ASumRanksTheRowsByWhatItEarnsAsItsPlanDoes) {
   });
 }
 
+// A sum that makes more than the plan counts says so, in the cell and on the status line, and
+// ranks its row above every figure: it makes more than any of them.
+TEST_F(OverviewBudget, ASumPastThePlansLimitSaysSoAndRanksFirst) {
+  Start();
+  Open([&](TOverview& overview) {
+    const QString past = U("вышло бы больше 1\u00A0000\u00A0000 шт.: столько план не считает.");
+    auto* budget = Named<QLineEdit>(overview, "o_budget");
+    Retype(budget, QStringLiteral("10000000"));
+    const int row = RowOf(overview, "Soulshot");
+    EXPECT_EQ(row, 0);
+    for (const int column :
+         {OverviewModel::BudgetCraftsColumn, OverviewModel::BudgetProfitColumn}) {
+      EXPECT_EQ(Cell(overview, row, column), QString());
+      EXPECT_EQ(
+          View(overview)->index(row, ViewColumn(overview, column)).data(Qt::ToolTipRole).toString(),
+          QString(U("На эту сумму ") + past));
+    }
+    QApplication::clipboard()->setText(QStringLiteral("9223372036854775807"));
+    budget->selectAll();
+    QTest::keyClick(budget, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Named<StatusLine>(overview, "o_status")->text(),
+              U("На 9\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775\u00A0807а. ") + past);
+  });
+}
+
 // Without a packing and with one, whose whole packs the sum's plan then counts.
 TEST_F(OverviewBudget, TheBestRowsPlanOpensOnTheSumAndMakesItsCraftsAndProfit) {
   Start();

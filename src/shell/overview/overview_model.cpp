@@ -74,7 +74,7 @@ QVariant OverviewModel::Display(const OverviewRow& row, int column) const {
 
 QVariant OverviewModel::SortValue(const OverviewRow& row, int column) const {
   if (OverviewColumnAt(column).RecipeText != nullptr) return Display(row, column);
-  const std::optional<double> figure = FigureOf(column, row);
+  const std::optional<double> figure = SortFigureOf(column, row);
   return figure ? QVariant(*figure) : QVariant();
 }
 
@@ -213,7 +213,7 @@ void OverviewModel::SetBudget(std::optional<std::int64_t> budget,
 }
 
 std::string OverviewModel::BudgetBestText() const {
-  return tessaly::BudgetBestText(budget_.value_or(0), recipes_, rows_, decimalSeparator_);
+  return tessaly::BudgetBestText(budget_.value_or(0), recipes_, rows_, Packed(), decimalSeparator_);
 }
 
 PlanEntries OverviewModel::BudgetPlanEntries(int row) const {
