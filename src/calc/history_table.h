@@ -44,5 +44,8 @@ struct HistoryStep {
 // The steps of the series at `series` over the moments (as MomentsFrom gives them); a moment
 // without a value for it gives none.
 std::vector<HistoryStep> StepsOf(const std::vector<HistoryMoment>& moments, std::size_t series);
+// The steps of each of the first `count` series, read in one pass over the moments.
+std::vector<std::vector<HistoryStep>> StepsOfEach(const std::vector<HistoryMoment>& moments,
+                                                  std::size_t count);
 
 }  // namespace tessaly
