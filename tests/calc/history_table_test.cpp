@@ -68,6 +68,18 @@ TEST(HistoryMoments, AStepIsAMomentWithAValueDrawnFromItsTime) {
   EXPECT_TRUE(StepsOf({At(100, 7)}, 1).empty());  // a series the moment has no value of
 }
 
+// The values past those kept in place (a grade of many recipes) keep their order, and so do the
+// first ones.
+TEST(HistoryMoments, AMomentKeepsTheValuesOfAnyNumberOfSeries) {
+  HistoryValues values = {1, std::nullopt, 3};
+  for (int value = 4; value <= 7; ++value) values.push_back(value);
+  values[1] = 2;
+  const HistoryValues copied = values;
+  ASSERT_EQ(copied.size(), 7u);
+  for (std::size_t series = 0; series < copied.size(); ++series)
+    EXPECT_EQ(copied[series], static_cast<double>(series + 1)) << series;
+}
+
 // Every series' steps read in one pass are those read one series at a time.
 TEST(HistoryMoments, TheStepsOfEachSeriesAreThoseOfItsOwn) {
   std::vector<HistoryMoment> moments = {At(100, 7), At(200, std::nullopt), At(300, 9)};
