@@ -5,6 +5,7 @@
 #include "base/cp1251.h"
 #include "base/failure.h"
 #include "calc/budget_plan.h"
+#include "calc/entry_refusals.h"
 #include "calc/overview_rows.h"
 #include "calc/pasted_prices.h"
 #include "calc/plan_numbers.h"
@@ -54,7 +55,7 @@ BudgetEntry ReadBudgetEntry(std::string_view text) {
   constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
   const std::string_view sum = Trimmed(text);
   if (sum.empty()) return {};
-  const std::string quoted = "\"" + std::string(sum) + "\"";
+  const std::string quoted = "\"" + QuotedBeginning(sum) + "\"";
   std::int64_t budget = 0;
   bool blankBefore = false;
   for (const char c : sum) {
@@ -101,7 +102,6 @@ void AddBudgetFigures(std::vector<OverviewRow>& rows, const std::vector<TRecipe>
     }
   }
 }
-
 
 std::string BudgetBestText(std::int64_t budget, const std::vector<TRecipe>& recipes,
                            const std::vector<OverviewRow>& rows, char decimalSeparator) {

@@ -17,7 +17,8 @@ TEST(OverviewBudget, TheFieldTakesWholeSumsInGroupsAndSaysWhatElseIsWrong) {
   const struct {
     const char* typed;  // Windows-1251
     std::optional<std::int64_t> budget;
-    std::string problem;  // UTF-8, after the quoted text
+    std::string problem;           // UTF-8, after the quoted text
+    const char* quoted = nullptr;  // when not the whole text
   } cases[] = {
       {"", std::nullopt, ""},
       {"   ", std::nullopt, ""},
@@ -33,6 +34,9 @@ TEST(OverviewBudget, TheFieldTakesWholeSumsInGroupsAndSaysWhatElseIsWrong) {
       {"-5", std::nullopt, notANumber},
       {"5,5", std::nullopt, notANumber},
       {"5  000", std::nullopt, notANumber},
+      // A page pasted by mistake is quoted only by its beginning.
+      {"123456789012345678901234567890", std::nullopt, " больше, чем план может посчитать.",
+       "12345678901234567890\u2026"},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.typed);
@@ -42,7 +46,8 @@ TEST(OverviewBudget, TheFieldTakesWholeSumsInGroupsAndSaysWhatElseIsWrong) {
       EXPECT_EQ(entry.Problem, "");
     } else {
       EXPECT_EQ(Cp1251ToUtf8(entry.Problem),
-                "Сумма \"" + Cp1251ToUtf8(each.typed) + "\"" + each.problem);
+                "Сумма \"" + (each.quoted ? each.quoted : Cp1251ToUtf8(each.typed)) + "\"" +
+                    each.problem);
     }
   }
 }

@@ -186,7 +186,13 @@ bool OverviewModel::setData(const QModelIndex& index, const QVariant& value, int
   if (!number) return false;
   const std::size_t recipe = Row(index.row()).Recipe;
   // Called from the editor's own events (leaving it, Enter), which a box may not interrupt.
-  return RunGuardedReportingLater([&] { StorePrices({{recipe, InFieldRange(price)}}); });
+  return RunGuardedReportingLater([&] {
+    const std::vector<PriceEdit> changes = StorePrices({{recipe, InFieldRange(price)}});
+    const bool changed =
+        std::any_of(changes.begin(), changes.end(), std::mem_fn(&PriceEdit::Changes));
+    emit priceEdited(changed ? StepText(history_->command(history_->index() - 1), false)
+                             : QString());
+  });
 }
 
 void OverviewModel::SetFee(MarketFee fee) {
