@@ -34,10 +34,13 @@ window_named() {
   fail "no window \"$title\" within 10 s"
 }
 
-# A click at a place inside a window; the window gets the focus with it. The pointer rests
-# there first: wine drops a click that comes with the move into a window not yet active.
+# A click at a place inside a window; the window gets the focus with it. The pointer comes from
+# beside the place and rests there first: wine drops a click that comes with the move into a
+# window not yet active, and one given again takes effect only after a move.
 click_in() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + $2 + 4)) $((Y + $3 + 4))
+  sleep 0.1
   xdotool mousemove $((X + $2)) $((Y + $3))
   sleep 0.2
   xdotool click 1
@@ -46,8 +49,13 @@ click_in() {
 
 # A click that closes its window, given again while the window stays: under wine the first click
 # on a window that the closing of a modal one left inactive only activates it.
+# It gets the keyboard focus and the pointer comes from its middle before each try.
 click_to_close() {
-  for _ in 1 2 3; do
+  for _ in 1 2 3 4 5; do
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+    sleep 0.3
     click_in "$@"
     xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
     [[ $(xwininfo -id "$1" 2>/dev/null) == *IsViewable* ]] || return 0
@@ -106,7 +114,7 @@ sleep 0.3
 xdotool key Escape               # the overview closes
 sleep 0.3
 click_to_close "$report" 455 443  # Закрыть
-click_in "$main" 445 329         # Выход
+click_to_close "$main" 445 329  # Выход
 for _ in $(seq 100); do
   kill -0 "$program" 2>/dev/null || break
   sleep 0.1
