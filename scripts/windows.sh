@@ -50,7 +50,9 @@ if ! locale -a | grep -qix 'ru_RU.utf-\?8'; then
   [[ -d $cache/locales/ru_RU.UTF-8 ]] || localedef -i ru_RU -f UTF-8 "$cache/locales/ru_RU.UTF-8"
   export LOCPATH=$cache/locales
 fi
-timed "Tests under wine" ctest --preset windows -j"$jobs"
+# A failing test does not stop the zip from being made; the run still ends in failure.
+failed=()
+timed "Tests under wine" ctest --preset windows -j"$jobs" || failed+=("the tests under wine")
 
 timed "Zip" bash -c "cd build-windows && cpack -G ZIP >/dev/null"
 zip=$(ls build-windows/tessaly-*-windows-x64.zip)
@@ -58,5 +60,9 @@ zip=$(ls build-windows/tessaly-*-windows-x64.zip)
 timed "The Linux program" bash -c "
   cmake --preset default >/dev/null && cmake --build --preset default -j$jobs --target tessaly"
 timed "The zip under wine" packaging/windows/zip_test.sh "$zip" build/src/shell/tessaly \
-  build-windows/pictures
+  build-windows/pictures || failed+=("the zip's run under wine")
 echo "Made $zip"
+if ((${#failed[@]})); then
+  echo "windows: failed: ${failed[*]}" >&2
+  exit 1
+fi

@@ -1,7 +1,8 @@
 // The price history window at 100,000 recorded events of the sample data's 28 prices, a minute
 // apart, opened on Soulshot D over all the time (some 14,000 points of its four prices): the
 // query, the figures, the chart drawn and the event loop idle, beside the same rows read from a
-// CSV file with the standard library; then at 1,000,000 events beside a history of no event.
+// CSV file with the standard library; then at 1,000,000 events, over all the time and over the
+// last 30 days, beside a history of no event.
 // Prints a human line and, for scripts, lines
 // "figure <key> <value>". Medians of several runs.
 #include <QAbstractEventDispatcher>
@@ -36,7 +37,8 @@ namespace {
 constexpr int kEvents = 100000;
 constexpr int kRuns = 11;
 constexpr std::int64_t kMinute = 60;
-// The period list's last entry: all the time.
+// The period list's entries of the last 30 days and of all the time.
+constexpr int kThirtyDays = 1;
 constexpr int kAllTime = 3;
 
 double NowMs() {
@@ -149,32 +151,45 @@ int Run() {
   std::printf("figure history.window_ms %.1f\n", opened);
   std::printf("figure history.window_csv_ms %.1f\n", csvRead);
 
-  // At 1,000,000 events (some 143,000 changes of the recipe), beside a history of no event.
-  const auto openedOn = [&](const char* file, int events) {
-    auto written = std::make_unique<PriceHistory>(path(file));
+  // At 1,000,000 events (some 143,000 changes of the recipe) over all the time and over the last
+  // 30 days, beside a history of no event.
+  const auto written = [&](const char* file, int events) {
+    auto history = std::make_unique<PriceHistory>(path(file));
     const std::int64_t first = QDateTime::currentSecsSinceEpoch() - events * kMinute;
     std::vector<std::int32_t> values(keys.size(), 1000);
     for (int event = 0; event < events; ++event) {
       const std::size_t key = static_cast<std::size_t>(event) % keys.size();
       values[key] += event % 2 == 0 ? 7 : -3;
-      written->Record({{keys[key], values[key]}}, first + event * kMinute);
+      history->Record({{keys[key], values[key]}}, first + event * kMinute);
     }
-    const WindowBasis on{recipes, items, entries, kNoChoice, prices, fee, written.get()};
+    return history;
+  };
+  const auto openedOn = [&](PriceHistory& on, int period) {
+    QSettings().setValue(QStringLiteral("history/period"), period);
+    const WindowBasis basis{recipes, items, entries, kNoChoice, prices, fee, &on};
     return MedianOf([&] {
       window.reset();
       return ShownAndIdleMs([&] {
-        window = std::make_unique<THistory>(on, 0, nullptr);
+        window = std::make_unique<THistory>(basis, 0, nullptr);
         return window.get();
       });
     });
   };
-  const double million = openedOn("million.sqlite", 1000000);
-  const double none = openedOn("none.sqlite", 0);
+  const std::unique_ptr<PriceHistory> millionFile = written("million.sqlite", 1000000);
+  const std::unique_ptr<PriceHistory> noneFile = written("none.sqlite", 0);
+  const double million = openedOn(*millionFile, kAllTime);
+  const double none = openedOn(*noneFile, kAllTime);
+  const double millionMonth = openedOn(*millionFile, kThirtyDays);
+  const double noneMonth = openedOn(*noneFile, kThirtyDays);
   window.reset();
   std::printf("%-44s %8.1f ms   %-40s %8.1f ms\n", "window opened, 1,000,000 events", million,
               "a history of no event", none);
+  std::printf("%-44s %8.1f ms   %-40s %8.1f ms\n", "the same, the last 30 days", millionMonth,
+              "a history of no event, 30 days", noneMonth);
   std::printf("figure history.window_million_ms %.1f\n", million);
   std::printf("figure history.window_none_ms %.1f\n", none);
+  std::printf("figure history.window_million_30_days_ms %.1f\n", millionMonth);
+  std::printf("figure history.window_none_30_days_ms %.1f\n", noneMonth);
   return 0;
 }
 

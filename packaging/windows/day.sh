@@ -34,11 +34,24 @@ window_named() {
   fail "no window \"$title\" within 10 s"
 }
 
-# A click at a place inside a window; the window gets the focus with it.
+# A click at a place inside a window; the window gets the focus with it. The pointer rests
+# there first: wine drops a click that comes with the move into a window not yet active.
 click_in() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove $((X + $2)) $((Y + $3)) click 1
+  xdotool mousemove $((X + $2)) $((Y + $3))
+  sleep 0.2
+  xdotool click 1
   sleep 0.3
+}
+
+# A click that closes its window, given again while the window stays: under wine the first click
+# on a window that the closing of a modal one left inactive only activates it.
+click_to_close() {
+  for _ in 1 2 3; do
+    click_in "$@"
+    xdotool getwindowname "$1" >/dev/null 2>&1 || return 0
+    [[ $(xwininfo -id "$1" 2>/dev/null) == *IsViewable* ]] || return 0
+  done
 }
 
 # The field at a place takes a new value, typed over the old one.
@@ -92,7 +105,7 @@ xdotool key Return
 sleep 0.3
 xdotool key Escape               # the overview closes
 sleep 0.3
-click_in "$report" 455 443       # Закрыть
+click_to_close "$report" 455 443  # Закрыть
 click_in "$main" 445 329         # Выход
 for _ in $(seq 100); do
   kill -0 "$program" 2>/dev/null || break

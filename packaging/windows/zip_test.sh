@@ -120,7 +120,7 @@ kill -0 "$first" 2>/dev/null || fail "the first copy ended at a second start"
 pass "a second start in the folder raised the first and ended"
 main=$(windows_named Tessaly | cut -d' ' -f1)
 eval "$(xdotool getwindowgeometry --shell "$main")"
-xdotool mousemove $((X + 445)) $((Y + 329)) click 1  # Выход
+xdotool mousemove $((X + 445)) $((Y + 329)) sleep 0.2 click 1  # Выход
 ended_within "$first" 10 || fail "the program did not end within 10 s of Выход"
 
 # A read-only config.xml (FILE_ATTRIBUTE_READONLY): told at the start, and the close that cannot
@@ -138,7 +138,7 @@ xdotool key Return
 sleep 0.5
 main=$(windows_named Tessaly | cut -d' ' -f1)
 eval "$(xdotool getwindowgeometry --shell "$main")"
-xdotool mousemove $((X + 445)) $((Y + 329)) click 1  # Выход
+xdotool mousemove $((X + 445)) $((Y + 329)) sleep 0.2 click 1  # Выход
 wait_windows Tessaly 2 10 || fail "no failed-save box at the close"
 sleep 0.5
 box=$(windows_named Tessaly | sort -k2n | head -1 | cut -d' ' -f1)

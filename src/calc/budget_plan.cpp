@@ -170,12 +170,9 @@ std::string Refusal(const TRecipe& recipe, const BudgetPlan& plan, char separato
                     : "Из запаса не сделать ни одной штуки"_cp1251) +
              (limiting.empty() ? "." : "; " + limiting);
     }
-    case BudgetPlanOutcome::PastTargetLimit: {
-      const std::string whole = packs ? PluralCp1251(kPlanTargetMaximum, kPacksNoun) : "шт."_cp1251;
-      return (plan.FromStock ? "Из запаса вышло бы больше "_cp1251
-                             : "На эту сумму вышло бы больше "_cp1251) +
-             PlanCount(kPlanTargetMaximum) + " " + whole + ": столько план не считает."_cp1251;
-    }
+    case BudgetPlanOutcome::PastTargetLimit:
+      return (plan.FromStock ? "Из запаса "_cp1251 : "На эту сумму "_cp1251) +
+             PastTargetLimitWords(packs);
     case BudgetPlanOutcome::Planned:
       break;
   }
@@ -183,6 +180,12 @@ std::string Refusal(const TRecipe& recipe, const BudgetPlan& plan, char separato
 }
 
 }  // namespace
+
+std::string PastTargetLimitWords(bool packs) {
+  const std::string whole = packs ? PluralCp1251(kPlanTargetMaximum, kPacksNoun) : "шт."_cp1251;
+  return "вышло бы больше "_cp1251 + PlanCount(kPlanTargetMaximum) + " " + whole +
+         ": столько план не считает."_cp1251;
+}
 
 std::vector<std::string> BudgetPlanLines(const TRecipe& recipe, const BudgetPlan& plan,
                                          char decimalSeparator) {

@@ -57,6 +57,10 @@ BudgetPlan ComputeBudgetPlan(const TRecipe& recipe, PlanEntries entries, std::in
 // The largest target of `entries.Target.Pack` that buys nothing and so pays no travel.
 BudgetPlan ComputeStockPlan(const TRecipe& recipe, PlanEntries entries);
 
+// What the plan says of a target past its field: "вышло бы больше 1 000 000 шт.: столько план не
+// считает."
+std::string PastTargetLimitWords(bool packs);
+
 // The plan's lines in Windows-1251: a first line on the sum left (or what limits the stock) and
 // then the purchase plan's own lines; or, when nothing is planned, the one line that says why.
 std::vector<std::string> BudgetPlanLines(const TRecipe& recipe, const BudgetPlan& plan,

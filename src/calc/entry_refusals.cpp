@@ -6,16 +6,20 @@
 namespace tessaly {
 namespace {
 
-// A text pasted by mistake (a page of it) is quoted only so far as the user recognises it.
+// As much of a text as the user recognises it by.
 constexpr std::size_t kQuotedCharacters = 20;
 
 std::string Quoted(std::string_view text) {
-  std::string quoted = "«"_cp1251 + std::string(text.substr(0, kQuotedCharacters));
-  if (text.size() > kQuotedCharacters) quoted += "…"_cp1251;
-  return quoted + "»"_cp1251;
+  return "«"_cp1251 + QuotedBeginning(text) + "»"_cp1251;
 }
 
 }  // namespace
+
+std::string QuotedBeginning(std::string_view text) {
+  std::string quoted(text.substr(0, kQuotedCharacters));
+  if (text.size() > kQuotedCharacters) quoted += "…"_cp1251;
+  return quoted;
+}
 
 std::string WholeNumberProblemWords(WholeNumberProblem problem, std::int64_t maximum) {
   switch (problem) {

@@ -12,6 +12,10 @@
 
 namespace tessaly {
 
+// A text as far as a refusal quotes it: its first characters and "…" for the rest, since a page
+// pasted by mistake is quoted only so far as the user recognises it.
+std::string QuotedBeginning(std::string_view text);
+
 // The words for what ReadWholeNumber found: "введите число.", "число не может быть
 // отрицательным.", "не больше 1000000."; for a text that is no number, the words that follow the
 // text quoted: " — не целое число."; empty for a number.

@@ -51,4 +51,17 @@ std::vector<HistoryStep> StepsOf(const std::vector<HistoryMoment>& moments, std:
   return steps;
 }
 
+std::vector<std::vector<HistoryStep>> StepsOfEach(const std::vector<HistoryMoment>& moments,
+                                                  std::size_t count) {
+  std::vector<std::vector<HistoryStep>> steps(count);
+  for (std::vector<HistoryStep>& each : steps) each.reserve(moments.size());
+  for (const HistoryMoment& moment : moments) {
+    for (std::size_t series = 0; series < std::min(count, moment.Values.size()); ++series) {
+      if (moment.Values[series])
+        steps[series].push_back({moment.Time, *moment.Values[series], moment.Since});
+    }
+  }
+  return steps;
+}
+
 }  // namespace tessaly

@@ -1,6 +1,7 @@
 #include "calc/overview_columns.h"
 
 #include <array>
+#include <limits>
 
 #include "base/ascii_case.h"
 #include "base/cp1251.h"
@@ -100,6 +101,16 @@ std::optional<double> FigureOf(int column, const OverviewRow& row) {
   const OverviewColumn& shown = OverviewColumnAt(column);
   if (shown.Figure == nullptr || row.Failed() || (shown.PricedOnly && !row.Priced)) return {};
   return shown.Figure(row);
+}
+
+std::optional<double> SortFigureOf(int column, const OverviewRow& row) {
+  const bool pastLimit = OverviewColumnAt(column).Shown == ColumnShown::WithBudget && row.Priced &&
+                         !row.Failed() && row.Budget && row.Budget->PastLimit;
+  if (!pastLimit) return FigureOf(column, row);
+  constexpr double kBeyondAny = std::numeric_limits<double>::infinity();
+  if (column == OverviewColumns::BudgetCraftsColumn) return kBeyondAny;
+  if (row.UnitProfit == 0) return 0.0;
+  return row.UnitProfit > 0 ? kBeyondAny : -kBeyondAny;
 }
 
 }  // namespace tessaly

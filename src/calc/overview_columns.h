@@ -80,4 +80,9 @@ std::string SeriesTitleOf(int column);
 // column of priced rows only, and where the row has none (no craft, no pack, no budget).
 std::optional<double> FigureOf(int column, const OverviewRow& row);
 
+// The figure the rows are sorted by: FigureOf, but a budget past the plan's limit, which has no
+// figure, counts as more crafts than any and, by the sign of the profit of one unit, as more
+// profit or more loss than any.
+std::optional<double> SortFigureOf(int column, const OverviewRow& row);
+
 }  // namespace tessaly

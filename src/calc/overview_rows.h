@@ -33,6 +33,8 @@ struct OverviewBudget {
   std::string Refusal;
   // The plan stopped: a target past the plan's field, or a failure of the plan alone.
   bool Stopped = false;
+  // The sum makes more than the plan's target field takes: more than any figure shown.
+  bool PastLimit = false;
 };
 
 struct OverviewRow {
@@ -122,7 +124,9 @@ void AddBudgetFigures(std::vector<OverviewRow>& rows, const std::vector<TRecipe>
 
 // What a screen reader hears of the rows' budget figures: "На 500 000а. больше всего прибыли даёт
 // Soulshot D: 12,3к. за 40 крафтов.", or that no recipe with a selling price makes a craft of it.
+// When no such recipe makes a craft but one makes more than the plan counts, the plan's words
+// for it, in units or in packs as `packs`.
 std::string BudgetBestText(std::int64_t budget, const std::vector<TRecipe>& recipes,
-                           const std::vector<OverviewRow>& rows, char decimalSeparator);
+                           const std::vector<OverviewRow>& rows, bool packs, char decimalSeparator);
 
 }  // namespace tessaly

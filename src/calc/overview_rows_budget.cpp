@@ -5,6 +5,7 @@
 #include "base/cp1251.h"
 #include "base/failure.h"
 #include "calc/budget_plan.h"
+#include "calc/entry_refusals.h"
 #include "calc/overview_rows.h"
 #include "calc/pasted_prices.h"
 #include "calc/plan_numbers.h"
@@ -26,6 +27,7 @@ OverviewBudget BudgetOf(const TRecipe& recipe, const PlanEntries& entries, std::
       return figures;
     }
     figures.Stopped = plan.Outcome == BudgetPlanOutcome::PastTargetLimit;
+    figures.PastLimit = figures.Stopped;
     figures.Refusal = BudgetPlanLines(recipe, plan, decimalSeparator).front();
   } catch (const Failure& failure) {
     figures.Stopped = true;
@@ -54,7 +56,7 @@ BudgetEntry ReadBudgetEntry(std::string_view text) {
   constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
   const std::string_view sum = Trimmed(text);
   if (sum.empty()) return {};
-  const std::string quoted = "\"" + std::string(sum) + "\"";
+  const std::string quoted = "\"" + QuotedBeginning(sum) + "\"";
   std::int64_t budget = 0;
   bool blankBefore = false;
   for (const char c : sum) {
@@ -102,15 +104,18 @@ void AddBudgetFigures(std::vector<OverviewRow>& rows, const std::vector<TRecipe>
   }
 }
 
-
 std::string BudgetBestText(std::int64_t budget, const std::vector<TRecipe>& recipes,
-                           const std::vector<OverviewRow>& rows, char decimalSeparator) {
+                           const std::vector<OverviewRow>& rows, bool packs,
+                           char decimalSeparator) {
   const OverviewRow* best = nullptr;
+  bool pastLimit = false;
   for (const OverviewRow& row : rows) {
+    if (row.Priced && row.Budget && row.Budget->PastLimit) pastLimit = true;
     if (!row.Priced || !row.HasBudgetProfit()) continue;
     if (best == nullptr || *row.Budget->Profit > *best->Budget->Profit) best = &row;
   }
   const std::string sum = "На "_cp1251 + PlanCount(budget) + "а. "_cp1251;
+  if (best == nullptr && pastLimit) return sum + PastTargetLimitWords(packs);
   if (best == nullptr) {
     return sum + "не выходит ни одного крафта рецептов с ценой продажи."_cp1251;
   }

@@ -39,15 +39,20 @@ TEST(HistoryMoments, APeriodStartsWithTheValuesInForceAtItsStart) {
       {400, {400}, {300}},                      // a quiet period: the last moment alone
   };
   for (const auto& each : cases) {
-    const std::vector<HistoryMoment> shown = MomentsFrom(moments, each.from);
-    std::vector<std::int64_t> times;
-    std::vector<std::int64_t> since;
-    for (const HistoryMoment& moment : shown) {
-      times.push_back(moment.Time);
-      since.push_back(moment.Since);
+    // Copied from the moments, and taken over from a copy of them.
+    for (const bool taken : {false, true}) {
+      const std::vector<HistoryMoment> shown =
+          taken ? MomentsFrom(std::vector<HistoryMoment>(moments), each.from)
+                : MomentsFrom(moments, each.from);
+      std::vector<std::int64_t> times;
+      std::vector<std::int64_t> since;
+      for (const HistoryMoment& moment : shown) {
+        times.push_back(moment.Time);
+        since.push_back(moment.Since);
+      }
+      EXPECT_EQ(times, each.times) << each.from << (taken ? " taken" : " copied");
+      EXPECT_EQ(since, each.since) << each.from << (taken ? " taken" : " copied");
     }
-    EXPECT_EQ(times, each.times) << each.from;
-    EXPECT_EQ(since, each.since) << each.from;
   }
   EXPECT_TRUE(MomentsFrom({}, 10).empty());
 }
@@ -61,6 +66,37 @@ TEST(HistoryMoments, AStepIsAMomentWithAValueDrawnFromItsTime) {
   EXPECT_EQ(steps[0].Value, 7);
   EXPECT_EQ(steps[1].Time, 300);
   EXPECT_TRUE(StepsOf({At(100, 7)}, 1).empty());  // a series the moment has no value of
+}
+
+// The values past those kept in place (a grade of many recipes) keep their order, and so do the
+// first ones.
+TEST(HistoryMoments, AMomentKeepsTheValuesOfAnyNumberOfSeries) {
+  HistoryValues values = {1, std::nullopt, 3};
+  for (int value = 4; value <= 7; ++value) values.push_back(value);
+  values[1] = 2;
+  const HistoryValues copied = values;
+  ASSERT_EQ(copied.size(), 7u);
+  for (std::size_t series = 0; series < copied.size(); ++series)
+    EXPECT_EQ(copied[series], static_cast<double>(series + 1)) << series;
+}
+
+// Every series' steps read in one pass are those read one series at a time.
+TEST(HistoryMoments, TheStepsOfEachSeriesAreThoseOfItsOwn) {
+  std::vector<HistoryMoment> moments = {At(100, 7), At(200, std::nullopt), At(300, 9)};
+  moments[0].Values.push_back(std::nullopt);
+  moments[2].Values.push_back(4);
+  const std::vector<std::vector<HistoryStep>> each = StepsOfEach(moments, 3);
+  ASSERT_EQ(each.size(), 3u);
+  for (std::size_t series = 0; series < each.size(); ++series) {
+    const std::vector<HistoryStep> own = StepsOf(moments, series);
+    ASSERT_EQ(each[series].size(), own.size()) << series;
+    for (std::size_t k = 0; k < own.size(); ++k) {
+      EXPECT_EQ(each[series][k].Time, own[k].Time);
+      EXPECT_EQ(each[series][k].Value, own[k].Value);
+      EXPECT_EQ(each[series][k].Since, own[k].Since);
+    }
+  }
+  EXPECT_EQ(each[1].size(), 1u);  // the second series has a value at 300 alone
 }
 
 std::vector<HistoryStep> Series(std::size_t count, std::int64_t span, unsigned seed) {

@@ -17,7 +17,8 @@ TEST(OverviewBudget, TheFieldTakesWholeSumsInGroupsAndSaysWhatElseIsWrong) {
   const struct {
     const char* typed;  // Windows-1251
     std::optional<std::int64_t> budget;
-    std::string problem;  // UTF-8, after the quoted text
+    std::string problem;           // UTF-8, after the quoted text
+    const char* quoted = nullptr;  // when not the whole text
   } cases[] = {
       {"", std::nullopt, ""},
       {"   ", std::nullopt, ""},
@@ -33,6 +34,9 @@ TEST(OverviewBudget, TheFieldTakesWholeSumsInGroupsAndSaysWhatElseIsWrong) {
       {"-5", std::nullopt, notANumber},
       {"5,5", std::nullopt, notANumber},
       {"5  000", std::nullopt, notANumber},
+      // A page pasted by mistake is quoted only by its beginning.
+      {"123456789012345678901234567890", std::nullopt, " больше, чем план может посчитать.",
+       "12345678901234567890\u2026"},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.typed);
@@ -42,7 +46,8 @@ TEST(OverviewBudget, TheFieldTakesWholeSumsInGroupsAndSaysWhatElseIsWrong) {
       EXPECT_EQ(entry.Problem, "");
     } else {
       EXPECT_EQ(Cp1251ToUtf8(entry.Problem),
-                "Сумма \"" + Cp1251ToUtf8(each.typed) + "\"" + each.problem);
+                "Сумма \"" + (each.quoted ? each.quoted : Cp1251ToUtf8(each.typed)) + "\"" +
+                    each.problem);
     }
   }
 }
@@ -67,12 +72,19 @@ TEST(OverviewBudget, TheBestRowIsToldWithItsCraftsInTheirForm) {
   const std::vector<OverviewRow> rows = {row(0, true, 21, 12.5), row(1, true, 1, 40.25),
                                          row(2, false, 3, 99)};
   EXPECT_EQ(
-      Cp1251ToUtf8(BudgetBestText(500000, recipes, rows, ',')),
+      Cp1251ToUtf8(BudgetBestText(500000, recipes, rows, false, ',')),
       "На 500\u00A0000а. больше всего прибыли даёт Blessed Spiritshot C: 40,25к. за 1 крафт.");
-  EXPECT_EQ(Cp1251ToUtf8(BudgetBestText(1000, recipes, {row(0, true, 22, 1.5)}, ',')),
+  EXPECT_EQ(Cp1251ToUtf8(BudgetBestText(1000, recipes, {row(0, true, 22, 1.5)}, false, ',')),
             "На 1000а. больше всего прибыли даёт Soulshot D: 1,5к. за 22 крафта.");
-  EXPECT_EQ(Cp1251ToUtf8(BudgetBestText(100, recipes, {row(0, true, 0, std::nullopt)}, ',')),
+  EXPECT_EQ(Cp1251ToUtf8(BudgetBestText(100, recipes, {row(0, true, 0, std::nullopt)}, false, ',')),
             "На 100а. не выходит ни одного крафта рецептов с ценой продажи.");
+  // A sum that makes more than the plan counts is no sum that makes nothing.
+  OverviewRow past = row(0, true, 0, std::nullopt);
+  past.Budget->Stopped = past.Budget->PastLimit = true;
+  EXPECT_EQ(Cp1251ToUtf8(BudgetBestText(9223372036854775807, recipes,
+                                        {past, row(1, true, 0, std::nullopt)}, false, ',')),
+            "На 9\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775\u00A0807а. вышло бы больше "
+            "1\u00A0000\u00A0000 шт.: столько план не считает.");
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The overview's budget through the real windows: a sum typed beside the fee adds what it makes of
 // each recipe and ranks the rows by it, exactly as the purchase plan of that sum; an empty field
-// leaves the window as it is without one; text that is no sum is told on the status line.
+// leaves the window as it is without one; text that is no sum is told on the status line and the
+// sum before stays.
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -193,6 +196,31 @@ TEST_F(OverviewBudget, ASumRanksTheRowsByWhatItEarnsAsItsPlanDoes) {
   });
 }
 
+// A sum that makes more than the plan counts says so, in the cell and on the status line, and
+// ranks its row above every figure: it makes more than any of them.
+TEST_F(OverviewBudget, ASumPastThePlansLimitSaysSoAndRanksFirst) {
+  Start();
+  Open([&](TOverview& overview) {
+    const QString past = U("вышло бы больше 1\u00A0000\u00A0000 шт.: столько план не считает.");
+    auto* budget = Named<QLineEdit>(overview, "o_budget");
+    Retype(budget, QStringLiteral("10000000"));
+    const int row = RowOf(overview, "Soulshot");
+    EXPECT_EQ(row, 0);
+    for (const int column :
+         {OverviewModel::BudgetCraftsColumn, OverviewModel::BudgetProfitColumn}) {
+      EXPECT_EQ(Cell(overview, row, column), QString());
+      EXPECT_EQ(
+          View(overview)->index(row, ViewColumn(overview, column)).data(Qt::ToolTipRole).toString(),
+          QString(U("На эту сумму ") + past));
+    }
+    QApplication::clipboard()->setText(QStringLiteral("9223372036854775807"));
+    budget->selectAll();
+    QTest::keyClick(budget, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Named<StatusLine>(overview, "o_status")->text(),
+              U("На 9\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775\u00A0807а. ") + past);
+  });
+}
+
 // Without a packing and with one, whose whole packs the sum's plan then counts.
 TEST_F(OverviewBudget, TheBestRowsPlanOpensOnTheSumAndMakesItsCraftsAndProfit) {
   Start();
@@ -241,7 +269,7 @@ TEST_F(OverviewBudget, NeitherTheSumNorItsRankingIsKeptForTheNextOpening) {
   });
 }
 
-TEST_F(OverviewBudget, TextThatIsNoSumIsToldAndTakesTheColumnsAway) {
+TEST_F(OverviewBudget, TextThatIsNoSumIsToldAndKeepsTheLastSum) {
   Start();
   const struct {
     const char* typed;
@@ -251,6 +279,8 @@ TEST_F(OverviewBudget, TextThatIsNoSumIsToldAndTakesTheColumnsAway) {
       {"-5", "Сумма \"-5\" не число: напишите её цифрами, в а., например 500000."},
       {"5  000", "Сумма \"5  000\" не число: напишите её цифрами, в а., например 500000."},
       {"99999999999999999999", "Сумма \"99999999999999999999\" больше, чем план может посчитать."},
+      {"123456789012345678901234567890",
+       "Сумма \"12345678901234567890…\" больше, чем план может посчитать."},
   };
   Open([&](TOverview& overview) {
     auto* budget = Named<QLineEdit>(overview, "o_budget");
@@ -258,10 +288,13 @@ TEST_F(OverviewBudget, TextThatIsNoSumIsToldAndTakesTheColumnsAway) {
       SCOPED_TRACE(each.typed);
       Retype(budget, QStringLiteral("1000"));
       ASSERT_TRUE(overview.Budget());
-      Retype(budget, U(each.typed));
+      // Pasted whole, as typing it would pass through sums on the way.
+      QApplication::clipboard()->setText(U(each.typed));
+      budget->selectAll();
+      QTest::keyClick(budget, Qt::Key_V, Qt::ControlModifier);
       EXPECT_EQ(Named<StatusLine>(overview, "o_status")->text(), U(each.told));
-      EXPECT_FALSE(overview.Budget());
-      EXPECT_EQ(View(overview)->columnCount(), OverviewModel::PackProfitColumn);
+      EXPECT_EQ(overview.Budget(), 1000);
+      EXPECT_GE(ViewColumn(overview, OverviewModel::BudgetProfitColumn), 0);
     }
     // A sum below one craft makes none, and the cell's tip says why.
     Retype(budget, QStringLiteral("100"));

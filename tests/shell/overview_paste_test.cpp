@@ -26,6 +26,7 @@
 #include "overview_actions.h"
 #include "shell/controls/fee_field.h"
 #include "shell/controls/numeric_field.h"
+#include "shell/controls/status_line.h"
 #include "shell/overview/form_overview.h"
 #include "shell/overview/overview_model.h"
 #include "shell_test_support.h"
@@ -189,6 +190,9 @@ TEST_F(OverviewPaste, UndoTakesBackAPasteOrAnEditAsOneStep) {
     note(overview);
     QTableView* table = Named<QTableView>(overview, "o_table");
     table->setFocus();
+    QTest::keyClick(table, Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
+    auto* status = Named<StatusLine>(overview, "o_status");
+    ASSERT_EQ(status->text(), U("Нечего повторять."));
     table->setCurrentIndex(table->model()->index(0, OverviewModel::UnitPriceColumn));
     QTest::keyClick(table, Qt::Key_F2);  // Заряд духа, at 30, leads
     auto* editor = table->findChild<NumericField*>(QStringLiteral("o_price"));
@@ -197,6 +201,8 @@ TEST_F(OverviewPaste, UndoTakesBackAPasteOrAnEditAsOneStep) {
     QTest::keyClicks(editor, QStringLiteral("44"));
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();
+    // The edit taken replaces the old message, telling itself as its undo will.
+    EXPECT_EQ(status->text(), U("Заряд духа C, цена 30 → 44"));
     table->setFocus();
     note(overview);
     QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);

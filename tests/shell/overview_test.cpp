@@ -166,20 +166,31 @@ class ReportUnderTheOverview : public AddedWindowsTest {
   // hint line when the player is back at it.
   Shown CalculateAndChange(const std::function<void(TOverview&)>& act) {
     Shown back;
-    int visits = 0;
+    bool overviewAsked = false;
+    bool overviewGone = false;
     user.closeOutput = [&](TOutput& output) {
       // Clicked once the answer returns, so that the paste's box is answered too.
-      if (visits++ == 0) return QTimer::singleShot(0, output.b_overview, &QPushButton::click);
+      if (!overviewAsked) {
+        overviewAsked = true;
+        return QTimer::singleShot(0, output.b_overview, &QPushButton::click);
+      }
+      // The results window is the modal one again as soon as the overview hides, which may be
+      // in the same turn of the event loop, before the overview's exec returns and the report
+      // is worked out again; the report is read once the overview is destroyed, and until then
+      // the answer comes again on the next tick.
+      if (!overviewGone) return;
       back = {output.Info->ReportText(),
               output.Hint->isVisible() ? output.Hint->text() : QString()};
       Click(output.b_close);
     };
     OverviewVisitor visitor([&](TOverview& overview) {
+      QObject::connect(&overview, &QObject::destroyed, [&] { overviewGone = true; });
       act(overview);
       QTest::keyClick(&overview, Qt::Key_Escape);
     });
     Click(Named<QPushButton>(Main(), "b_calc"));
-    EXPECT_EQ(visits, 2);
+    EXPECT_EQ(visitor.visits, 1);
+    EXPECT_TRUE(overviewGone);
     return back;
   }
   // Расчет as it is now.

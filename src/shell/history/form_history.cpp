@@ -323,9 +323,10 @@ void THistory::ShowPeriod() {
   std::vector<DrawnSeries> drawn;
   std::vector<QString> titles;
   QStringList summary;
+  std::vector<std::vector<HistoryStep>> steps = StepsOfEach(moments, shown_.Titles.size());
   for (std::size_t series = 0; series < shown_.Titles.size(); ++series) {
     titles.push_back(shown_.Titles[series].Title);
-    drawn.push_back({titles.back(), StepsOf(moments, series)});
+    drawn.push_back({titles.back(), std::move(steps[series])});
     if (shown_.Titles[series].Summarised) {
       summary << SummaryOf(titles.back(), drawn.back().Steps, decimalSeparator_);
     }

@@ -52,7 +52,6 @@ std::vector<HistorySeries> MaterialSeries(const TRecipe& recipe) {
 
 HistoryMoment MomentOf(const std::vector<HistorySeries>& series, const HistoryPoint& point) {
   HistoryMoment moment{point.Time, point.Time, {}, point.Figures.FailureMessage, point.Recorded};
-  moment.Values.reserve(series.size());
   for (const HistorySeries& each : series) moment.Values.push_back(each.ValueAt(point));
   return moment;
 }

@@ -166,6 +166,9 @@ void TOverview::BuildTable() {
   connect(prices_, &PriceDelegate::untaken, this,
           [this](const QString& sentence) { RunGuarded([&] { Announce(sentence); }); });
   o_table->installEventFilter(this);
+  // A price taken replaces what the line said before, as an undo step tells itself.
+  connect(model_, &OverviewModel::priceEdited, this,
+          [this](const QString& told) { RunGuarded([&] { Announce(told); }); });
 
   connect(o_table, &QAbstractItemView::doubleClicked, this,
           [this](const QModelIndex& index) { ChooseRow(index); });

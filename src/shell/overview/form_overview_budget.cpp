@@ -49,6 +49,11 @@ void TOverview::AddBudgetField(QHBoxLayout& row, QWidget* bar) {
 
 void TOverview::TakeBudget(const QString& text) {
   const BudgetEntry entry = ReadBudgetEntry(FromQt(text));
+  // Text that is no sum keeps the last sum and its columns, as every other field keeps its number.
+  if (!entry.Problem.empty()) {
+    Announce(ToQt(entry.Problem));
+    return;
+  }
   const QHeaderView* header = o_table->horizontalHeader();
   const int sorted = sort_->SourceColumn(header->sortIndicatorSection());
   const bool ranking = entry.Budget && !model_->Budget();
@@ -67,12 +72,8 @@ void TOverview::TakeBudget(const QString& text) {
   } else if (unranking) {
     SortBy(std::max(sort_->ShownColumn(sortBeforeBudget_.first), 0), sortBeforeBudget_.second);
   }
-  // What was wrong with the text, or what the sum makes at best, as the plan tells its changes.
-  if (!entry.Problem.empty()) {
-    Announce(ToQt(entry.Problem));
-  } else if (entry.Budget) {
-    Announce(ToQt(model_->BudgetBestText()));
-  }
+  // What the sum makes at best, as the plan tells its changes.
+  if (entry.Budget) Announce(ToQt(model_->BudgetBestText()));
 }
 
 std::optional<std::int64_t> TOverview::Budget() const {

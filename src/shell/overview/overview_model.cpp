@@ -74,7 +74,7 @@ QVariant OverviewModel::Display(const OverviewRow& row, int column) const {
 
 QVariant OverviewModel::SortValue(const OverviewRow& row, int column) const {
   if (OverviewColumnAt(column).RecipeText != nullptr) return Display(row, column);
-  const std::optional<double> figure = FigureOf(column, row);
+  const std::optional<double> figure = SortFigureOf(column, row);
   return figure ? QVariant(*figure) : QVariant();
 }
 
@@ -186,7 +186,13 @@ bool OverviewModel::setData(const QModelIndex& index, const QVariant& value, int
   if (!number) return false;
   const std::size_t recipe = Row(index.row()).Recipe;
   // Called from the editor's own events (leaving it, Enter), which a box may not interrupt.
-  return RunGuardedReportingLater([&] { StorePrices({{recipe, InFieldRange(price)}}); });
+  return RunGuardedReportingLater([&] {
+    const std::vector<PriceEdit> changes = StorePrices({{recipe, InFieldRange(price)}});
+    const bool changed =
+        std::any_of(changes.begin(), changes.end(), std::mem_fn(&PriceEdit::Changes));
+    emit priceEdited(changed ? StepText(history_->command(history_->index() - 1), false)
+                             : QString());
+  });
 }
 
 void OverviewModel::SetFee(MarketFee fee) {
@@ -207,7 +213,7 @@ void OverviewModel::SetBudget(std::optional<std::int64_t> budget,
 }
 
 std::string OverviewModel::BudgetBestText() const {
-  return tessaly::BudgetBestText(budget_.value_or(0), recipes_, rows_, decimalSeparator_);
+  return tessaly::BudgetBestText(budget_.value_or(0), recipes_, rows_, Packed(), decimalSeparator_);
 }
 
 PlanEntries OverviewModel::BudgetPlanEntries(int row) const {

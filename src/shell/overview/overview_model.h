@@ -111,6 +111,8 @@ class OverviewModel final : public QAbstractTableModel {
   bool Editable(std::size_t recipe) const;
 
  signals:
+  // A price typed into the table and stored, told as its undo step; empty when nothing changed.
+  void priceEdited(const QString& told);
   // A material price typed, undone or redone here, for the main window's field, which owns it.
   void materialPriceStored(Setting price, std::int32_t value);
 
