@@ -1,5 +1,6 @@
-// The history chart's time: its axis from the first record on whole hours or days, however young
-// the history; the zoom by keys and wheel within the whole time; and its visible focus.
+// The history chart's time: its axis from the first record to now with ticks on whole minutes,
+// hours or days inside, however young the history; the zoom by keys, wheel and band within the
+// whole time; and its visible focus.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QImage>
@@ -14,59 +15,102 @@ namespace {
 
 constexpr std::int64_t kHour = 60 * 60;
 
-bool WholeHour(std::int64_t time) {
-  const QTime local = QDateTime::fromSecsSinceEpoch(time).time();
-  return local.minute() == 0 && local.second() == 0;
+constexpr std::int64_t kMinute = 60;
+
+// Whether each tick is a whole local `unit` (a minute, an hour or a day) inside the span.
+void ExpectWholeTicksWithin(const std::vector<std::int64_t>& ticks, std::int64_t start,
+                            std::int64_t end, std::int64_t unit) {
+  EXPECT_GE(ticks.size(), 1u);
+  EXPECT_LE(ticks.size(), static_cast<std::size_t>(kMostTimeTicks));
+  for (const std::int64_t tick : ticks) {
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(tick);
+    const std::int64_t ofDay = local.time().msecsSinceStartOfDay() / 1000;
+    EXPECT_EQ(ofDay % unit, 0) << local.toString(Qt::ISODate).toStdString();
+    EXPECT_GE(tick, start);
+    EXPECT_LE(tick, end);
+  }
 }
 
-bool Midnight(std::int64_t time) {
-  return QDateTime::fromSecsSinceEpoch(time).time() == QTime(0, 0);
-}
-
-TEST(HistoryTimeAxis, ARangeIsWidenedToWholeHoursOrDaysWithFewTicks) {
+TEST(HistoryTimeAxis, TheSpanIsTheTimeShownAndItsTicksWholeUnitsInside) {
   const std::int64_t noon = QDateTime(QDate(2026, 3, 12), QTime(12, 0)).toSecsSinceEpoch();
   const struct {
     std::int64_t from, to;
-    bool hours;
-    std::int64_t tick;  // between two labels
+    std::int64_t unit;  // the ticks fall on whole ones of these
+    std::int64_t step;  // between two ticks
   } cases[] = {
-      {noon + 600, noon + 600, true, kHour},       // a single moment: one hour
-      {noon + 600, noon + 1200, true, kHour},      // ten minutes
-      {noon - 3 * kHour + 5, noon, true, kHour},   // three hours
-      {noon - 20 * kHour, noon, true, 3 * kHour},  // a day's changes
-      {noon - 7 * kDay, noon, false, kDay},        // a week
-      {noon - 90 * kDay, noon, false, 16 * kDay},
+      {noon + 293, noon + 533, kMinute, kMinute},                // four minutes
+      {noon - 3 * kHour + 5, noon, 30 * kMinute, 30 * kMinute},  // three hours
+      {noon - 6 * kHour, noon, kHour, kHour},
+      {noon - 20 * kHour, noon, kHour, 3 * kHour},  // a day's changes
+      {noon - 7 * kDay, noon, kDay, kDay},          // a week
+      {noon - 90 * kDay, noon, kDay, 16 * kDay},
   };
   for (const auto& each : cases) {
-    const TimeAxisRange range = WholeTickRange(each.from, each.to);
     SCOPED_TRACE(each.to - each.from);
-    EXPECT_EQ(range.Hours, each.hours);
-    EXPECT_LE(range.Start, each.from);
-    EXPECT_GT(range.Start + each.tick, each.from);
-    EXPECT_GE(range.End, each.to);
-    EXPECT_LE(range.Ticks, kMostTimeTicks);
-    EXPECT_EQ((range.End - range.Start) % each.tick, 0);
-    EXPECT_EQ(range.Ticks, (range.End - range.Start) / each.tick + 1);
-    EXPECT_TRUE(each.hours ? WholeHour(range.Start) : Midnight(range.Start));
+    const TimeSpan span = ShownSpan(each.from, each.to);
+    EXPECT_EQ(span.Start, each.from);
+    EXPECT_EQ(span.End, each.to);
+    const TimeTicks ticks = WholeTicksWithin(span);
+    ExpectWholeTicksWithin(ticks.Times, each.from, each.to, each.unit);
+    EXPECT_EQ(ticks.Minutes, each.unit < kDay);
+    for (std::size_t tick = 1; tick < ticks.Times.size(); ++tick) {
+      EXPECT_EQ(ticks.Times[tick] - ticks.Times[tick - 1], each.step);
+    }
+    // The step is the shortest that fits: half of it would give too many labels.
+    if (each.step > kMinute) {
+      EXPECT_GT((each.to - each.from) / (each.step / 2) + 1, kMostTimeTicks);
+    }
+  }
+  // One moment: the shortest span, centred on it.
+  const TimeSpan moment = ShownSpan(noon + 311, noon + 311);
+  EXPECT_EQ(moment.End - moment.Start, kShortestTimeSpan);
+  EXPECT_EQ(moment.Start + kShortestTimeSpan / 2, noon + 311);
+  ExpectWholeTicksWithin(WholeTicksWithin(moment).Times, moment.Start, moment.End, kMinute);
+}
+
+// The time runs from the first record to now, however young the history, with the records
+// across the width, and its ticks on whole units inside.
+TEST_F(HistoryWindowTest, TheTimeRunsFromTheFirstRecordToNow) {
+  const struct {
+    const char* name;
+    std::vector<std::int64_t> ago;  // the records, this long before now
+    std::int64_t unit;
+  } cases[] = {
+      {"minutes apart on the first day", {4 * kMinute, 3 * kMinute, kMinute}, kMinute},
+      {"hours apart", {5 * kHour, 3 * kHour + 20 * kMinute, 40 * kMinute}, kHour},
+      {"a week", {6 * kDay + 5 * kHour, 3 * kDay, 2 * kHour}, kDay},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    PriceHistory file(folder.Path(std::string(each.name) + ".sqlite").string());
+    std::int32_t price = 7;
+    for (const std::int64_t ago : each.ago) file.Record({{kPrice, price++}}, now - ago);
+    settings.Prices().Store(settings.Prices().ElementOf(recipes[0]), price - 1);
+    auto window = OpenOn(settings.Prices(), &file, 0);
+    auto* chart = Named<HistoryChart>(*window, "h_chart");
+    for (const Period period : {Week, Month, Quarter, AllTime}) {
+      ChoosePeriod(*window, period);
+      const std::int64_t first = now - each.ago.front();
+      EXPECT_EQ(chart->ShownStart(), first) << period;
+      EXPECT_GE(chart->ShownEnd(), now) << period;
+      EXPECT_LE(chart->ShownEnd(), now + 5) << period;
+      ExpectWholeTicksWithin(chart->TickTimes(), chart->ShownStart(), chart->ShownEnd(), each.unit);
+    }
   }
 }
 
-// A history begun an hour and a half ago fills the chart in every period, on whole hours.
-TEST_F(HistoryWindowTest, AYoungHistoryRunsFromItsFirstRecordInEveryPeriod) {
-  const std::int64_t first = now - 90 * 60;
-  history.Record({{kPrice, 7}, {kCrystal, 110}}, first);
-  history.Record({{kPrice, 8}}, now - 30 * 60);
+// Records of one moment sit in the middle of the shortest span, not on an edge.
+TEST_F(HistoryWindowTest, OneMomentIsCentredInTheShortestSpan) {
+  history.Record({{kPrice, 7}, {kCrystal, 110}}, now);
+  history.Record({{kPrice, 8}}, now);
   settings.Prices().Store(settings.Prices().ElementOf(recipes[0]), 8);
   auto window = Open(0);
+  ChoosePeriod(*window, AllTime);
   auto* chart = Named<HistoryChart>(*window, "h_chart");
-  for (const Period period : {Week, Month, Quarter, AllTime}) {
-    ChoosePeriod(*window, period);
-    EXPECT_LE(chart->ShownStart(), first) << period;
-    EXPECT_GT(chart->ShownStart() + kHour, first) << period;
-    EXPECT_GE(chart->ShownEnd(), now) << period;
-    EXPECT_LE(chart->ShownEnd(), now + 2 * kHour) << period;
-    EXPECT_TRUE(WholeHour(chart->ShownStart()) && WholeHour(chart->ShownEnd())) << period;
-  }
+  EXPECT_EQ(chart->ShownEnd() - chart->ShownStart(), kShortestTimeSpan);
+  EXPECT_NEAR(static_cast<double>(chart->ShownStart() + chart->ShownEnd()) / 2,
+              static_cast<double>(now), 2);
+  ExpectWholeTicksWithin(chart->TickTimes(), chart->ShownStart(), chart->ShownEnd(), kMinute);
 }
 
 TEST_F(HistoryWindowTest, TheKeysAndTheWheelZoomTheTimeWithinTheWholeHistory) {
@@ -76,7 +120,8 @@ TEST_F(HistoryWindowTest, TheKeysAndTheWheelZoomTheTimeWithinTheWholeHistory) {
   auto* chart = Named<HistoryChart>(*window, "h_chart");
   const std::int64_t start = chart->ShownStart();
   const std::int64_t end = chart->ShownEnd();
-  EXPECT_TRUE(Midnight(start));
+  EXPECT_EQ(start, now - 40 * kDay);
+  ExpectWholeTicksWithin(chart->TickTimes(), start, end, kDay);
   chart->setFocus();
   QTest::keyClick(chart, Qt::Key_Plus);
   EXPECT_LT(chart->ShownEnd() - chart->ShownStart(), end - start);
@@ -95,7 +140,8 @@ TEST_F(HistoryWindowTest, TheKeysAndTheWheelZoomTheTimeWithinTheWholeHistory) {
   QApplication::sendEvent(chart->viewport(), &wheel);
   EXPECT_LT(chart->ShownEnd() - chart->ShownStart(), end - start);
   for (int step = 0; step < 40; ++step) QTest::keyClick(chart, Qt::Key_Plus);
-  EXPECT_GE(chart->ShownEnd() - chart->ShownStart(), kHour);  // an hour at the closest
+  EXPECT_EQ(chart->ShownEnd() - chart->ShownStart(), kShortestTimeSpan);  // at the closest
+  ExpectWholeTicksWithin(chart->TickTimes(), chart->ShownStart(), chart->ShownEnd(), kMinute);
 }
 
 TEST_F(HistoryWindowTest, ABandDraggedOverTheChartZoomsToItsTime) {
@@ -112,7 +158,7 @@ TEST_F(HistoryWindowTest, ABandDraggedOverTheChartZoomsToItsTime) {
   QTest::mouseRelease(chart->viewport(), Qt::LeftButton, {}, to);
   EXPECT_LT(chart->ShownEnd() - chart->ShownStart(), span / 2);
   EXPECT_GT(chart->ShownStart(), now - 40 * kDay + span / 2);
-  EXPECT_TRUE(Midnight(chart->ShownStart()) || WholeHour(chart->ShownStart()));
+  ExpectWholeTicksWithin(chart->TickTimes(), chart->ShownStart(), chart->ShownEnd(), kMinute);
 }
 
 TEST_F(HistoryWindowTest, TheChartShowsItHasTheFocus) {

@@ -2,7 +2,7 @@
 // of made-up price changes of Soulshot D and its materials is written into history.sqlite there,
 // then the window opens on that shot until it is closed. Run by scripts/screenshots.sh. With
 // "day" the history is a first day instead: the prices in force at a first start this morning
-// and a few changes since.
+// and a few changes since; with "minutes", a first start four minutes ago and two changes since.
 #include <QApplication>
 #include <QDateTime>
 #include <QWidget>
@@ -57,6 +57,17 @@ void WriteFirstDay(PriceHistory& history, std::int64_t now) {
   history.Record({{"prices/soulshot/d", 7}, {"prices/crystal/d", 100}}, now - 40 * 60);
 }
 
+// The first start four minutes ago recorded every price in force; then two changes a minute apart.
+void WriteFirstMinutes(PriceHistory& history, std::int64_t now) {
+  history.Record({{"prices/soulshot/d", 7},
+                  {"prices/crystal/d", 100},
+                  {"prices/soul_ore", 10},
+                  {"prices/rope_of_magic/d", 2000}},
+                 now - 4 * 60);
+  history.Record({{"prices/soulshot/d", 8}}, now - 3 * 60);
+  history.Record({{"prices/soulshot/d", 9}, {"prices/crystal/d", 104}}, now - 2 * 60);
+}
+
 }  // namespace
 }  // namespace tessaly
 
@@ -71,9 +82,11 @@ int main(int argc, char** argv) {
   std::vector<TRecipe> recipes;
   LoadRecipes(recipesXml, "recipes.xml", recipes, [](const std::string&) {});
   PriceHistory history("history.sqlite");
-  const bool firstDay = argc > 1 && QByteArray(argv[1]) == "day";
-  if (firstDay) {
+  const QByteArray kind = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+  if (kind == "day") {
     WriteFirstDay(history, QDateTime::currentSecsSinceEpoch());
+  } else if (kind == "minutes") {
+    WriteFirstMinutes(history, QDateTime::currentSecsSinceEpoch());
   } else {
     WriteWeek(history, QDateTime::currentSecsSinceEpoch() - 2 * kHour);
   }

@@ -221,6 +221,30 @@ TEST_F(OverviewBudget, ASumPastThePlansLimitSaysSoAndRanksFirst) {
   });
 }
 
+// A remembered width never clips a title, with the packs' column shown or a sum's columns added.
+TEST_F(OverviewBudget, EveryTitleFitsItsColumn) {
+  Start();
+  Click(Named<RadioGroup>(Main(), "ptg")->Option(IndexOf(PackType::PacksOf300)));
+  const auto fits = [&](TOverview& overview) {
+    QHeaderView* header = Named<QTableView>(overview, "o_table")->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column) {
+      SCOPED_TRACE(View(overview)->headerData(column, Qt::Horizontal).toString().toStdString());
+      EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column));
+    }
+  };
+  Open([&](TOverview& overview) {
+    fits(overview);
+    Named<QTableView>(overview, "o_table")
+        ->horizontalHeader()
+        ->resizeSection(ViewColumn(overview, OverviewModel::UnitsColumn), 20);
+  });
+  Open([&](TOverview& overview) {
+    fits(overview);
+    Retype(Named<QLineEdit>(overview, "o_budget"), QStringLiteral("500000"));
+    fits(overview);
+  });
+}
+
 // Without a packing and with one, whose whole packs the sum's plan then counts.
 TEST_F(OverviewBudget, TheBestRowsPlanOpensOnTheSumAndMakesItsCraftsAndProfit) {
   Start();

@@ -1,8 +1,8 @@
 #include "shell/history/history_chart.h"
 
+#include <QCategoryAxis>
 #include <QCursor>
 #include <QDateTime>
-#include <QDateTimeAxis>
 #include <QKeyEvent>
 #include <QLineSeries>
 #include <QToolTip>
@@ -30,8 +30,8 @@ qreal AxisTime(std::int64_t time) {
   return static_cast<qreal>(time) * kMsPerSecond;
 }
 
-std::int64_t SecondsOf(const QDateTime& time) {
-  return time.toSecsSinceEpoch();
+std::int64_t SecondsOf(qreal axisTime) {
+  return static_cast<std::int64_t>(std::llround(axisTime / kMsPerSecond));
 }
 
 // The value drawn of a step: itself, or its change from the first value, in percent where the
@@ -118,17 +118,18 @@ void HistoryChart::Draw(std::vector<DrawnSeries> series, std::int64_t now, Chart
   for (std::size_t index = 0; index < drawn_.size(); ++index) AddLine(index, scale, now);
   SetValueAxis(valueTitle);
 
-  time_ = new QDateTimeAxis(chart());
+  // Labels of their own on whole minutes, hours or days inside the time shown: a date-time axis
+  // would put its ticks at even shares of the range instead.
+  time_ = new QCategoryAxis(chart());
   time_->setTitleText(UiText("Дата и время"));
+  time_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   chart()->addAxis(time_, Qt::AlignBottom);
   for (QAbstractSeries* line : chart()->series()) line->attachAxis(time_);
-  // The whole time runs from the first step: a history begun today fills the chart.
-  const TimeAxisRange whole = WholeTickRange(first, now);
-  wholeStart_ = whole.Start;
-  wholeEnd_ = whole.End;
-  ShowTime(wholeStart_, wholeEnd_);
+  // The whole time runs from the first step to now: a history begun today fills the chart.
+  whole_ = ShownSpan(first, now);
+  ShowTime(whole_.Start, whole_.End);
   // A band dragged with the mouse (or a right click, which zooms out) sets the axis's range.
-  connect(time_, &QDateTimeAxis::rangeChanged, this, [this](QDateTime min, QDateTime max) {
+  connect(time_, &QValueAxis::rangeChanged, this, [this](qreal min, qreal max) {
     if (!fitting_) ShowTime(SecondsOf(min), SecondsOf(max));
   });
 }
@@ -174,14 +175,29 @@ void HistoryChart::SetValueAxis(const QString& title) {
 
 void HistoryChart::ShowTime(std::int64_t start, std::int64_t end) {
   if (time_ == nullptr) return;
-  start = std::max(start, wholeStart_);
-  end = std::min(end, wholeEnd_);
-  const TimeAxisRange range = WholeTickRange(start, std::max(end, start));
+  // Within the whole time, and never shorter than the shortest span (or the whole time).
+  const std::int64_t shortest = std::min(kShortestTimeSpan, whole_.End - whole_.Start);
+  if (end - start < shortest) {
+    start -= (shortest - (end - start)) / 2;
+    end = start + shortest;
+  }
+  if (start < whole_.Start) {
+    end += whole_.Start - start;
+    start = whole_.Start;
+  }
+  if (end > whole_.End) {
+    start = std::max(whole_.Start, start - (end - whole_.End));
+    end = whole_.End;
+  }
+  const TimeTicks ticks = WholeTicksWithin({start, end});
+  const QString format = ticks.Minutes ? QStringLiteral("dd.MM HH:mm") : QStringLiteral("dd.MM");
   fitting_ = true;
-  time_->setRange(QDateTime::fromSecsSinceEpoch(std::max(range.Start, wholeStart_)),
-                  QDateTime::fromSecsSinceEpoch(std::min(range.End, wholeEnd_)));
-  time_->setTickCount(range.Ticks);
-  time_->setFormat(range.Hours ? QStringLiteral("dd.MM HH:mm") : QStringLiteral("dd.MM"));
+  for (const QString& label : time_->categoriesLabels()) time_->remove(label);
+  time_->setStartValue(AxisTime(start));
+  for (const std::int64_t tick : ticks.Times) {
+    time_->append(QDateTime::fromSecsSinceEpoch(tick).toString(format), AxisTime(tick));
+  }
+  time_->setRange(AxisTime(start), AxisTime(end));
   fitting_ = false;
 }
 
@@ -191,6 +207,15 @@ std::int64_t HistoryChart::ShownStart() const {
 
 std::int64_t HistoryChart::ShownEnd() const {
   return time_ == nullptr ? 0 : SecondsOf(time_->max());
+}
+
+std::vector<std::int64_t> HistoryChart::TickTimes() const {
+  std::vector<std::int64_t> ticks;
+  if (time_ == nullptr) return ticks;
+  for (const QString& label : time_->categoriesLabels()) {
+    ticks.push_back(SecondsOf(time_->endValue(label)));
+  }
+  return ticks;
 }
 
 void HistoryChart::Zoom(double factor, double anchor) {
@@ -214,7 +239,7 @@ void HistoryChart::keyPressEvent(QKeyEvent* event) {
       Zoom(1 / kZoomStep, 0.5);
       return;
     case Qt::Key_0:
-      ShowTime(wholeStart_, wholeEnd_);
+      ShowTime(whole_.Start, whole_.End);
       return;
     default:
       QChartView::keyPressEvent(event);

@@ -1,8 +1,8 @@
 // The history window's chart: each series as a step line (a price holds until it changes) over
 // local time, a legend below, and the exact value and date of the step under the pointer as a
-// tooltip. The time axis runs from the first step shown, its ticks on whole hours or days; the
-// wheel, a band dragged with the mouse and + / - / 0 zoom the time, and the frame shows the
-// keyboard focus.
+// tooltip. The time axis runs from the first step shown to now, its ticks on whole minutes, hours
+// or days inside; the wheel, a band dragged with the mouse and + / - / 0 zoom the time, and the
+// frame shows the keyboard focus.
 #pragma once
 
 #include <QChartView>
@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "calc/history_table.h"
+#include "shell/history/history_time_axis.h"
 
-class QDateTimeAxis;
+class QCategoryAxis;
 
 namespace tessaly {
 
@@ -42,6 +43,8 @@ class HistoryChart final : public QChartView {
   // The time shown, from the left end to the right end, in UTC seconds.
   std::int64_t ShownStart() const;
   std::int64_t ShownEnd() const;
+  // The labelled ticks of the time shown, in UTC seconds.
+  std::vector<std::int64_t> TickTimes() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -51,7 +54,7 @@ class HistoryChart final : public QChartView {
   void Clear();
   void AddLine(std::size_t index, ChartScale scale, std::int64_t now);
   void SetValueAxis(const QString& title);
-  // Shows from `start` to `end`, within the whole time and widened to whole ticks.
+  // Shows from `start` to `end`, within the whole time, labelled on the whole ticks inside.
   void ShowTime(std::int64_t start, std::int64_t end);
   // Zooms the time by `factor` (above 1 in) keeping the moment at `anchor` (0 .. 1 of the plot's
   // width) in its place.
@@ -60,9 +63,8 @@ class HistoryChart final : public QChartView {
 
   char decimalSeparator_;
   std::vector<DrawnSeries> drawn_;
-  QDateTimeAxis* time_ = nullptr;
-  std::int64_t wholeStart_ = 0;
-  std::int64_t wholeEnd_ = 0;
+  QCategoryAxis* time_ = nullptr;
+  TimeSpan whole_;
   bool fitting_ = false;
 };
 

@@ -101,7 +101,13 @@ void TOverview::RestoreView() {
           ? Qt::AscendingOrder
           : Qt::DescendingOrder);
   SortBy(column, order);
-  if (!remembered) FitColumns();
+  // A remembered width, narrowed by hand or kept from another layout of as many columns, never
+  // clips a title.
+  if (remembered) {
+    WidenForTitles();
+  } else {
+    FitColumns();
+  }
   UpdateBarScale();
 
   if (restoreGeometry(settings->value(kGeometry).toByteArray())) {
