@@ -71,6 +71,20 @@ type_into() {
   sleep 0.2
 }
 
+# The window's copy (Ctrl+C after a click at a place in it) into a file; tried again while the
+# clipboard still holds what it held before, since under wine a click may not reach the window.
+copy_from() {
+  echo -n "(empty)" | xclip -i -selection clipboard >/dev/null 2>&1
+  for _ in 1 2 3; do
+    click_in "$1" "$2" "$3"
+    xdotool key ctrl+c
+    sleep 0.5
+    xclip -o -selection clipboard >"$4"
+    [[ $(cat "$4") != "(empty)" ]] && return
+  done
+  fail "nothing copied from the window"
+}
+
 picture() {
   sleep 0.5
   import -window "$1" "$out/$2.png"
@@ -92,18 +106,12 @@ click_in "$main" 25 236         # craft type: by crystallising items
 click_in "$main" 55 329         # Расчет
 report=$(window_named 'Результаты расчета')
 picture "$report" report
-click_in "$report" 250 200
-xdotool key ctrl+c
-sleep 0.5
-xclip -o -selection clipboard >"$out/report.txt"
+copy_from "$report" 250 200 "$out/report.txt"
 click_in "$report" 65 443       # Обзор рецептов…
 overview=$(window_named 'Обзор рецептов')
 picture "$overview" overview
 # The overview's own copy of its rows, with one price changed, pasted back.
-click_in "$overview" 60 140      # the table's first row
-xdotool key ctrl+c
-sleep 0.5
-xclip -o -selection clipboard >"$out/overview.txt"
+copy_from "$overview" 60 140 "$out/overview.txt"  # the table's first row
 awk -F '\t' 'BEGIN { OFS = "\t" } NR == 2 { $6 = 12 } { print }' "$out/overview.txt" |
   xclip -i -selection clipboard >/dev/null 2>&1  # it serves the clipboard in the background
 xdotool key ctrl+v

@@ -48,6 +48,13 @@ wait_windows() {
   done
   return 1
 }
+# A click on the main window's Выход, the pointer coming from beside it (wine drops a click that
+# comes with the move into a window not yet active).
+click_exit() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + 449)) $((Y + 333)) sleep 0.2 mousemove $((X + 445)) $((Y + 329)) \
+    sleep 0.2 click 1
+}
 ended_within() {
   for _ in $(seq $(($2 * 10))); do
     kill -0 "$1" 2>/dev/null || return 0
@@ -118,9 +125,7 @@ ended_within "$second" 15 || fail "a second start in the folder did not end"
 kill -0 "$first" 2>/dev/null || fail "the first copy ended at a second start"
 (($(windows_named Tessaly | wc -l) == 1)) || fail "a second start showed a window of its own"
 pass "a second start in the folder raised the first and ended"
-main=$(windows_named Tessaly | cut -d' ' -f1)
-eval "$(xdotool getwindowgeometry --shell "$main")"
-xdotool mousemove $((X + 445)) $((Y + 329)) sleep 0.2 click 1  # Выход
+click_exit "$(windows_named Tessaly | cut -d' ' -f1)"
 ended_within "$first" 10 || fail "the program did not end within 10 s of Выход"
 
 # A read-only config.xml (FILE_ATTRIBUTE_READONLY): told at the start, and the close that cannot
@@ -130,15 +135,16 @@ before=$(sha256sum <"$folder/config.xml")
 "$wine" "$folder/tessaly.exe" >"$work/read-only.log" 2>&1 &
 locked=$!
 pids+=("$locked")
-wait_windows Tessaly 2 10 || fail "no warning of the read-only config.xml at the start"
+# The warning comes before the main window, as the only window of the program.
+wait_windows Tessaly 1 10 || fail "no warning of the read-only config.xml at the start"
 sleep 0.5
 box=$(windows_named Tessaly | sort -k2n | head -1 | cut -d' ' -f1)
 import -window "$box" "$pictures/wine-read-only-start.png"
 xdotool key Return
-sleep 0.5
+sleep 1
 main=$(windows_named Tessaly | cut -d' ' -f1)
-eval "$(xdotool getwindowgeometry --shell "$main")"
-xdotool mousemove $((X + 445)) $((Y + 329)) sleep 0.2 click 1  # Выход
+[[ $main != "$box" && -n $main ]] || fail "no main window after the warning at the start"
+click_exit "$main"
 wait_windows Tessaly 2 10 || fail "no failed-save box at the close"
 sleep 0.5
 box=$(windows_named Tessaly | sort -k2n | head -1 | cut -d' ' -f1)
