@@ -140,10 +140,16 @@ wait_windows Tessaly 1 10 || fail "no warning of the read-only config.xml at the
 sleep 0.5
 box=$(windows_named Tessaly | sort -k2n | head -1 | cut -d' ' -f1)
 import -window "$box" "$pictures/wine-read-only-start.png"
+xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key Return
-sleep 1
-main=$(windows_named Tessaly | cut -d' ' -f1)
-[[ $main != "$box" && -n $main ]] || fail "no main window after the warning at the start"
+main=
+for _ in $(seq 100); do
+  main=$(windows_named Tessaly | cut -d' ' -f1 | grep -vx "$box" | head -1) || true
+  [[ -n $main ]] && break
+  sleep 0.1
+done
+[[ -n $main ]] || fail "no main window within 10 s of the warning at the start"
+sleep 0.5
 click_exit "$main"
 wait_windows Tessaly 2 10 || fail "no failed-save box at the close"
 sleep 0.5
