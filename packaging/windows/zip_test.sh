@@ -153,7 +153,7 @@ sleep 0.5
 click_exit "$main"
 wait_windows Tessaly 2 10 || fail "no failed-save box at the close"
 sleep 0.5
-box=$(windows_named Tessaly | sort -k2n | head -1 | cut -d' ' -f1)
+box=$(windows_named Tessaly | cut -d' ' -f1 | grep -vx "$main" | head -1)
 import -window "$box" "$pictures/wine-read-only-close.png"
 kill "$locked"
 [[ $(sha256sum <"$folder/config.xml") == "$before" ]] || fail "the read-only config.xml changed"
