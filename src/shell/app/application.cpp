@@ -37,12 +37,6 @@ class TessalyStyle final : public QProxyStyle {
   }
 };
 
-// Helvetica Narrow's metrics, which Nimbus Sans Narrow and Liberation Sans Narrow share, with
-// Cyrillic letters. Every text keeps the place its control is given in pixels, so the font is
-// sized in pixels too, whatever the screen's density: 13 pixels (9.75 points at 96 dots per inch)
-// is the largest size at which every text still fits; the tightest is the craft type option
-// "Из определенного кол-ва материалов", 187 pixels in 188. The usual desktop faces fit only
-// below 8 points: DejaVu Sans at 10 pixels (7.5 points).
 // The faces shipped beside the program, in fonts/: the portable build for Windows carries Nimbus
 // Sans Narrow there, which Windows lacks. An installed Tessaly finds the system's fonts.
 void AddShippedFonts() {
@@ -51,6 +45,12 @@ void AddShippedFonts() {
     QFontDatabase::addApplicationFont(folder.filePath(file));
 }
 
+// Helvetica Narrow's metrics, which Nimbus Sans Narrow and Liberation Sans Narrow share, with
+// Cyrillic letters. Every text keeps the place its control is given in pixels, so the font is
+// sized in pixels too, whatever the screen's density: 13 pixels (9.75 points at 96 dots per inch)
+// is the largest size at which every text still fits; the tightest is the craft type option
+// "Из определенного кол-ва материалов", 187 pixels in 188. The usual desktop faces fit only
+// below 8 points: DejaVu Sans at 10 pixels (7.5 points).
 QFont ProgramFont() {
   QFont font;
   font.setFamilies(
